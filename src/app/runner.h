@@ -1,0 +1,67 @@
+// The game's command line: the windowed game and the headless runner (also the end-to-end
+// test harness), sharing scene start-up, scripts and traces.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace hr {
+
+class Engine;
+class GameObject;
+
+struct RunOptions {
+  bool headless = false;
+  std::string scene;
+  std::string level;
+  std::optional<uint64_t> seed;
+  float dt = 0.02f;
+  float seconds = 10;
+  std::string script;
+  std::string trace;
+  std::string screenshot;
+  std::string data_dir;
+  std::string asset_root;
+  bool fullscreen = false;
+};
+
+// One timed action of a script file (JSON lines).
+struct ScriptAction {
+  enum class Kind { Click, Pointer, Tap, Key, Spawn };
+  double t = 0;
+  Kind kind = Kind::Click;
+  std::string target;  // object name, key name or template name
+  Vec2 at;
+  int camp = 2;
+  int facing = -1;
+  int line = 0;
+  std::string source;  // the line as written, for the trace
+};
+
+// Parses a script; throws std::runtime_error naming the file, the line and the fault.
+std::vector<ScriptAction> parse_script(const std::string& file);
+
+// What the game adds to the runner: trace contents and how scripted actions reach it.
+struct RunnerHooks {
+  std::function<void(Engine&, nlohmann::json& header)> describe_scene;
+  std::function<void(Engine&, nlohmann::json& moment)> describe_moment;
+  // Gives a spawned object its camp and facing before its creation step.
+  std::function<void(GameObject& spawned, int camp, int facing)> prepare_spawn;
+  // Presses a button (by object name); false when there is none to press.
+  std::function<bool(Engine&, const std::string& name)> click;
+};
+RunnerHooks& runner_hooks();
+// Turns a world point into screen pixels for scripted pointers (set by the presentation layer).
+std::function<Vec2(Engine&, Vec2)>& runner_hooks_world_to_screen();
+
+// Parses the command line and runs; returns the process exit code (0 done, 2 bad input).
+int run_main(int argc, char** argv);
+int run(const RunOptions& options);
+
+}  // namespace hr

@@ -1,0 +1,80 @@
+// The asset database: finds templates and scenes by name and builds them from JSON into
+// prototype objects, which instantiation copies. Any fault throws AssetError naming the file,
+// the object and the field.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/asset_error.h"
+#include "platform/handle.h"
+
+namespace hr {
+
+class Engine;
+class GameObject;
+
+struct SceneAsset {
+  std::string name;
+  std::vector<ObjectHandle> roots;                // prototypes, copied into the scene on load
+  std::vector<std::pair<int, int>> collision;    // layer pairs that do not meet
+  nlohmann::json settings = nlohmann::json::object();  // free-form scene values ("settings")
+};
+
+class AssetDb {
+ public:
+  AssetDb(Engine& engine, std::filesystem::path root);
+  ~AssetDb();
+
+  const std::filesystem::path& root() const { return m_root; }
+
+  // The template's prototype, loaded on first use.
+  ObjectHandle prototype(const std::string& name);
+  bool has_template(std::string_view name) const { return m_template_files.count(std::string(name)) > 0; }
+  const SceneAsset& scene(const std::string& name);
+  bool has_scene(std::string_view name) const { return m_scene_files.count(std::string(name)) > 0; }
+  std::vector<std::string> template_names() const;
+  std::vector<std::string> scene_names() const;
+  std::filesystem::path template_file(std::string_view name) const;
+
+  // A JSON file under the asset root; throws AssetError on a missing or malformed file.
+  nlohmann::json load_json(const std::filesystem::path& relative) const;
+  static nlohmann::json parse_json_file(const std::filesystem::path& file);
+
+  // A cache for other kinds of asset (armatures, clips, wave tables): built once per key.
+  template <class T>
+  const T& cached(const std::string& key, const std::function<std::unique_ptr<T>()>& make) {
+    auto& slot = m_cache[typeid(T).name() + std::string("|") + key];
+    if (!slot) slot = std::shared_ptr<void>(make().release(), [](void* p) { delete static_cast<T*>(p); });
+    return *static_cast<const T*>(slot.get());
+  }
+
+  // Builds a stand-alone prototype from JSON (tests, tools). `file` names it in errors.
+  ObjectHandle build_prototype(const nlohmann::json& def, const std::string& file, const std::string& name);
+
+ private:
+  struct Pending;
+  void index_folder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& out,
+                    std::vector<std::string>& duplicates);
+  GameObject* build_object(const nlohmann::json& def, const std::string& file, const std::string& path,
+                           GameObject* parent, std::vector<Pending>& pending, std::vector<GameObject*>& made);
+  void apply_fields(std::vector<Pending>& pending, const std::string& file,
+                    const std::function<ObjectHandle(const std::string&)>& resolve_ref);
+  void discard(std::vector<GameObject*>& made);
+
+  Engine& m_engine;
+  std::filesystem::path m_root;
+  std::map<std::string, std::filesystem::path> m_template_files, m_scene_files;
+  std::vector<std::string> m_duplicates;
+  std::unordered_map<std::string, ObjectHandle> m_prototypes;
+  std::unordered_map<std::string, std::unique_ptr<SceneAsset>> m_scenes;
+  std::unordered_map<std::string, std::shared_ptr<void>> m_cache;
+};
+
+}  // namespace hr

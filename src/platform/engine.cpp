@@ -1,0 +1,515 @@
+// The engine's object pool, frame loop, messages and scheduler.
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/assets.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/physics.h"
+#include "platform/settings_store.h"
+
+namespace hr {
+
+Engine* Engine::s_current = nullptr;
+
+GameObject* ObjectHandle::get() const {
+  Engine* e = Engine::current();
+  return e ? e->resolve(*this) : nullptr;
+}
+
+Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
+  s_current = this;
+  m_slots.resize(1);  // slot 0 is the null handle
+  m_assets = std::make_unique<AssetDb>(*this, def.asset_root.empty() ? std::string(HEDGEROW_SOURCE_ASSETS) : def.asset_root);
+  m_physics = std::make_unique<Physics>(*this);
+  m_input = std::make_unique<Input>();
+  m_settings = SettingsStore::open_in_memory();
+}
+
+Engine::~Engine() {
+  s_current = this;
+  // Tear down without running destruction steps: they may reach services already gone.
+  m_pending_start.clear();
+  m_invocations.clear();
+  m_routines.clear();
+  for (auto& slot : m_slots) slot.object.reset();
+  m_physics.reset();
+  if (s_current == this) s_current = nullptr;
+}
+
+void Engine::set_settings(std::unique_ptr<SettingsStore> store) { m_settings = std::move(store); }
+
+GameObject* Engine::resolve(ObjectHandle h) const {
+  if (h.index == 0 || h.index >= m_slots.size()) return nullptr;
+  const Slot& s = m_slots[h.index];
+  return s.generation == h.generation ? s.object.get() : nullptr;
+}
+
+// ---- objects -------------------------------------------------------------------------------
+
+GameObject* Engine::allocate(std::string name, bool prototype) {
+  uint32_t index;
+  if (!m_free_slots.empty()) {
+    index = m_free_slots.back();
+    m_free_slots.pop_back();
+  } else {
+    index = static_cast<uint32_t>(m_slots.size());
+    m_slots.emplace_back();
+  }
+  Slot& slot = m_slots[index];
+  slot.object.reset(new GameObject());
+  GameObject* o = slot.object.get();
+  o->m_engine = this;
+  o->m_handle = {index, slot.generation};
+  o->m_name = std::move(name);
+  o->m_prototype = prototype;
+  o->m_creation_serial = ++m_creation_serial;
+  return o;
+}
+
+void Engine::free_object(GameObject* object) {
+  const uint32_t index = object->m_handle.index;
+  Slot& slot = m_slots[index];
+  slot.object.reset();
+  ++slot.generation;  // every handle to the old object now tests empty
+  if (slot.generation == 0) slot.generation = 1;
+  m_free_slots.push_back(index);
+}
+
+void Engine::discard_tree(GameObject* object) {
+  const auto children = object->m_children;
+  for (ObjectHandle h : children)
+    if (GameObject* c = resolve(h)) discard_tree(c);
+  if (GameObject* p = object->parent()) std::erase(p->m_children, object->m_handle);
+  if (!object->m_prototype) m_scene_dirty = true;
+  free_object(object);
+}
+
+void Engine::add_to_scene(GameObject* object) { m_scene.push_back(object->handle()); }
+
+GameObject* Engine::create_object(std::string name) {
+  GameObject* o = allocate(std::move(name), false);
+  add_to_scene(o);
+  refresh_activity(o);
+  return o;
+}
+
+GameObject* Engine::clone_tree(const GameObject& original, std::vector<std::pair<ObjectHandle, ObjectHandle>>& map,
+                               bool prototype) {
+  GameObject* copy = allocate(original.m_name, prototype);
+  copy->m_tag = original.m_tag;
+  copy->m_layer = original.m_layer;
+  copy->m_active = original.m_active;
+  copy->m_position = original.m_position;
+  copy->m_rotation = original.m_rotation;
+  copy->m_scale = original.m_scale;
+  map.emplace_back(original.m_handle, copy->m_handle);
+  for (auto& c : original.m_components) {
+    auto cc = c->clone();
+    cc->m_object = copy;
+    cc->m_slot = static_cast<uint32_t>(copy->m_components.size());
+    copy->m_components.push_back(std::move(cc));
+  }
+  if (!prototype) add_to_scene(copy);
+  for (ObjectHandle child : original.m_children) {
+    GameObject* c = resolve(child);
+    if (!c) continue;
+    GameObject* cc = clone_tree(*c, map, prototype);
+    cc->m_parent = copy->m_handle;
+    copy->m_children.push_back(cc->m_handle);
+  }
+  return copy;
+}
+
+void Engine::remap_handles(const std::vector<GameObject*>& objects,
+                           const std::vector<std::pair<ObjectHandle, ObjectHandle>>& map) {
+  // References into the copied tree follow the copy; references elsewhere (other templates,
+  // scene objects) stay shared.
+  const HandleRemap remap = [&map](ObjectHandle h) {
+    for (auto& [from, to] : map)
+      if (from == h) return to;
+    return h;
+  };
+  for (GameObject* o : objects) {
+    for (auto& c : o->m_components) {
+      for (auto& f : c->type().fields())
+        if (f.remap) f.remap(*c, remap);
+    }
+  }
+}
+
+void Engine::instantiate_group(const std::vector<ObjectHandle>& originals, std::vector<GameObject*>& out) {
+  std::vector<std::pair<ObjectHandle, ObjectHandle>> map;
+  std::vector<GameObject*> roots;
+  for (ObjectHandle h : originals) {
+    GameObject* o = resolve(h);
+    if (o) roots.push_back(clone_tree(*o, map));
+  }
+  std::vector<GameObject*> all;
+  for (auto& [from, to] : map) all.push_back(resolve(to));
+  remap_handles(all, map);
+  for (GameObject* r : roots) refresh_activity(r);
+  out = std::move(roots);
+}
+
+GameObject* Engine::instantiate(ObjectHandle original, GameObject* parent) {
+  GameObject* o = resolve(original);
+  if (!o) return nullptr;
+  std::vector<std::pair<ObjectHandle, ObjectHandle>> map;
+  GameObject* copy = clone_tree(*o, map);
+  std::vector<GameObject*> all;
+  for (auto& [from, to] : map) all.push_back(resolve(to));
+  remap_handles(all, map);
+  if (parent) copy->set_parent(parent, false);
+  refresh_activity(copy);
+  return copy;
+}
+
+GameObject* Engine::instantiate(std::string_view template_name, GameObject* parent) {
+  ObjectHandle proto;
+  try {
+    proto = m_assets->prototype(std::string(template_name));
+  } catch (const AssetError& e) {
+    log_error(e.what());
+    return nullptr;
+  }
+  return instantiate(proto, parent);
+}
+
+void Engine::refresh_activity(GameObject* object) {
+  if (object->m_prototype) return;
+  const bool active = object->active_in_hierarchy();
+  if (active != object->m_was_active) {
+    object->m_was_active = active;
+    if (active) {
+      for (size_t i = 0; i < object->m_components.size(); ++i) {
+        Component* c = object->m_components[i].get();
+        if (!c->m_loaded) {
+          c->m_loaded = true;
+          c->on_load();
+        }
+        c->on_enable();
+        if (!c->m_created) queue_start(*c);
+      }
+    } else {
+      for (size_t i = 0; i < object->m_components.size(); ++i) object->m_components[i]->on_disable();
+    }
+    m_physics->object_activity_changed(*object, active);
+  }
+  // Children copy the list: a load step may re-parent.
+  const auto children = object->m_children;
+  for (ObjectHandle h : children)
+    if (GameObject* c = resolve(h)) refresh_activity(c);
+}
+
+void Engine::queue_start(Component& component) {
+  m_pending_start.emplace_back(component.m_object->m_handle, component.m_slot);
+}
+
+void Engine::destroy(GameObject* object, float delay) {
+  if (!object || object->m_prototype) return;
+  if (delay > 0) {
+    m_delayed_destroy.push_back({m_time + delay, object->handle()});
+    return;
+  }
+  if (object->m_destroy_pending) return;
+  object->m_destroy_pending = true;
+  m_pending_destroy.push_back(object->handle());
+}
+
+void Engine::keep_across_loads(GameObject* object) {
+  if (!object) return;
+  while (object->parent()) object = object->parent();
+  object->m_keep_across_loads = true;
+}
+
+GameObject* Engine::find(std::string_view name) const {
+  for (ObjectHandle h : m_scene) {
+    GameObject* o = resolve(h);
+    if (o && o->m_name == name && o->active_in_hierarchy()) return o;
+  }
+  return nullptr;
+}
+
+void Engine::find_with_tag(std::string_view tag, std::vector<GameObject*>& out) const {
+  for (ObjectHandle h : m_scene) {
+    GameObject* o = resolve(h);
+    if (o && o->m_tag == tag && o->active_in_hierarchy()) out.push_back(o);
+  }
+}
+
+// ---- messages ------------------------------------------------------------------------------
+
+int Engine::send_message(GameObject& target, std::string_view method, const Value& arg) {
+  if (!target.active_in_hierarchy()) return 0;
+  const NameId id = intern(method);
+  const ObjectHandle h = target.handle();
+  int delivered = 0;
+  // A receiver may add components or destroy things: index, and re-resolve each time.
+  for (size_t i = 0;; ++i) {
+    GameObject* o = resolve(h);
+    if (!o || i >= o->m_components.size()) break;
+    Component& c = *o->m_components[i];
+    if (const MethodFn* fn = c.type().find_method(id)) {
+      (*fn)(c, arg);
+      ++delivered;
+    }
+  }
+  return delivered;
+}
+
+bool Engine::call_method(Component& target, NameId method, const Value& arg) {
+  const MethodFn* fn = target.type().find_method(method);
+  if (!fn) return false;  // a name the class lacks is ignored
+  (*fn)(target, arg);
+  return true;
+}
+
+// ---- scheduling ----------------------------------------------------------------------------
+
+void Engine::invoke(Component& target, std::string_view method, float delay, float period, Value arg) {
+  m_invocations.push_back({m_time + std::max(0.f, delay), period, target.m_object->m_handle, target.m_slot,
+                           intern(method), std::move(arg), ++m_serial});
+}
+
+void Engine::cancel_invoke(const Component& target, std::string_view method) {
+  const ObjectHandle h = target.m_object->m_handle;
+  const NameId id = method.empty() ? 0 : intern(method);
+  for (auto& inv : m_invocations)
+    if (inv.object == h && inv.slot == target.m_slot && (method.empty() || inv.method == id)) inv.cancelled = true;
+}
+
+bool Engine::is_invoking(const Component& target, std::string_view method) const {
+  const ObjectHandle h = target.m_object->m_handle;
+  const NameId id = intern(method);
+  for (auto& inv : m_invocations)
+    if (!inv.cancelled && inv.object == h && inv.slot == target.m_slot && (method.empty() || inv.method == id))
+      return true;
+  return false;
+}
+
+void Engine::start_routine(ObjectHandle owner, float seconds, std::function<void()> then) {
+  m_routines.push_back({m_time + std::max(0.f, seconds), owner, std::move(then), ++m_serial});
+}
+
+void Engine::run_scheduler() {
+  // Delayed destruction becomes an ordinary end-of-frame destruction once due.
+  for (size_t i = 0; i < m_delayed_destroy.size();) {
+    if (m_delayed_destroy[i].due <= m_time) {
+      destroy(resolve(m_delayed_destroy[i].object));
+      m_delayed_destroy[i] = m_delayed_destroy.back();
+      m_delayed_destroy.pop_back();
+    } else {
+      ++i;
+    }
+  }
+
+  // Invocations and routines due now run in order of due time, then of scheduling; anything
+  // scheduled while they run waits for the next pass, so a delay of 0 is never synchronous.
+  struct Due {
+    double due;
+    uint64_t serial;
+    bool routine;
+    size_t index;
+  };
+  static thread_local std::vector<Due> due;
+  due.clear();
+  for (size_t i = 0; i < m_invocations.size(); ++i)
+    if (!m_invocations[i].cancelled && m_invocations[i].due <= m_time)
+      due.push_back({m_invocations[i].due, m_invocations[i].serial, false, i});
+  for (size_t i = 0; i < m_routines.size(); ++i)
+    if (m_routines[i].due <= m_time) due.push_back({m_routines[i].due, m_routines[i].serial, true, i});
+  if (due.empty()) return;
+  std::sort(due.begin(), due.end(),
+            [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.serial < b.serial; });
+
+  // Entries are taken by serial so that growth of the vectors during calls cannot misdirect us.
+  for (const Due& d : due) {
+    if (d.routine) {
+      auto it = std::find_if(m_routines.begin(), m_routines.end(), [&](const Routine& r) { return r.serial == d.serial; });
+      if (it == m_routines.end()) continue;
+      auto then = std::move(it->then);
+      const ObjectHandle owner = it->owner;
+      m_routines.erase(it);
+      if (owner.is_null() || resolve(owner)) then();
+      continue;
+    }
+    auto it = std::find_if(m_invocations.begin(), m_invocations.end(),
+                           [&](const Invocation& v) { return v.serial == d.serial; });
+    if (it == m_invocations.end() || it->cancelled) continue;
+    GameObject* o = resolve(it->object);
+    if (!o || it->slot >= o->m_components.size()) {
+      it->cancelled = true;
+      continue;
+    }
+    const NameId method = it->method;
+    const Value arg = it->arg;
+    if (it->period >= 0) {
+      it->due += it->period;
+    } else {
+      it->cancelled = true;
+    }
+    call_method(*o->m_components[it->slot], method, arg);
+  }
+  std::erase_if(m_invocations, [](const Invocation& v) { return v.cancelled; });
+}
+
+// ---- frame ---------------------------------------------------------------------------------
+
+void Engine::start_pass() {
+  // Creation steps of everything created since the last pass, in creation order, until none is
+  // pending; an object that is inactive keeps its creation step for when it is activated.
+  while (!m_pending_start.empty()) {
+    std::vector<ComponentRefBase> batch;
+    batch.swap(m_pending_start);
+    for (auto& ref : batch) {
+      GameObject* o = resolve(ref.object());
+      if (!o || ref.slot() >= o->m_components.size()) continue;
+      Component* c = o->m_components[ref.slot()].get();
+      if (c->m_created || !o->active_in_hierarchy()) continue;
+      c->m_created = true;
+      c->on_create();
+    }
+  }
+}
+
+template <class F>
+void Engine::for_each_active_component(F&& f) {
+  // Objects made during the walk join next time: walk only what existed when it began.
+  const size_t n = m_scene.size();
+  for (size_t i = 0; i < n; ++i) {
+    GameObject* o = resolve(m_scene[i]);
+    if (!o || !o->active_in_hierarchy()) continue;
+    const ObjectHandle h = o->m_handle;
+    const size_t count = o->m_components.size();
+    for (size_t k = 0; k < count; ++k) {
+      Component* c = o->m_components[k].get();
+      if (c->enabled && c->m_created) f(*c);
+      if (!resolve(h)) break;
+    }
+  }
+}
+
+void Engine::fixed_step() {
+  m_in_fixed = true;
+  start_pass();
+  for_each_active_component([](Component& c) { c.fixed_update(); });
+  m_physics->step();
+  m_in_fixed = false;
+}
+
+bool Engine::frame(float dt) {
+  make_current();
+  // 1. a requested scene switch
+  if (!m_requested_scene.empty()) {
+    std::string name;
+    name.swap(m_requested_scene);
+    try {
+      switch_scene(name);
+    } catch (const AssetError& e) {
+      log_error(std::string("cannot load scene ") + name + ": " + e.what());
+    }
+  }
+  // 2. time
+  m_delta = std::clamp(dt, 0.f, m_def.max_frame_time);
+  m_time += m_delta;
+  ++m_frame_count;
+  // 3. input edges
+  m_input->begin_frame();
+  // 4. start pass
+  start_pass();
+  // 5. fixed steps
+  m_accumulator += m_delta;
+  const float step = m_def.fixed_step;
+  while (m_accumulator >= step - 1e-6f) {
+    m_accumulator -= step;
+    fixed_step();
+  }
+  // 6. per-frame steps
+  start_pass();
+  for_each_active_component([](Component& c) { c.update(); });
+  // 7. scheduled calls
+  run_scheduler();
+  // 8. animation
+  const float anim_dt = m_delta;
+  for_each_active_component([anim_dt](Component& c) { c.on_animate(anim_dt); });
+  // 9. end-of-frame steps
+  for_each_active_component([](Component& c) { c.late_update(); });
+  // 10. destruction
+  destroy_pending();
+  // 11. render
+  if (on_render) on_render();
+  return !m_quit;
+}
+
+void Engine::destroy_pending() {
+  while (!m_pending_destroy.empty()) {
+    std::vector<ObjectHandle> batch;
+    batch.swap(m_pending_destroy);
+    for (ObjectHandle h : batch)
+      if (GameObject* o = resolve(h)) destroy_now(o);
+  }
+  if (m_scene_dirty) {
+    std::erase_if(m_scene, [this](ObjectHandle h) { return resolve(h) == nullptr; });
+    m_scene_dirty = false;
+  }
+}
+
+void Engine::destroy_now(GameObject* object) {
+  const ObjectHandle h = object->m_handle;
+  // Children go with their parent.
+  const auto children = object->m_children;
+  for (size_t i = 0; i < object->m_components.size(); ++i) {
+    Component* c = object->m_components[i].get();
+    if (c->m_loaded) c->on_destroy();
+    if (!resolve(h)) return;
+  }
+  for (ObjectHandle ch : children)
+    if (GameObject* c = resolve(ch)) destroy_now(c);
+  object = resolve(h);
+  if (!object) return;
+  for (auto& inv : m_invocations)
+    if (inv.object == h) inv.cancelled = true;
+  std::erase_if(m_routines, [h](const Routine& r) { return r.owner == h; });
+  m_physics->object_destroyed(*object);
+  if (GameObject* p = object->parent()) std::erase(p->m_children, h);
+  free_object(object);
+  m_scene_dirty = true;
+}
+
+void Engine::load_scene_now(const std::string& name) {
+  make_current();
+  switch_scene(name);
+}
+
+void Engine::switch_scene(const std::string& name) {
+  // Build and check the whole scene first, so a broken file leaves the old scene running.
+  const SceneAsset* scene = nullptr;
+  try {
+    scene = &m_assets->scene(name);
+  } catch (const AssetError& e) {
+    m_scene_error = e.what();
+    throw;
+  }
+  m_scene_error.clear();
+
+  for (ObjectHandle h : m_scene) {
+    GameObject* o = resolve(h);
+    if (o && !o->parent() && !o->m_keep_across_loads) destroy(o);
+  }
+  destroy_pending();
+  m_delayed_destroy.erase(std::remove_if(m_delayed_destroy.begin(), m_delayed_destroy.end(),
+                                         [this](const DelayedDestroy& d) { return !resolve(d.object); }),
+                          m_delayed_destroy.end());
+
+  m_physics->reset_collision_matrix(scene->collision);
+  m_scene_name = name;
+  log_info("当前场景名称：" + name);
+  std::vector<GameObject*> roots;
+  instantiate_group(scene->roots, roots);
+  start_pass();
+}
+
+}  // namespace hr

@@ -1,0 +1,117 @@
+// Game objects: name, tag, layer, activation, transform hierarchy and ordered components.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+
+namespace hr {
+
+class Engine;
+
+class GameObject {
+ public:
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  ObjectHandle handle() const { return m_handle; }
+  const std::string& name() const { return m_name; }
+  void set_name(std::string name) { m_name = std::move(name); }
+  const std::string& tag() const { return m_tag; }
+  void set_tag(std::string tag) { m_tag = std::move(tag); }
+  int layer() const { return m_layer; }
+  void set_layer(int layer);  // 0..31; colliders take the new layer at once
+
+  // Active flag of its own; effective only when every parent is active too.
+  bool active_self() const { return m_active; }
+  bool active_in_hierarchy() const;
+  void set_active(bool active);
+
+  // A template (prototype) is never part of the scene: it never runs a step.
+  bool is_prototype() const { return m_prototype; }
+  // Destroy was requested; the object still runs until the end of the frame.
+  bool is_destroy_pending() const { return m_destroy_pending; }
+
+  // ---- transform -------------------------------------------------------------------------
+  Vec3 local_position() const { return m_position; }
+  void set_local_position(Vec3 p) { m_position = p; }
+  float local_rotation() const { return m_rotation; }  // degrees about z
+  void set_local_rotation(float deg) { m_rotation = deg; }
+  Vec2 local_scale() const { return m_scale; }  // negative x mirrors
+  void set_local_scale(Vec2 s) { m_scale = s; }
+
+  Vec3 position() const;  // world
+  void set_position(Vec3 world);
+  Affine world_matrix() const;  // 2D part of the world transform
+  Vec2 lossy_scale() const;     // product of the scales up the parent chain
+  float world_rotation() const;
+
+  GameObject* parent() const { return m_parent.get(); }
+  // Keeps the world position (the usual re-parenting semantics) unless told otherwise.
+  void set_parent(GameObject* parent, bool keep_world_position = true);
+  const std::vector<ObjectHandle>& children() const { return m_children; }
+  GameObject* child(size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
+  // Finds a descendant by a path of names separated by '/'.
+  GameObject* find_child(std::string_view path) const;
+
+  // ---- components ------------------------------------------------------------------------
+  size_t component_count() const { return m_components.size(); }
+  Component* component_at(size_t i) const { return i < m_components.size() ? m_components[i].get() : nullptr; }
+  Component* get_component(const TypeInfo& type) const;
+  Component* get_component_in_parent(const TypeInfo& type) const;    // self first, then up
+  Component* get_component_in_children(const TypeInfo& type) const;  // self first, then depth first
+
+  template <class T>
+  T* get_component() const { return static_cast<T*>(get_component(T::static_type())); }
+  template <class T>
+  T* get_component_in_parent() const { return static_cast<T*>(get_component_in_parent(T::static_type())); }
+  template <class T>
+  T* get_component_in_children() const { return static_cast<T*>(get_component_in_children(T::static_type())); }
+  template <class T>
+  void get_components(std::vector<T*>& out) const {
+    for (auto& c : m_components)
+      if (c->type().is_a(T::static_type())) out.push_back(static_cast<T*>(c.get()));
+  }
+
+  // Adds a component at run time; on an active scene object its load step runs at once and
+  // its creation step in the next start pass.
+  Component* add_component(std::unique_ptr<Component> component);
+  template <class T>
+  T* add_component() { return static_cast<T*>(add_component(std::make_unique<T>())); }
+
+ private:
+  friend class Engine;
+  friend class AssetDb;
+  friend class Component;
+  GameObject() = default;
+
+  Engine* m_engine = nullptr;
+  ObjectHandle m_handle;
+  std::string m_name;
+  std::string m_tag = "Untagged";
+  int m_layer = 0;
+  bool m_active = true;
+  bool m_prototype = false;
+  bool m_destroy_pending = false;
+  bool m_keep_across_loads = false;
+  bool m_was_active = false;  // effective activity last told to the components
+  uint64_t m_creation_serial = 0;
+
+  Vec3 m_position;
+  float m_rotation = 0;
+  Vec2 m_scale{1, 1};
+  ObjectHandle m_parent;
+  std::vector<ObjectHandle> m_children;
+  std::vector<std::unique_ptr<Component>> m_components;
+};
+
+template <class T>
+T* Component::get_component() const {
+  return m_object ? m_object->get_component<T>() : nullptr;
+}
+
+}  // namespace hr

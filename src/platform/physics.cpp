@@ -1,0 +1,165 @@
+// Box colliders and their dispatch of trigger entries and exits.
+#include "platform/physics.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace hr {
+
+void BoxCollider::reflect(TypeBuilder<BoxCollider>& b) {
+  b.field("size", &BoxCollider::size);
+  b.field("offset", &BoxCollider::offset);
+  b.field("is_static", &BoxCollider::is_static);
+}
+
+BoxCollider::~BoxCollider() = default;
+
+Aabb BoxCollider::world_box() const {
+  const Affine m = game_object().world_matrix();
+  const Vec2 c = m.apply(offset);
+  // Half extents of the transformed box, whatever its rotation or mirroring.
+  const float hx = 0.5f * (std::fabs(m.a) * size.x + std::fabs(m.c) * size.y);
+  const float hy = 0.5f * (std::fabs(m.b) * size.x + std::fabs(m.d) * size.y);
+  return {c.x - hx, c.y - hy, c.x + hx, c.y + hy};
+}
+
+void BoxCollider::set_enabled(bool on) {
+  enabled = on;
+  if (m_entry == UINT32_MAX || !owner()) return;
+  Physics& p = Engine::current()->physics();
+  p.m_world.set_enabled(p.m_entries[m_entry].proxy, on && game_object().active_in_hierarchy());
+}
+
+void BoxCollider::on_enable() {
+  Physics& p = Engine::current()->physics();
+  if (m_entry == UINT32_MAX) p.attach(*this);
+  else p.m_world.set_enabled(p.m_entries[m_entry].proxy, enabled);
+}
+
+void BoxCollider::on_disable() {
+  if (m_entry == UINT32_MAX) return;
+  Physics& p = Engine::current()->physics();
+  p.m_world.set_enabled(p.m_entries[m_entry].proxy, false);
+}
+
+void BoxCollider::on_destroy() {
+  if (m_entry != UINT32_MAX) Engine::current()->physics().detach(*this);
+}
+
+Physics::Physics(Engine& engine) : m_engine(engine) {}
+Physics::~Physics() = default;
+
+void Physics::attach(BoxCollider& c) {
+  uint32_t index;
+  if (!m_free.empty()) {
+    index = m_free.back();
+    m_free.pop_back();
+  } else {
+    index = static_cast<uint32_t>(m_entries.size());
+    m_entries.emplace_back();
+  }
+  Entry& e = m_entries[index];
+  ++e.generation;
+  e.live = true;
+  e.collider = ComponentRefBase(&c);
+  ProxyDef def;
+  def.box = c.world_box();
+  def.layer = static_cast<uint32_t>(c.game_object().layer());
+  def.is_static = c.is_static;
+  def.enabled = c.enabled;
+  def.user = (static_cast<uint64_t>(e.generation) << 32) | index;
+  e.proxy = m_world.create(def);
+  c.m_entry = index;
+}
+
+void Physics::detach(BoxCollider& c) {
+  Entry& e = m_entries[c.m_entry];
+  m_world.destroy(e.proxy);
+  e.live = false;
+  e.collider = {};
+  m_free.push_back(c.m_entry);
+  c.m_entry = UINT32_MAX;
+}
+
+BoxCollider* Physics::collider_of(uint64_t user) const {
+  const uint32_t index = static_cast<uint32_t>(user & 0xffffffffu);
+  const uint32_t generation = static_cast<uint32_t>(user >> 32);
+  if (index >= m_entries.size()) return nullptr;
+  const Entry& e = m_entries[index];
+  if (!e.live || e.generation != generation) return nullptr;
+  return static_cast<BoxCollider*>(e.collider.get_base());
+}
+
+void Physics::sync_boxes() {
+  for (Entry& e : m_entries) {
+    if (!e.live) continue;
+    auto* c = static_cast<BoxCollider*>(e.collider.get_base());
+    if (!c) continue;
+    m_world.set_box(e.proxy, c->world_box());
+    const ProxyDef& def = m_world.proxy(e.proxy);
+    // `enabled` is a plain field too: honour writes that bypassed set_enabled.
+    const bool want = c->enabled && c->game_object().active_in_hierarchy();
+    if (def.enabled != want) m_world.set_enabled(e.proxy, want);
+  }
+}
+
+void Physics::step() {
+  sync_boxes();
+  m_world.update();
+  m_dispatch.assign(m_world.events().begin(), m_world.events().end());
+  m_world.clear_events();
+  for (const TriggerEvent& ev : m_dispatch) {
+    for (int side = 0; side < 2; ++side) {
+      BoxCollider* self = collider_of(side == 0 ? ev.user_a : ev.user_b);
+      BoxCollider* other = collider_of(side == 0 ? ev.user_b : ev.user_a);
+      if (!self || !other) continue;
+      GameObject& o = self->game_object();
+      const ObjectHandle h = o.handle();
+      for (size_t i = 0; i < o.component_count(); ++i) {
+        Component* c = o.component_at(i);
+        if (!c->is_loaded()) continue;
+        if (ev.kind == TriggerEvent::Kind::Enter) c->on_trigger_enter(*other);
+        else c->on_trigger_exit(*other);
+        // a receiver may destroy things; stop when the other side is gone
+        if (!h.get() || !collider_of(side == 0 ? ev.user_b : ev.user_a)) break;
+      }
+      other = collider_of(side == 0 ? ev.user_b : ev.user_a);
+      if (!other) break;
+    }
+  }
+}
+
+void Physics::object_layer_changed(GameObject& object) {
+  for (size_t i = 0; i < object.component_count(); ++i) {
+    Component* c = object.component_at(i);
+    if (!c->type().is_a(BoxCollider::static_type())) continue;
+    auto* bc = static_cast<BoxCollider*>(c);
+    if (bc->m_entry != UINT32_MAX) m_world.set_layer(m_entries[bc->m_entry].proxy, static_cast<uint32_t>(object.layer()));
+  }
+}
+
+void Physics::reset_collision_matrix(const std::vector<std::pair<int, int>>& disabled) {
+  for (uint32_t a = 0; a < 32; ++a)
+    for (uint32_t b = a; b < 32; ++b) m_world.set_layers_collide(a, b, true);
+  for (auto [a, b] : disabled) m_world.set_layers_collide(static_cast<uint32_t>(a), static_cast<uint32_t>(b), false);
+}
+
+void Physics::query_point(Vec2 point, std::vector<BoxCollider*>& out, uint32_t layer_mask) {
+  sync_boxes();
+  m_query.clear();
+  m_world.query_point(point.x, point.y, layer_mask, m_query);
+  for (ProxyId id : m_query)
+    if (BoxCollider* c = collider_of(m_world.proxy(id).user)) out.push_back(c);
+}
+
+void Physics::query_box(Vec2 center, Vec2 size, std::vector<BoxCollider*>& out, uint32_t layer_mask) {
+  sync_boxes();
+  m_query.clear();
+  const Aabb box{center.x - size.x / 2, center.y - size.y / 2, center.x + size.x / 2, center.y + size.y / 2};
+  m_world.query_box(box, layer_mask, m_query);
+  for (ProxyId id : m_query)
+    if (BoxCollider* c = collider_of(m_world.proxy(id).user)) out.push_back(c);
+}
+
+}  // namespace hr

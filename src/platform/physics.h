@@ -1,0 +1,90 @@
+// Box triggers on game objects: the engine's side of the trigger world.
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+#include "platform/trigger_world.h"
+
+namespace hr {
+
+class Engine;
+
+// An axis-aligned box trigger following its object's world transform (mirrored by a negative
+// scale). Static colliders (field objects, cells) never pair with each other.
+class BoxCollider : public Component {
+  HR_COMPONENT(BoxCollider, Component)
+ public:
+  BoxCollider() = default;
+  BoxCollider(const BoxCollider& o) : Component(o), size(o.size), offset(o.offset), is_static(o.is_static) {}
+  ~BoxCollider() override;
+  static void reflect(TypeBuilder<BoxCollider>& b);
+
+  Vec2 size{1, 1};
+  Vec2 offset{0, 0};
+  bool is_static = false;
+
+  // Switching off drops every pair at once; switching on gives fresh entries at the next step.
+  void set_enabled(bool on);
+  // The world box as of now.
+  Aabb world_box() const;
+
+  void on_enable() override;
+  void on_disable() override;
+  void on_destroy() override;
+
+ private:
+  friend class Physics;
+  uint32_t m_entry = UINT32_MAX;  // index into the physics' collider table
+};
+
+class Physics {
+ public:
+  explicit Physics(Engine& engine);
+  ~Physics();
+
+  // Syncs every box, updates the pairs and dispatches the buffered entries and exits.
+  void step();
+
+  // Inclusive edges; colliders created or moved this frame are seen; `layer_mask` bit per layer.
+  void query_point(Vec2 point, std::vector<BoxCollider*>& out, uint32_t layer_mask = ~0u);
+  void query_box(Vec2 center, Vec2 size, std::vector<BoxCollider*>& out, uint32_t layer_mask = ~0u);
+
+  void set_layers_collide(int a, int b, bool collide) { m_world.set_layers_collide(a, b, collide); }
+  bool layers_collide(int a, int b) const { return m_world.layers_collide(a, b); }
+  // All layers collide, but the listed pairs.
+  void reset_collision_matrix(const std::vector<std::pair<int, int>>& disabled);
+
+  TriggerWorld& world() { return m_world; }
+
+  // Engine notifications.
+  void object_layer_changed(GameObject& object);
+  void object_activity_changed(GameObject&, bool) {}
+  void object_destroyed(GameObject&) {}
+  void component_added(GameObject&, Component&) {}
+
+ private:
+  friend class BoxCollider;
+  struct Entry {
+    ComponentRefBase collider;
+    ProxyId proxy = 0;
+    uint32_t generation = 0;
+    bool live = false;
+  };
+  void attach(BoxCollider& c);
+  void detach(BoxCollider& c);
+  void sync_boxes();
+  BoxCollider* collider_of(uint64_t user) const;
+
+  Engine& m_engine;
+  TriggerWorld m_world;
+  std::vector<Entry> m_entries;
+  std::vector<uint32_t> m_free;
+  std::vector<TriggerEvent> m_dispatch;
+  std::vector<ProxyId> m_query;
+};
+
+}  // namespace hr

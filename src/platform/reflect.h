@@ -1,0 +1,147 @@
+// Reflection: each component declares its fields and named methods once; loading, saving,
+// messages, invocations and traces all go through that one declaration.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/handle.h"
+#include "platform/names.h"
+#include "platform/value.h"
+
+namespace hr {
+
+class Component;
+class TypeInfo;
+
+// Raised by a field codec; the loader adds the file, object and field names.
+struct FieldError {
+  std::string fault;
+};
+
+// What a codec needs from whoever loads: turning {"asset": ...} and {"ref": ...} into handles.
+class FieldContext {
+ public:
+  virtual ~FieldContext() = default;
+  virtual ObjectHandle resolve_asset(const std::string& template_name) = 0;
+  virtual ObjectHandle resolve_ref(const std::string& path) = 0;
+};
+
+using HandleRemap = std::function<ObjectHandle(ObjectHandle)>;
+
+struct FieldInfo {
+  std::string name;
+  std::string type_name;
+  std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
+  std::function<nlohmann::json(const Component&)> write;
+  std::function<void(Component&, const HandleRemap&)> remap;  // empty when the field holds no handles
+};
+
+using MethodFn = std::function<void(Component&, const Value&)>;
+
+class TypeInfo {
+ public:
+  TypeInfo(std::string name, const TypeInfo* base) : m_name(std::move(name)), m_base(base) {
+    if (base) {
+      m_fields = base->m_fields;
+      m_methods = base->m_methods;
+    }
+  }
+
+  const std::string& name() const { return m_name; }
+  const TypeInfo* base() const { return m_base; }
+  bool is_a(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t; t = t->m_base)
+      if (t == &other) return true;
+    return false;
+  }
+
+  const std::vector<FieldInfo>& fields() const { return m_fields; }
+  const FieldInfo* find_field(std::string_view name) const {
+    for (auto& f : m_fields)
+      if (f.name == name) return &f;
+    return nullptr;
+  }
+  const MethodFn* find_method(NameId id) const {
+    auto it = m_methods.find(id);
+    return it == m_methods.end() ? nullptr : &it->second;
+  }
+
+  std::unique_ptr<Component> create() const { return m_create ? m_create() : nullptr; }
+
+  // Used by TypeBuilder only.
+  void add_field(FieldInfo field);
+  void add_method(std::string_view name, MethodFn fn) { m_methods[intern(name)] = std::move(fn); }
+  void set_factory(std::function<std::unique_ptr<Component>()> f) { m_create = std::move(f); }
+
+ private:
+  std::string m_name;
+  const TypeInfo* m_base;
+  std::vector<FieldInfo> m_fields;
+  std::unordered_map<NameId, MethodFn> m_methods;
+  std::function<std::unique_ptr<Component>()> m_create;
+};
+
+// ---- field codecs -------------------------------------------------------------------------
+
+template <class M, class Enable = void>
+struct FieldCodec;  // specialised in reflect_codecs.h for every supported member type
+
+template <class T>
+class TypeBuilder {
+ public:
+  using Owner = T;
+  explicit TypeBuilder(TypeInfo& info) : m_info(info) {}
+
+  template <class M>
+  TypeBuilder& field(std::string_view name, M T::*member);
+
+  template <class R, class... A>
+  TypeBuilder& method(std::string_view name, R (T::*fn)(A...));
+
+ private:
+  TypeInfo& m_info;
+};
+
+// Registered component types by name: the only way assets find classes.
+class ComponentRegistry {
+ public:
+  static ComponentRegistry& instance();
+  template <class T>
+  void add() { add(T::static_type()); }
+  void add(const TypeInfo& type);  // a name registered twice is a programming error: aborts
+  const TypeInfo* find(std::string_view name) const;
+  std::vector<std::string> names() const;
+
+ private:
+  std::unordered_map<std::string, const TypeInfo*> m_types;
+};
+
+}  // namespace hr
+
+#include "platform/reflect_impl.h"
+
+// Inside a component class: `HR_COMPONENT(MyClass, hr::Component)`. The class may define
+// `static void reflect(hr::TypeBuilder<MyClass>&)` to declare its own fields and methods;
+// those of its base class are inherited.
+#define HR_COMPONENT(Self, Base)                                                               \
+ public:                                                                                       \
+  using Super = Base;                                                                          \
+  static const ::hr::TypeInfo& static_type() {                                                 \
+    static const ::hr::TypeInfo& info = ::hr::build_type_info<Self, Base>(#Self);              \
+    return info;                                                                               \
+  }                                                                                            \
+  const ::hr::TypeInfo& type() const override { return static_type(); }                        \
+  std::unique_ptr<::hr::Component> clone() const override { return std::make_unique<Self>(*this); } \
+                                                                                               \
+ private:
+
+// `HR_FIELD(b, 生命值_上限值)` inside reflect(): declares a field under its own member name.
+#define HR_FIELD(builder, member) (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Owner::member)
+#define HR_METHOD(builder, member) (builder).method(#member, &std::remove_reference_t<decltype(builder)>::Owner::member)

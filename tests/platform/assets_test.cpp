@@ -1,0 +1,173 @@
+// Templates and scenes from JSON: copying, references, overrides and every kind of bad file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/assets.h"
+#include "platform/physics.h"
+#include "support/test_components.h"
+
+namespace hr::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(Templates, InstantiateCopiesDeepAndRepointsInternalReferences) {
+  EngineFixture f;
+  const ObjectHandle proto = f.engine.assets().prototype("测试_单位");
+  GameObject* p = proto.get();
+  ASSERT_TRUE(p);
+  // Components can be looked up on a template that was never instantiated.
+  auto* pr = p->get_component<Recorder>();
+  ASSERT_TRUE(pr);
+  EXPECT_FLOAT_EQ(pr->number, 2.5f);
+  EXPECT_EQ(pr->whole, 3);
+  EXPECT_TRUE(pr->flag);
+  EXPECT_EQ(p->layer(), 8);
+
+  GameObject* copy = f.engine.instantiate(proto);
+  auto* cr = copy->get_component<Recorder>();
+  GameObject* head = copy->find_child("头");
+  ASSERT_TRUE(head);
+  EXPECT_EQ(cr->target, head->handle());
+  EXPECT_EQ(cr->partner.get(), head->get_component<Recorder>());
+  EXPECT_EQ(cr->targets[0], copy->handle());
+  EXPECT_EQ(cr->targets[1], f.engine.assets().prototype("测试_子弹"));  // other assets stay shared
+  EXPECT_EQ(cr->clips, std::vector<std::string>{"zombie/bite1.wav"});
+
+  cr->number = 99;
+  copy->set_local_position({5, 5, 0});
+  EXPECT_FLOAT_EQ(pr->number, 2.5f);  // the template never changes
+  EXPECT_EQ(p->local_position(), (Vec3{0, 0, 0}));
+  EXPECT_EQ(pr->target, p->find_child("头")->handle());
+  EXPECT_TRUE(p->is_prototype());
+  EXPECT_EQ(f.engine.find("测试_单位"), copy);  // the copy is in the scene, the template is not
+}
+
+TEST(Templates, PrototypesNeverRunSteps) {
+  EngineFixture f;
+  f.engine.assets().prototype("测试_单位");
+  f.frames(3);
+  EXPECT_TRUE(journal().empty());
+}
+
+TEST(Scenes, LoadBuildsEverythingThenCreatesInSceneOrder) {
+  EngineFixture f;
+  f.engine.load_scene_now("场景_测试_空");
+  EXPECT_EQ(f.engine.scene_name(), "场景_测试_空");
+  GameObject* unit = f.engine.find("单位甲");
+  ASSERT_TRUE(unit);
+  EXPECT_EQ(unit->get_component<Recorder>()->label, "甲");  // the scene's value over the template's
+  EXPECT_FLOAT_EQ(unit->get_component<Recorder>()->number, 2.5f);
+  EXPECT_EQ(f.engine.find("管理器")->get_component<Recorder>()->target, f.engine.find("行1")->handle());
+  EXPECT_FALSE(f.engine.physics().layers_collide(11, 12));
+  EXPECT_TRUE(f.engine.physics().layers_collide(8, 12));
+  // Every load step ran before the first creation step.
+  const auto& j = journal();
+  const auto first_create = std::find_if(j.begin(), j.end(), [](auto& l) { return l.ends_with(":create"); });
+  const auto last_load = std::find_if(j.rbegin(), j.rend(), [](auto& l) { return l.ends_with(":load"); });
+  EXPECT_LT(std::distance(j.begin(), last_load.base()), std::distance(j.begin(), first_create) + 1);
+  EXPECT_EQ(*first_create, "manager:create");
+}
+
+TEST(Scenes, SwitchDestroysTheOldSceneButKeptObjects) {
+  EngineFixture f;
+  f.engine.load_scene_now("场景_测试_空");
+  GameObject* keep = f.engine.create_object("闪屏");
+  f.engine.keep_across_loads(keep);
+  const ObjectHandle old_unit = f.engine.find("单位甲")->handle();
+  f.engine.request_scene("场景_测试_空");
+  f.frames(1);
+  EXPECT_FALSE(old_unit);
+  EXPECT_TRUE(f.engine.find("单位甲"));
+  EXPECT_TRUE(keep->handle());
+}
+
+// A scratch asset folder with the given files.
+struct BadAssets {
+  explicit BadAssets(const std::vector<std::pair<std::string, std::string>>& files) {
+    root = fs::temp_directory_path() / ("hedgerow-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(root);
+    for (auto& [path, text] : files) {
+      fs::create_directories((root / path).parent_path());
+      std::ofstream(root / path) << text;
+    }
+  }
+  ~BadAssets() { fs::remove_all(root); }
+  fs::path root;
+  static inline int counter = 0;
+};
+
+struct BadCase {
+  const char* what;
+  const char* text;          // the scene file
+  const char* extra;         // an extra template file named 测试_坏.json, or null
+  const char* field;         // expected in the error's field
+  const char* fault;         // expected in the error's fault
+};
+
+TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
+  const BadCase cases[] = {
+      {"malformed json", "{\"objects\": [", nullptr, "", "malformed JSON"},
+      {"unknown component", R"({"objects":[{"name":"甲","components":[{"type":"不存在"}]}]})", nullptr, "不存在",
+       "unknown component type"},
+      {"unknown field", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","不存在":1}]}]})", nullptr,
+       "Recorder.不存在", "unknown field"},
+      {"wrong type", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","number":"快"}]}]})", nullptr,
+       "Recorder.number", "expected a number"},
+      {"wrong list item", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","clips":["a",3]}]}]})",
+       nullptr, "Recorder.clips", "item 1"},
+      {"missing template ref", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","target":{"asset":"无"}}]}]})",
+       nullptr, "Recorder.target", "no template named"},
+      {"missing object ref", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","target":{"ref":"乙"}}]}]})",
+       nullptr, "Recorder.target", "no object at"},
+      {"missing base template", R"({"objects":[{"template":"无","name":"甲"}]})", nullptr, "template", "no template named"},
+      {"bad layer", R"({"objects":[{"name":"甲","layer":40}]})", nullptr, "layer", "0 to 31"},
+      {"bad template behind a ref",
+       R"({"objects":[{"name":"甲","components":[{"type":"Recorder","target":{"asset":"测试_坏"}}]}]})",
+       R"({"components":[{"type":"Recorder","whole":1.5}]})", "Recorder.target", "whole number"},
+  };
+  for (const BadCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::pair<std::string, std::string>> files = {{"scenes/场景_坏.json", c.text},
+                                                              {"scenes/场景_好.json", R"({"objects":[{"name":"好"}]})"}};
+    if (c.extra) files.emplace_back("templates/测试_坏.json", c.extra);
+    BadAssets dir(files);
+    register_test_components();
+    EngineDef def;
+    def.asset_root = dir.root.string();
+    Engine engine(def);
+    engine.load_scene_now("场景_好");
+    try {
+      engine.load_scene_now("场景_坏");
+      ADD_FAILURE() << "no error";
+    } catch (const AssetError& e) {
+      EXPECT_THAT(e.file, ::testing::HasSubstr("场景_坏.json"));
+      EXPECT_THAT(e.field, ::testing::HasSubstr(c.field));
+      EXPECT_THAT(e.fault, ::testing::HasSubstr(c.fault));
+      if (std::string(c.what) != "malformed json") {
+        EXPECT_EQ(e.object, "甲");
+      }
+    }
+    // No partial scene: the old one is still there, untouched.
+    EXPECT_EQ(engine.scene_name(), "场景_好");
+    EXPECT_TRUE(engine.find("好"));
+    EXPECT_EQ(engine.find("甲"), nullptr);
+  }
+}
+
+TEST(AssetErrors, MissingSceneOrTemplateIsNamed) {
+  EngineFixture f;
+  try {
+    f.engine.load_scene_now("场景_不存在");
+    ADD_FAILURE();
+  } catch (const AssetError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("场景_不存在"));
+  }
+  EXPECT_EQ(f.engine.instantiate("Obj_不存在"), nullptr);  // logged, not thrown, at run time
+}
+
+}  // namespace
+}  // namespace hr::test

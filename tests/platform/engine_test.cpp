@@ -1,0 +1,305 @@
+// The frame loop, creation, destruction, messages and scheduling as game code relies on them.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/assets.h"
+#include "support/test_components.h"
+
+namespace hr::test {
+namespace {
+
+using ::testing::ElementsAre;
+
+Recorder* add_recorder(GameObject* o, const std::string& label) {
+  auto r = std::make_unique<Recorder>();
+  r->label = label;  // before adding: the load step runs inside add_component
+  return static_cast<Recorder*>(o->add_component(std::move(r)));
+}
+
+// Only the journal lines of one recorder.
+std::vector<std::string> lines_of(const std::string& label) {
+  std::vector<std::string> out;
+  for (auto& l : journal())
+    if (l.rfind(label + ":", 0) == 0) out.push_back(l.substr(label.size() + 1));
+  return out;
+}
+
+class Scheduled : public Component {
+  HR_COMPONENT(Scheduled, Component)
+ public:
+  static void reflect(TypeBuilder<Scheduled>& b) {
+    HR_METHOD(b, tick);
+    HR_METHOD(b, chain);
+  }
+  std::vector<double> ticks;
+  void tick() { ticks.push_back(Engine::current()->time()); }
+  // Schedules itself with no delay: must not run again inside the same pass.
+  void chain() {
+    ticks.push_back(Engine::current()->time());
+    if (ticks.size() < 3) invoke("chain", 0);
+  }
+};
+
+class Chain : public Component {
+  HR_COMPONENT(Chain, Component)
+ public:
+  ObjectHandle next;
+  void on_destroy() override { Engine::current()->destroy(next.get()); }
+};
+
+class Relay : public Component {
+  HR_COMPONENT(Relay, Component)
+ public:
+  static void reflect(TypeBuilder<Relay>& b) { HR_METHOD(b, hit); }
+  ObjectHandle other;
+  int depth = 0;
+  void hit(const Value& v) {
+    ++depth;
+    Engine& e = *Engine::current();
+    if (GameObject* o = other.get()) e.send_message(*o, "事件响应_伤害", v);
+    e.instantiate(game_object().handle());
+    e.destroy(&game_object());
+  }
+};
+
+TEST(Frame, StepsRunInTheDocumentedOrder) {
+  EngineFixture f;
+  GameObject* o = f.engine.create_object("a");
+  add_recorder(o, "a");
+  o->get_component<Recorder>()->invoke("ping", 0);
+  f.frames(1);
+  f.engine.destroy(o);
+  f.frames(1);
+  EXPECT_THAT(lines_of("a"), ElementsAre("load", "create", "fixed", "update", "ping", "animate", "late",  // frame 1
+                                         "fixed", "update", "animate", "late", "destroy"));            // frame 2
+}
+
+TEST(Frame, FixedStepsFollowAccumulatedTime) {
+  EngineFixture f;
+  add_recorder(f.engine.create_object("a"), "a");
+  f.frames(1, 0.05f);  // two whole steps, 0.01 carried over
+  f.frames(1, 0.01f);  // the carried time completes a third
+  int fixed = 0;
+  for (auto& l : lines_of("a")) fixed += l == "fixed";
+  EXPECT_EQ(fixed, 3);
+}
+
+TEST(Frame, LongFrameIsClamped) {
+  EngineFixture f;
+  f.engine.frame(5.0f);
+  EXPECT_FLOAT_EQ(f.engine.delta_time(), 0.1f);
+}
+
+TEST(Creation, DeferredToNextStartPassSoTheCreatorFillsFieldsFirst) {
+  EngineFixture f;
+  GameObject* proto = f.engine.create_object("proto");
+  add_recorder(proto, "p");
+  f.frames(1);
+  journal().clear();
+
+  GameObject* copy = f.engine.instantiate(proto->handle());
+  auto* r = copy->get_component<Recorder>();
+  r->label = "copy";
+  EXPECT_TRUE(r->is_loaded());
+  EXPECT_FALSE(r->is_created());
+  EXPECT_THAT(journal(), ElementsAre("p:load"));  // load ran inside the call, before the relabel
+  f.frames(1);
+  EXPECT_THAT(lines_of("copy"), ::testing::Contains("create"));
+}
+
+TEST(Creation, DeactivatedRightAfterInstantiationWaitsForActivation) {
+  EngineFixture f;
+  GameObject* o = f.engine.create_object("o");
+  add_recorder(o, "o");
+  o->set_active(false);
+  f.frames(3);
+  EXPECT_THAT(lines_of("o"), ElementsAre("load"));
+  o->set_active(true);
+  f.frames(1);
+  EXPECT_THAT(lines_of("o"), ElementsAre("load", "create", "fixed", "update", "animate", "late"));
+}
+
+TEST(Creation, InactiveParentKeepsChildAsleep) {
+  EngineFixture f;
+  GameObject* parent = f.engine.create_object("parent");
+  GameObject* child = f.engine.create_object("child");
+  child->set_parent(parent);
+  parent->set_active(false);
+  add_recorder(child, "c");
+  f.frames(1);
+  EXPECT_FALSE(child->active_in_hierarchy());
+  EXPECT_TRUE(lines_of("c").empty());
+  parent->set_active(true);
+  f.frames(1);
+  EXPECT_THAT(lines_of("c"), ::testing::Contains("create"));
+}
+
+TEST(Destruction, TakesEffectAtTheEndOfTheFrame) {
+  EngineFixture f;
+  GameObject* o = f.engine.create_object("o");
+  GameObject* child = f.engine.create_object("child");
+  child->set_parent(o);
+  auto* r = add_recorder(o, "o");
+  add_recorder(child, "c");
+  r->invoke_repeating("ping", 0.5f, 0.5f);
+  f.frames(1);
+  const ObjectHandle h = o->handle(), ch = child->handle();
+  f.engine.destroy(o);
+  EXPECT_TRUE(h);  // still present until the frame ends
+  EXPECT_TRUE(o->is_destroy_pending());
+  f.frames(1);
+  EXPECT_FALSE(h);
+  EXPECT_FALSE(ch);  // children go with their parent
+  EXPECT_EQ(f.engine.find("o"), nullptr);
+  EXPECT_THAT(lines_of("c"), ::testing::Contains("destroy"));
+  f.frames(60);  // its invocation was cancelled with it
+  EXPECT_THAT(lines_of("o"), ::testing::Not(::testing::Contains("ping")));
+}
+
+TEST(Destruction, DelayedByEngineSeconds) {
+  EngineFixture f;
+  GameObject* o = f.engine.create_object("o");
+  const ObjectHandle h = o->handle();
+  f.engine.destroy(o, 0.5f);
+  f.frames(24);  // 0.48 s
+  EXPECT_TRUE(h);
+  f.frames(2);
+  EXPECT_FALSE(h);
+}
+
+TEST(Destruction, StaleHandleToAReusedSlotStaysEmpty) {
+  EngineFixture f;
+  GameObject* a = f.engine.create_object("a");
+  const ObjectHandle old = a->handle();
+  f.engine.destroy(a);
+  f.frames(1);
+  GameObject* b = f.engine.create_object("b");
+  EXPECT_EQ(b->handle().index, old.index);  // the slot was reused ...
+  EXPECT_FALSE(old);                        // ... but the old handle does not see the new object
+}
+
+TEST(Destruction, DestructionStepMayDestroyMore) {
+  EngineFixture f;
+  GameObject* a = f.engine.create_object("a");
+  GameObject* b = f.engine.create_object("b");
+  a->add_component<Chain>()->next = b->handle();
+  const ObjectHandle hb = b->handle();
+  f.frames(1);
+  f.engine.destroy(a);
+  f.frames(1);
+  EXPECT_FALSE(hb);
+}
+
+TEST(Messages, DeliveredAtOnceInComponentOrder) {
+  EngineFixture f;
+  GameObject* o = f.engine.create_object("o");
+  add_recorder(o, "first");
+  add_recorder(o, "second");
+  o->add_component<Scheduled>();  // has no receiver of that name: skipped
+  f.frames(1);
+  journal().clear();
+  const Value damage{Value::Array{12.5f, 2, 2, 2, false, ObjectHandle{}}};
+  EXPECT_EQ(f.engine.send_message(*o, "事件响应_伤害", damage), 2);
+  EXPECT_THAT(journal(), ElementsAre("first:damage 12.500000", "second:damage 12.500000"));
+  EXPECT_EQ(o->get_component<Recorder>()->last_damage[1].as_int(), 2);
+  EXPECT_EQ(f.engine.send_message(*o, "没有这个方法"), 0);
+}
+
+TEST(Messages, ReceiverMaySendDestroyAndInstantiate) {
+  EngineFixture f;
+  GameObject* a = f.engine.create_object("a");
+  GameObject* b = f.engine.create_object("b");
+  a->add_component<Relay>()->other = b->handle();
+  add_recorder(b, "b");
+  f.frames(1);
+  f.engine.send_message(*a, "hit", Value::Array{3.f});
+  EXPECT_THAT(lines_of("b"), ::testing::Contains("damage 3.000000"));
+  f.frames(1);
+  EXPECT_EQ(f.engine.find("a") != nullptr, true);  // the copy lives on
+}
+
+TEST(Scheduling, RepeatingCallsRunOnEngineTime) {
+  EngineFixture f;
+  GameObject* o = f.engine.create_object("o");
+  auto* s = o->add_component<Scheduled>();
+  s->invoke_repeating("tick", 0.05f, 0.1f);
+  f.frames(50);  // one second
+  ASSERT_EQ(s->ticks.size(), 10u);
+  EXPECT_NEAR(s->ticks[0], 0.06, 1e-6);  // first frame whose time reached 0.05
+  s->cancel_invoke("tick");
+  f.frames(20);
+  EXPECT_EQ(s->ticks.size(), 10u);
+}
+
+TEST(Scheduling, ZeroDelayIsNeverSynchronous) {
+  EngineFixture f;
+  GameObject* o = f.engine.create_object("o");
+  auto* s = o->add_component<Scheduled>();
+  f.frames(1);
+  s->invoke("chain", 0);
+  EXPECT_TRUE(s->ticks.empty());
+  f.frames(1);
+  EXPECT_EQ(s->ticks.size(), 1u);  // the call it scheduled waits for the next pass
+  f.frames(2);
+  EXPECT_EQ(s->ticks.size(), 3u);
+}
+
+TEST(Scheduling, UnknownMethodNameIsIgnored) {
+  EngineFixture f;
+  auto* s = f.engine.create_object("o")->add_component<Scheduled>();
+  s->invoke("没有", 0);
+  f.frames(2);
+  EXPECT_TRUE(s->ticks.empty());
+}
+
+TEST(Scheduling, RoutineWaitsThenActsAndDiesWithItsOwner) {
+  EngineFixture f;
+  GameObject* a = f.engine.create_object("a");
+  GameObject* b = f.engine.create_object("b");
+  int fired = 0;
+  a->add_component<Scheduled>()->start_routine(0.1f, [&] { ++fired; });
+  b->add_component<Scheduled>()->start_routine(0.1f, [&] { fired += 100; });
+  f.engine.destroy(b);
+  f.frames(4);
+  EXPECT_EQ(fired, 0);
+  f.frames(2);
+  EXPECT_EQ(fired, 1);
+}
+
+TEST(Objects, TransformHierarchyAndMirroring) {
+  EngineFixture f;
+  GameObject* parent = f.engine.create_object("parent");
+  parent->set_local_position({2, 1, 0});
+  parent->set_local_scale({-2, 1});
+  GameObject* child = f.engine.create_object("child");
+  child->set_parent(parent, false);
+  child->set_local_position({1, 0.5f, 0});
+  EXPECT_EQ(child->position(), (Vec3{0, 1.5f, 0}));  // mirrored and doubled along x
+  child->set_position({4, 4, 0});
+  EXPECT_FLOAT_EQ(child->local_position().x, -1);
+  EXPECT_FLOAT_EQ(child->local_position().y, 3);
+  child->set_parent(nullptr);  // keeps the world position
+  EXPECT_FLOAT_EQ(child->position().x, 4);
+}
+
+TEST(Objects, LookupOnParentChildrenAndByNameAndTag) {
+  EngineFixture f;
+  GameObject* root = f.engine.create_object("root");
+  GameObject* mid = f.engine.create_object("mid");
+  GameObject* leaf = f.engine.create_object("leaf");
+  mid->set_parent(root);
+  leaf->set_parent(mid);
+  auto* r = add_recorder(leaf, "leaf");
+  EXPECT_EQ(root->get_component_in_children<Recorder>(), r);
+  EXPECT_EQ(leaf->get_component_in_parent<Recorder>(), r);
+  EXPECT_EQ(mid->get_component<Recorder>(), nullptr);
+  EXPECT_EQ(root->find_child("mid/leaf"), leaf);
+  leaf->set_tag("单位");
+  root->set_tag("单位");
+  std::vector<GameObject*> tagged;
+  f.engine.find_with_tag("单位", tagged);
+  EXPECT_THAT(tagged, ElementsAre(root, leaf));  // creation order
+}
+
+}  // namespace
+}  // namespace hr::test
