@@ -3,12 +3,22 @@
 
 #include "platform/physics.h"
 #include "platform/reflect.h"
+#include "platform/render_components.h"
 
 namespace hr {
 
 void register_platform_components(ComponentRegistry& r) {
+  r.add<Armature>();
   r.add<BoxCollider>();
+  r.add<ClipAnimator>();
+  r.add<Skeleton>();
+  r.add<SpriteRenderer>();
 }
+
+void register_core_components(ComponentRegistry& r);
+void register_level_components(ComponentRegistry& r);
+void register_projectile_components(ComponentRegistry& r);
+void register_unit_components(ComponentRegistry& r);
 
 void register_all_components() {
   static bool done = false;
@@ -16,6 +26,10 @@ void register_all_components() {
   done = true;
   auto& r = ComponentRegistry::instance();
   register_platform_components(r);
+  register_core_components(r);
+  register_level_components(r);
+  register_projectile_components(r);
+  register_unit_components(r);
 }
 
 }  // namespace hr

@@ -64,7 +64,7 @@ void check_box(const Aabb& b, const char* what) {
 
 TriggerWorld::TriggerWorld() {
   std::fill(std::begin(m_collide), std::end(m_collide), ~0u);
-  m_table.assign(64, HashEntry{0, kNone});
+  m_table.assign(64, HashEntry{0, kNone, 0});
 }
 
 TriggerWorld::Slot& TriggerWorld::slot(ProxyId id, const char* what) {
@@ -149,7 +149,7 @@ bool TriggerWorld::layers_collide(uint32_t a, uint32_t b) const {
 
 bool TriggerWorld::is_pair(ProxyId a, ProxyId b) const {
   if (a > b) std::swap(a, b);
-  return a != b && find_pair(pair_key(a, b)) != kNone;
+  return a != b && has_pair(pair_key(a, b));
 }
 
 void TriggerWorld::clear_events() {
@@ -174,14 +174,16 @@ void TriggerWorld::drop_pairs(ProxyId id) {
 
 // --- pair set ---------------------------------------------------------------------------------
 
-uint32_t TriggerWorld::find_pair(uint64_t key) const {
+TriggerWorld::HashEntry* TriggerWorld::find_entry(uint64_t key) {
   const size_t mask = m_table.size() - 1;
   for (size_t i = hash_key(key, mask);; i = (i + 1) & mask) {
-    const HashEntry& e = m_table[i];
-    if (e.pair == kNone) return kNone;
-    if (e.key == key) return e.pair;
+    HashEntry& e = m_table[i];
+    if (e.pair == kNone) return nullptr;
+    if (e.key == key) return &e;
   }
 }
+
+bool TriggerWorld::has_pair(uint64_t key) const { return const_cast<TriggerWorld*>(this)->find_entry(key) != nullptr; }
 
 void TriggerWorld::link(ProxyId id, uint32_t index) {
   Pair& p = m_pairs[index];
@@ -203,7 +205,7 @@ void TriggerWorld::unlink(ProxyId id, uint32_t index) {
 }
 
 void TriggerWorld::grow_table() {
-  std::vector<HashEntry> old(m_table.size() * 2, HashEntry{0, kNone});
+  std::vector<HashEntry> old(m_table.size() * 2, HashEntry{0, kNone, 0});
   old.swap(m_table);
   const size_t mask = m_table.size() - 1;
   for (const HashEntry& e : old) {
@@ -228,13 +230,12 @@ uint32_t TriggerWorld::add_pair(ProxyId a, ProxyId b, uint64_t key) {
   Pair& p = m_pairs[index];
   p.a = a;
   p.b = b;
-  p.stamp = m_stamp;
   link(a, index);
   link(b, index);
   const size_t mask = m_table.size() - 1;
   size_t i = hash_key(key, mask);
   while (m_table[i].pair != kNone) i = (i + 1) & mask;
-  m_table[i] = {key, index};
+  m_table[i] = {key, index, m_stamp};
   ++m_pair_count;
   return index;
 }
@@ -256,7 +257,7 @@ void TriggerWorld::remove_pair(uint32_t index) {
       hole = i;
     }
   }
-  m_table[hole] = {0, kNone};
+  m_table[hole] = {0, kNone, 0};
   p.a = p.b = kNone;
   m_free_pairs.push_back(index);
   --m_pair_count;
@@ -294,13 +295,14 @@ void TriggerWorld::refresh_order() {
   }
 }
 
-inline void TriggerWorld::consider(const SweepBox& p, const SweepBox& q) {
-  if ((p.is_static & q.is_static) || !(p.collide_mask & q.layer_bit)) return;
+inline void TriggerWorld::consider(const SweepSet& ps, size_t pi, const SweepSet& qs, size_t qi) {
+  const SweepSet::Info& p = ps.info[pi];
+  const SweepSet::Info& q = qs.info[qi];
+  if ((p.is_static && q.is_static) || !((p.collide_mask >> q.layer) & 1u)) return;
   const ProxyId a = std::min(p.id, q.id), b = std::max(p.id, q.id);
   const uint64_t key = pair_key(a, b);
-  const uint32_t index = find_pair(key);
-  if (index != kNone) {
-    m_pairs[index].stamp = m_stamp;
+  if (HashEntry* e = find_entry(key)) {
+    e->stamp = m_stamp;
     return;
   }
   add_pair(a, b, key);
@@ -329,36 +331,53 @@ void TriggerWorld::update() {
   for (const SortEntry& e : m_order) {
     const ProxyDef& d = m_slots[e.id].def;
     if (!d.enabled) continue;
-    const SweepBox s{d.box.min_x, d.box.max_x, d.box.min_y, d.box.max_y, e.id,
-                     1u << d.layer, m_collide[d.layer], d.is_static ? 1u : 0u};
-    (d.box.max_x - d.box.min_x > wide ? m_wide : m_narrow).push_back(s);
+    (d.box.max_x - d.box.min_x > wide ? m_wide : m_narrow).push(d.box, {e.id, d.layer, m_collide[d.layer], d.is_static});
   }
 
+  // The inner loops only gather the indices of y-overlapping boxes, without a branch per box
+  // (which boxes overlap on y is as good as random to a branch predictor); the pairs are then
+  // filtered and looked up from that short list.
   const size_t enters = m_events.size();
-  const SweepBox* n = m_narrow.data();
   const size_t count = m_narrow.size();
+  if (m_hits.size() < count + m_wide.size()) m_hits.resize(count + m_wide.size());
+  uint32_t* hits = m_hits.data();
+  const float* min_x = m_narrow.min_x.data();
+  const float* max_x = m_narrow.max_x.data();
+  const float* min_y = m_narrow.min_y.data();
+  const float* max_y = m_narrow.max_y.data();
   for (size_t i = 0; i < count; ++i) {
-    const SweepBox& p = n[i];
-    for (size_t j = i + 1; j < count && n[j].min_x <= p.max_x; ++j)
-      if (n[j].min_y <= p.max_y && p.min_y <= n[j].max_y) consider(p, n[j]);
+    const float right = max_x[i], bottom = min_y[i], top = max_y[i];
+    size_t k = 0;
+    for (size_t j = i + 1; j < count && min_x[j] <= right; ++j) {
+      hits[k] = static_cast<uint32_t>(j);
+      k += (min_y[j] <= top) & (bottom <= max_y[j]);
+    }
+    for (size_t h = 0; h < k; ++h) consider(m_narrow, i, m_narrow, hits[h]);
   }
   for (size_t w = 0; w < m_wide.size(); ++w) {
-    const SweepBox& p = m_wide[w];
-    for (size_t j = 0; j < count; ++j)
-      if (n[j].min_x <= p.max_x && p.min_x <= n[j].max_x && n[j].min_y <= p.max_y && p.min_y <= n[j].max_y)
-        consider(p, n[j]);
-    for (size_t j = w + 1; j < m_wide.size(); ++j) {
-      const SweepBox& q = m_wide[j];
-      if (q.min_x <= p.max_x && p.min_x <= q.max_x && q.min_y <= p.max_y && p.min_y <= q.max_y) consider(p, q);
+    const float left = m_wide.min_x[w], right = m_wide.max_x[w], bottom = m_wide.min_y[w], top = m_wide.max_y[w];
+    size_t k = 0;
+    for (size_t j = 0; j < count; ++j) {
+      hits[k] = static_cast<uint32_t>(j);
+      k += (min_x[j] <= right) & (left <= max_x[j]) & (min_y[j] <= top) & (bottom <= max_y[j]);
     }
+    for (size_t h = 0; h < k; ++h) consider(m_wide, w, m_narrow, hits[h]);
+    for (size_t j = w + 1; j < m_wide.size(); ++j)
+      if (m_wide.min_x[j] <= right && left <= m_wide.max_x[j] && m_wide.min_y[j] <= top && bottom <= m_wide.max_y[j])
+        consider(m_wide, w, m_wide, j);
   }
 
   // Every pair the sweep did not stamp has ended.
-  m_stale.clear();
-  for (uint32_t i = 0; i < m_pairs.size(); ++i)
-    if (m_pairs[i].a != kNone && m_pairs[i].stamp != m_stamp) m_stale.push_back(i);
+  // Without a branch per entry: half the entries are empty, in no pattern a predictor can learn.
+  if (m_stale.size() < m_pair_count) m_stale.resize(m_pair_count);
+  size_t stale = 0;
+  for (const HashEntry& e : m_table) {
+    m_stale[stale] = e.pair;
+    stale += (e.pair != kNone) & (e.stamp != m_stamp);
+  }
   const size_t exits_begin = m_events.size();
-  for (uint32_t index : m_stale) {
+  for (size_t i = 0; i < stale; ++i) {
+    const uint32_t index = m_stale[i];
     push_event(TriggerEvent::Kind::Exit, m_pairs[index].a, m_pairs[index].b);
     remove_pair(index);
   }

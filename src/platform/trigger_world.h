@@ -100,25 +100,45 @@ class TriggerWorld {
   // A live pair sits in the lists of both its proxies: link 0 threads a's list, link 1 b's list.
   struct Pair {
     ProxyId a = kNone, b = kNone;
-    uint32_t stamp = 0;  // the update that last saw it overlap
     uint32_t next[2] = {kNone, kNone};
     uint32_t prev[2] = {kNone, kNone};
   };
+  // The stamp lives here rather than in the pair, so that a continuing pair costs one probe run.
   struct HashEntry {
     uint64_t key;
     uint32_t pair;
+    uint32_t stamp;  // the update that last saw the pair overlap
   };
   struct SortEntry {
     float key;
     ProxyId id;
   };
-  // One proxy of the sweep, packed for the inner loop.
-  struct SweepBox {
-    float min_x, max_x, min_y, max_y;
-    ProxyId id;
-    uint32_t layer_bit;     // 1 << layer
-    uint32_t collide_mask;  // the layers this one may pair with
-    uint32_t is_static;
+  // This update's enabled proxies, one array per field so that the inner loops read only what
+  // they test.
+  struct SweepSet {
+    struct Info {
+      ProxyId id;
+      uint32_t layer;
+      uint32_t collide_mask;  // the layers this one may pair with
+      bool is_static;
+    };
+    std::vector<float> min_x, max_x, min_y, max_y;
+    std::vector<Info> info;
+    size_t size() const { return info.size(); }
+    void clear() {
+      min_x.clear();
+      max_x.clear();
+      min_y.clear();
+      max_y.clear();
+      info.clear();
+    }
+    void push(const Aabb& b, const Info& i) {
+      min_x.push_back(b.min_x);
+      max_x.push_back(b.max_x);
+      min_y.push_back(b.min_y);
+      max_y.push_back(b.max_y);
+      info.push_back(i);
+    }
   };
 
   Slot& slot(ProxyId id, const char* what);
@@ -126,9 +146,10 @@ class TriggerWorld {
   void drop_pairs(ProxyId id);
 
   void refresh_order();
-  void consider(const SweepBox& p, const SweepBox& q);
+  void consider(const SweepSet& ps, size_t pi, const SweepSet& qs, size_t qi);
 
-  uint32_t find_pair(uint64_t key) const;
+  HashEntry* find_entry(uint64_t key);
+  bool has_pair(uint64_t key) const;
   uint32_t add_pair(ProxyId a, ProxyId b, uint64_t key);
   void remove_pair(uint32_t index);
   void link(ProxyId id, uint32_t pair);
@@ -152,8 +173,9 @@ class TriggerWorld {
   uint32_t m_stamp = 0;
 
   std::vector<SortEntry> m_order;       // live proxies by min_x, kept between updates
-  std::vector<SweepBox> m_narrow;       // this update's enabled proxies, in x order
-  std::vector<SweepBox> m_wide;         // this update's very wide proxies
+  SweepSet m_narrow;                    // this update's enabled proxies but the very wide, in x order
+  SweepSet m_wide;                      // this update's very wide proxies
+  std::vector<uint32_t> m_hits;         // scratch: sweep matches of one proxy
   std::vector<uint32_t> m_stale;        // scratch: pairs ending in this update
 
   std::vector<TriggerEvent> m_events;

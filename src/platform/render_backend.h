@@ -1,0 +1,125 @@
+// The 2D drawing interface the scene walker calls each frame: pictures, shapes and text in design
+// pixels, with a window implementation and a headless one that renders to a picture in memory.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+#include "platform/text.h"
+
+namespace hr {
+
+// A picture held by a backend. Id 0 is "none"; drawing it draws nothing.
+struct ImageId {
+  uint32_t value = 0;
+  bool valid() const { return value != 0; }
+  explicit operator bool() const { return valid(); }
+  friend bool operator==(ImageId, ImageId) = default;
+};
+
+// Straight (not premultiplied) RGBA, 8 bits a channel, rows top to bottom with no padding.
+struct PixelData {
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+};
+
+struct Rgba8 {
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+  friend bool operator==(Rgba8, Rgba8) = default;
+};
+
+enum class FillMethod : uint8_t { Horizontal, Vertical, Radial360 };
+// Horizontal fills start at Left unless Right; vertical ones at Bottom unless Top; a radial fill
+// sweeps clockwise from the given side's direction (Top = twelve o'clock).
+enum class FillOrigin : uint8_t { Left, Right, Bottom, Top };
+
+// How much of a picture to show, as UI images with a fill amount do (cooldown masks, progress bars).
+struct FillDef {
+  FillMethod method = FillMethod::Horizontal;
+  FillOrigin origin = FillOrigin::Left;
+  float amount = 1;  // 0..1, clamped
+};
+
+enum class ShapeKind : uint8_t { Rect, RoundedRect, Ellipse, Polygon };
+
+// A flat shape in its own local space, mapped to design pixels by the draw call's affine.
+struct ShapeDef {
+  ShapeKind kind = ShapeKind::Rect;
+  Vec2 size{1, 1};              // rect, rounded rect and ellipse: centred on the local origin
+  float corner_radius = 0;      // rounded rect, local units; clamped to half the shorter side
+  std::vector<Vec2> points{};   // polygon, local units, either winding, need not be convex
+  Color fill{1, 1, 1, 1};       // alpha 0 draws no fill
+  Color outline{0, 0, 0, 0};    // alpha 0 draws no outline
+  float outline_width = 0;      // design pixels, centred on the edge
+};
+
+// What both backends share at creation.
+struct RenderDef {
+  std::filesystem::path font_file{};  // empty: the CJK font found through fontconfig
+  int font_index = -1;              // face in a collection; -1 with font_file set means 0
+  size_t text_cache_entries = 256;  // rendered strings kept, least recently drawn dropped first
+};
+
+struct WindowDef {
+  std::string title = "Hedgerow";
+  int width = 1280, height = 720;                // initial window size, in screen points
+  int design_width = 1280, design_height = 720;  // the drawing space, letterboxed into the window
+  bool fullscreen = false;                       // desktop fullscreen
+  bool vsync = true;
+  RenderDef render{};
+};
+
+// Coordinates of every draw call are design pixels: x right, y down, (0, 0) the frame's top-left.
+// Draw calls between begin_frame and end_frame appear in call order, later over earlier.
+class RenderBackend {
+ public:
+  virtual ~RenderBackend() = default;
+
+  // Makes a picture from pixels. A PixelData with no pixels or the wrong byte count gives id 0.
+  virtual ImageId create_image(const PixelData& pixels) = 0;
+  virtual void destroy_image(ImageId image) = 0;
+  virtual Vec2 image_size(ImageId image) const = 0;  // pixels; (0, 0) for an unknown id
+
+  virtual void begin_frame(Color clear) = 0;
+  // The picture stretched over the unit quad [-0.5, 0.5]^2, mapped by `transform`. The quad is in
+  // picture space: (-0.5, -0.5) gets the top-left pixel, so a y-up caller passes a negative y scale
+  // (Camera::sprite_transform does). Any affine works, mirrored and rotated ones included.
+  virtual void draw_image(ImageId image, const Affine& transform, Color tint) = 0;
+  virtual void draw_image_fill(ImageId image, const Affine& transform, Color tint, const FillDef& fill) = 0;
+  virtual void draw_shape(const ShapeDef& shape, const Affine& transform) = 0;
+  // Text local space is design pixels before `transform`; see TextDef for where the block sits.
+  virtual void draw_text(const TextDef& text, const Affine& transform) = 0;
+  void draw_text(const TextDef& text, Vec2 position) { draw_text(text, Affine{1, 0, 0, 1, position.x, position.y}); }
+  // Shows the frame (window) or keeps it for read_pixel and save_png (headless).
+  virtual void end_frame() = 0;
+
+  // The design pixel as last drawn; transparent black outside the frame. On the window backend the
+  // frame is only readable before end_frame presents it.
+  virtual Rgba8 read_pixel(int x, int y) = 0;
+  // Writes the frame as PNG (same timing as read_pixel). False, with a logged error, on failure.
+  virtual bool save_png(const std::filesystem::path& path) = 0;
+
+  virtual int design_width() const = 0;
+  virtual int design_height() const = 0;
+  // Window size in screen points (what pointer events are measured in); the design size headless.
+  virtual Vec2 window_size() const = 0;
+  virtual void set_fullscreen(bool on) = 0;
+  virtual bool fullscreen() const = 0;
+  // The SDL_Window* for the input module; nullptr headless.
+  virtual void* native_window() const = 0;
+  // True when a font was found and opened, so text can be drawn.
+  virtual bool has_font() = 0;
+};
+
+// Opens a resizable, high-DPI-aware window. Throws std::runtime_error naming the fault when SDL
+// cannot open a window or a renderer.
+std::unique_ptr<RenderBackend> create_window_backend(const WindowDef& def = {});
+// Renders into memory with SDL's software renderer: no display and no video driver needed.
+// Throws std::runtime_error for a non-positive size or when SDL cannot allocate the frame.
+std::unique_ptr<RenderBackend> create_headless_backend(int width, int height, const RenderDef& def = {});
+
+}  // namespace hr

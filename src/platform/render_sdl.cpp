@@ -1,0 +1,535 @@
+// The SDL_Renderer drawing shared by the window and the headless backends, and the two backends.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/log.h"
+#include "platform/render_backend.h"
+#include "platform/render_sdl.h"
+
+namespace hr {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+
+SDL_Color to_sdl(Color c) {
+  auto byte = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.f)); };
+  return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_FPoint to_fpoint(Vec2 p) { return {p.x, p.y}; }
+
+Vec2 normalised(Vec2 v) {
+  const float len = v.length();
+  return len > 0 ? Vec2{v.x / len, v.y / len} : Vec2{};
+}
+
+float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+// Segments for a curve of this radius in pixels: about one every 3 px, so edges look round.
+int arc_segments(float radius_px, float turn) {
+  const int n = static_cast<int>(std::ceil(radius_px * turn / 3.f));
+  return std::clamp(n, 2, 256);
+}
+
+bool inside_triangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
+  const float d1 = cross(b - a, p - a), d2 = cross(c - b, p - b), d3 = cross(a - c, p - c);
+  return d1 >= 0 && d2 >= 0 && d3 >= 0;
+}
+
+// Ear clipping for simple polygons of either winding; appends triangles as index triples.
+void triangulate(const std::vector<Vec2>& pts, std::vector<int>& out) {
+  const int n = static_cast<int>(pts.size());
+  if (n < 3) return;
+  float area = 0;
+  for (int i = 0; i < n; ++i) area += cross(pts[i], pts[(i + 1) % n]);
+  std::vector<int> ring(n);
+  for (int i = 0; i < n; ++i) ring[i] = area >= 0 ? i : n - 1 - i;  // counter-clockwise in y-up terms
+  int guard = 0;
+  while (ring.size() > 3 && guard < 4 * n * n) {
+    bool clipped = false;
+    const int m = static_cast<int>(ring.size());
+    for (int i = 0; i < m && !clipped; ++i) {
+      const int ia = ring[(i + m - 1) % m], ib = ring[i], ic = ring[(i + 1) % m];
+      const Vec2 a = pts[ia], b = pts[ib], c = pts[ic];
+      if (cross(b - a, c - b) <= 0) continue;  // reflex or flat: not an ear
+      bool empty = true;
+      for (int j : ring)
+        if (j != ia && j != ib && j != ic && inside_triangle(pts[j], a, b, c)) { empty = false; break; }
+      if (!empty) continue;
+      out.insert(out.end(), {ia, ib, ic});
+      ring.erase(ring.begin() + i);
+      clipped = true;
+    }
+    // A self-touching or degenerate outline has no ear left: cut the first corner anyway rather
+    // than loop forever; the shape is drawn imperfectly but drawn.
+    if (!clipped) {
+      out.insert(out.end(), {ring[m - 1], ring[0], ring[1]});
+      ring.erase(ring.begin());
+    }
+    ++guard;
+  }
+  if (ring.size() == 3) out.insert(out.end(), {ring[0], ring[1], ring[2]});
+}
+
+// Where a ray from the picture's centre at `deg` (clockwise from up, picture space) leaves the
+// unit quad.
+Vec2 square_edge(float deg) {
+  const float r = deg * kPi / 180.f;
+  const Vec2 d{std::sin(r), -std::cos(r)};
+  const float m = std::max(std::fabs(d.x), std::fabs(d.y));
+  return {d.x * 0.5f / m, d.y * 0.5f / m};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing on an SDL_Renderer. Consecutive draws with the same texture go out as one geometry call.
+class SdlBackend : public RenderBackend {
+ public:
+  ~SdlBackend() override { release(); }
+
+  ImageId create_image(const PixelData& px) override {
+    if (px.width <= 0 || px.height <= 0 || px.rgba.size() != size_t(px.width) * size_t(px.height) * 4) return {};
+    SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         px.width, px.height);
+    if (!tex) {
+      log_error(std::string("render: cannot create a texture: ") + SDL_GetError());
+      return {};
+    }
+    // ARGB8888 is what every SDL renderer takes without converting on each upload or blit.
+    std::vector<uint8_t> native(px.rgba.size());
+    SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, native.data(), px.width * 4);
+    SDL_UpdateTexture(tex, nullptr, native.data(), px.width * 4);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    m_images.push_back({tex, px.width, px.height});
+    return ImageId{static_cast<uint32_t>(m_images.size())};
+  }
+
+  void destroy_image(ImageId image) override {
+    Image* img = find(image);
+    if (!img) return;
+    if (m_batch_texture == img->texture) flush();
+    SDL_DestroyTexture(img->texture);
+    *img = {};
+  }
+
+  Vec2 image_size(ImageId image) const override {
+    const Image* img = const_cast<SdlBackend*>(this)->find(image);
+    return img ? Vec2{float(img->width), float(img->height)} : Vec2{};
+  }
+
+  void begin_frame(Color clear) override {
+    m_verts.clear();
+    m_indices.clear();
+    m_batch_texture = nullptr;
+    m_batch_is_text = false;
+    const SDL_Color c = to_sdl(clear);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+  }
+
+  void draw_image(ImageId image, const Affine& m, Color tint) override {
+    draw_image_fill(image, m, tint, FillDef{});
+  }
+
+  void draw_image_fill(ImageId image, const Affine& m, Color tint, const FillDef& fill) override {
+    const Image* img = find(image);
+    if (!img) return;
+    const float amount = clamp01(fill.amount);
+    if (amount <= 0 || tint.a <= 0) return;
+    use_texture(img->texture, false);
+    const SDL_Color col = to_sdl(tint);
+    // Corners in picture space (u, v in 0..1); the quad's local point is (u - 0.5, v - 0.5).
+    auto vertex = [&](float u, float v) {
+      return SDL_Vertex{to_fpoint(m.apply({u - 0.5f, v - 0.5f})), col, {u, v}};
+    };
+    if (fill.method == FillMethod::Radial360 && amount < 1) {
+      const float start = fill.origin == FillOrigin::Right    ? 90.f
+                          : fill.origin == FillOrigin::Bottom ? 180.f
+                          : fill.origin == FillOrigin::Left   ? 270.f
+                                                              : 0.f;
+      const float end = start + amount * 360.f;
+      const int centre = push(vertex(0.5f, 0.5f));
+      Vec2 p = square_edge(start);
+      int prev = push(vertex(p.x + 0.5f, p.y + 0.5f));
+      // The sweep's outline follows the quad's edge, turning at each corner it passes.
+      for (float corner = 45.f; corner < start + 720.f; corner += 90.f) {
+        if (corner <= start) continue;
+        if (corner >= end) break;
+        p = square_edge(corner);
+        const int next = push(vertex(p.x + 0.5f, p.y + 0.5f));
+        m_indices.insert(m_indices.end(), {centre, prev, next});
+        prev = next;
+      }
+      p = square_edge(end);
+      const int last = push(vertex(p.x + 0.5f, p.y + 0.5f));
+      m_indices.insert(m_indices.end(), {centre, prev, last});
+      return;
+    }
+    float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    if (fill.method == FillMethod::Horizontal) {
+      if (fill.origin == FillOrigin::Right) u0 = 1 - amount; else u1 = amount;
+    } else if (fill.method == FillMethod::Vertical) {
+      if (fill.origin == FillOrigin::Top) v1 = amount; else v0 = 1 - amount;
+    }
+    push_quad(vertex(u0, v0), vertex(u1, v0), vertex(u1, v1), vertex(u0, v1));
+  }
+
+  void draw_shape(const ShapeDef& shape, const Affine& m) override {
+    outline_points(shape, m, m_ring);
+    if (m_ring.size() < 3) return;
+    const bool fill = shape.fill.a > 0, stroke = shape.outline.a > 0 && shape.outline_width > 0;
+    if (!fill && !stroke) return;
+    use_texture(nullptr, false);
+    if (fill) {
+      const SDL_Color col = to_sdl(shape.fill);
+      const int base = static_cast<int>(m_verts.size());
+      for (Vec2 p : m_ring) m_verts.push_back({to_fpoint(p), col, {0, 0}});
+      if (shape.kind == ShapeKind::Polygon) {
+        m_tri.clear();
+        triangulate(m_ring, m_tri);
+        for (int i : m_tri) m_indices.push_back(base + i);
+      } else {
+        for (int i = 1; i + 1 < static_cast<int>(m_ring.size()); ++i)
+          m_indices.insert(m_indices.end(), {base, base + i, base + i + 1});
+      }
+    }
+    if (stroke) stroke_ring(m_ring, shape.outline_width, to_sdl(shape.outline));
+  }
+
+  void draw_text(const TextDef& text, const Affine& m) override {
+    if (text.utf8.empty() || text.color.a <= 0 || !m_text) return;
+    // Render at the size the text appears on screen, so scaled text stays sharp.
+    const float scale = std::clamp(std::sqrt(std::fabs(m.determinant())), 0.01f, 100.f);
+    const int px = std::clamp(static_cast<int>(std::lround(text.size_px * scale)), 1, 1000);
+    const int wrap = text.box_width > 0 ? std::max(1, static_cast<int>(std::lround(text.box_width * scale))) : 0;
+    if (m_batch_is_text) flush();  // the lookup below may drop the batch's texture
+    const sdl::TextTexture* tex = m_text->get(text.utf8, px, wrap, text.align);
+    if (!tex) return;
+    const float w = tex->width / scale, h = tex->height / scale, box = text.box_width > 0 ? text.box_width : 0;
+    const float x0 = text.align == TextAlign::Left ? -box * 0.5f : text.align == TextAlign::Right ? box * 0.5f - w : -w * 0.5f;
+    const float y0 = -h * 0.5f;
+    use_texture(tex->texture, true);
+    const SDL_Color col = to_sdl(text.color);
+    auto vertex = [&](float u, float v) { return SDL_Vertex{to_fpoint(m.apply({x0 + u * w, y0 + v * h})), col, {u, v}}; };
+    push_quad(vertex(0, 0), vertex(1, 0), vertex(1, 1), vertex(0, 1));
+  }
+
+  bool has_font() override { return m_text && m_text->ensure_font(); }
+  int design_width() const override { return m_design_w; }
+  int design_height() const override { return m_design_h; }
+
+ protected:
+  struct Image {
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+  };
+
+  void attach(SDL_Renderer* renderer, int design_w, int design_h, const RenderDef& def) {
+    m_renderer = renderer;
+    m_design_w = design_w;
+    m_design_h = design_h;
+    m_text = std::make_unique<sdl::TextCache>(renderer, def);
+  }
+
+  // Frees every texture while the renderer still exists; the subclasses call it before they
+  // destroy their renderer.
+  void release() {
+    m_text.reset();
+    for (Image& img : m_images)
+      if (img.texture) SDL_DestroyTexture(img.texture);
+    m_images.clear();
+  }
+
+  void flush() {
+    if (!m_indices.empty())
+      SDL_RenderGeometry(m_renderer, m_batch_texture, m_verts.data(), static_cast<int>(m_verts.size()),
+                         m_indices.data(), static_cast<int>(m_indices.size()));
+    m_verts.clear();
+    m_indices.clear();
+  }
+
+  SDL_Renderer* m_renderer = nullptr;
+
+ private:
+  Image* find(ImageId id) {
+    if (id.value == 0 || id.value > m_images.size()) return nullptr;
+    Image& img = m_images[id.value - 1];
+    return img.texture ? &img : nullptr;
+  }
+
+  void use_texture(SDL_Texture* tex, bool is_text) {
+    if (tex != m_batch_texture) {
+      flush();
+      m_batch_texture = tex;
+    }
+    m_batch_is_text = is_text;
+  }
+
+  int push(const SDL_Vertex& v) {
+    m_verts.push_back(v);
+    return static_cast<int>(m_verts.size()) - 1;
+  }
+
+  void push_quad(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
+    const int i = static_cast<int>(m_verts.size());
+    m_verts.insert(m_verts.end(), {a, b, c, d});
+    m_indices.insert(m_indices.end(), {i, i + 1, i + 2, i, i + 2, i + 3});
+  }
+
+  // The shape's outline in design pixels, one point per corner or curve step, no repeats.
+  static void outline_points(const ShapeDef& s, const Affine& m, std::vector<Vec2>& out) {
+    out.clear();
+    const float hw = s.size.x * 0.5f, hh = s.size.y * 0.5f;
+    const float radius_px = std::max(m.apply_vector({hw, 0}).length(), m.apply_vector({0, hh}).length());
+    switch (s.kind) {
+      case ShapeKind::Rect:
+        for (Vec2 p : {Vec2{-hw, -hh}, Vec2{hw, -hh}, Vec2{hw, hh}, Vec2{-hw, hh}}) out.push_back(m.apply(p));
+        break;
+      case ShapeKind::Ellipse: {
+        const int n = std::max(12, arc_segments(radius_px, 2 * kPi));
+        for (int i = 0; i < n; ++i) {
+          const float t = 2 * kPi * i / n;
+          out.push_back(m.apply({hw * std::cos(t), hh * std::sin(t)}));
+        }
+        break;
+      }
+      case ShapeKind::RoundedRect: {
+        const float r = std::clamp(s.corner_radius, 0.f, std::min(std::fabs(hw), std::fabs(hh)));
+        const float scale = std::fabs(hw) > 0 ? radius_px / std::fabs(hw) : 0;
+        const int n = arc_segments(r * scale, kPi / 2);
+        const Vec2 centres[4] = {{hw - r, hh - r}, {-hw + r, hh - r}, {-hw + r, -hh + r}, {hw - r, -hh + r}};
+        for (int c = 0; c < 4; ++c)
+          for (int i = 0; i <= n; ++i) {
+            if (r <= 0 && i > 0) break;
+            const float t = kPi / 2 * (c + float(i) / n);
+            out.push_back(m.apply({centres[c].x + r * std::cos(t), centres[c].y + r * std::sin(t)}));
+          }
+        break;
+      }
+      case ShapeKind::Polygon:
+        for (Vec2 p : s.points) out.push_back(m.apply(p));
+        break;
+    }
+    // Repeated points give zero-length edges, which have no direction to offset an outline by.
+    std::vector<Vec2> kept;
+    kept.reserve(out.size());
+    for (Vec2 p : out)
+      if (kept.empty() || (p - kept.back()).length() > 1e-4f) kept.push_back(p);
+    while (kept.size() > 1 && (kept.front() - kept.back()).length() <= 1e-4f) kept.pop_back();
+    out.swap(kept);
+  }
+
+  // A band `width` px wide centred on a closed outline, with mitred corners (capped so a sharp
+  // spike does not shoot out).
+  void stroke_ring(const std::vector<Vec2>& ring, float width, SDL_Color col) {
+    const int n = static_cast<int>(ring.size());
+    const float half = width * 0.5f;
+    const int base = static_cast<int>(m_verts.size());
+    for (int i = 0; i < n; ++i) {
+      const Vec2 prev = ring[(i + n - 1) % n], p = ring[i], next = ring[(i + 1) % n];
+      const Vec2 d1 = normalised(p - prev), d2 = normalised(next - p);
+      const Vec2 n1{-d1.y, d1.x}, n2{-d2.y, d2.x};
+      Vec2 miter = normalised(n1 + n2);
+      float cosine = miter.x * n1.x + miter.y * n1.y;
+      if (miter.length() == 0) miter = n1, cosine = 1;  // the outline doubles back on itself
+      const float len = std::min(half / std::max(cosine, 0.25f), half * 4);
+      m_verts.push_back({to_fpoint(p + miter * len), col, {0, 0}});
+      m_verts.push_back({to_fpoint(p - miter * len), col, {0, 0}});
+    }
+    for (int i = 0; i < n; ++i) {
+      const int a = base + 2 * i, b = base + 2 * ((i + 1) % n);
+      m_indices.insert(m_indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+    }
+  }
+
+  int m_design_w = 0, m_design_h = 0;
+  std::vector<Image> m_images;  // ImageId n is m_images[n - 1]; ids are never reused
+  std::unique_ptr<sdl::TextCache> m_text;
+  std::vector<SDL_Vertex> m_verts;
+  std::vector<int> m_indices;
+  SDL_Texture* m_batch_texture = nullptr;
+  bool m_batch_is_text = false;
+  std::vector<Vec2> m_ring;  // scratch, reused by every shape
+  std::vector<int> m_tri;
+};
+
+bool save_surface_png(SDL_Surface* surface, const std::filesystem::path& path) {
+  if (!surface) return false;
+  if (IMG_SavePNG(surface, path.c_str()) != 0) {
+    log_error("render: cannot write " + path.string() + ": " + IMG_GetError());
+    return false;
+  }
+  return true;
+}
+
+Rgba8 surface_pixel(SDL_Surface* s, int x, int y) {
+  if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {};
+  const auto* row = static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch);
+  Uint32 value = 0;
+  std::memcpy(&value, row + size_t(x) * 4, 4);
+  Rgba8 out;
+  SDL_GetRGBA(value, s->format, &out.r, &out.g, &out.b, &out.a);
+  return out;
+}
+
+// ---------------------------------------------------------------------------------------------
+class HeadlessBackend final : public SdlBackend {
+ public:
+  HeadlessBackend(int width, int height, const RenderDef& def) {
+    if (width <= 0 || height <= 0)
+      throw std::runtime_error("render: headless frame size must be positive, got " + std::to_string(width) + "x" +
+                               std::to_string(height));
+    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!m_surface) throw std::runtime_error(std::string("render: cannot allocate the headless frame: ") + SDL_GetError());
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(m_surface);
+    if (!renderer) {
+      SDL_FreeSurface(m_surface);
+      throw std::runtime_error(std::string("render: cannot create the software renderer: ") + SDL_GetError());
+    }
+    attach(renderer, width, height, def);
+  }
+  ~HeadlessBackend() override {
+    release();
+    SDL_DestroyRenderer(m_renderer);
+    SDL_FreeSurface(m_surface);
+  }
+
+  void end_frame() override {
+    flush();
+    SDL_RenderFlush(m_renderer);
+  }
+  Rgba8 read_pixel(int x, int y) override {
+    end_frame();
+    return surface_pixel(m_surface, x, y);
+  }
+  bool save_png(const std::filesystem::path& path) override {
+    end_frame();
+    return save_surface_png(m_surface, path);
+  }
+  Vec2 window_size() const override { return {float(m_surface->w), float(m_surface->h)}; }
+  void set_fullscreen(bool) override {}
+  bool fullscreen() const override { return false; }
+  void* native_window() const override { return nullptr; }
+
+ private:
+  SDL_Surface* m_surface = nullptr;
+};
+
+// ---------------------------------------------------------------------------------------------
+class WindowBackend final : public SdlBackend {
+ public:
+  explicit WindowBackend(const WindowDef& def) : m_fullscreen(def.fullscreen) {
+    if (def.design_width <= 0 || def.design_height <= 0)
+      throw std::runtime_error("render: design resolution must be positive");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+      throw std::runtime_error(std::string("render: cannot start SDL video: ") + SDL_GetError());
+    // Linear filtering, so art drawn a little off its rasterised size does not shimmer.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (def.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow(def.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                std::max(1, def.width), std::max(1, def.height), flags);
+    if (!m_window) {
+      const std::string err = SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("render: cannot open the window: " + err);
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    if (!renderer) renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) {
+      const std::string err = SDL_GetError();
+      SDL_DestroyWindow(m_window);
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("render: cannot create a renderer for the window: " + err);
+    }
+    // SDL keeps the design aspect and fills the rest with black bars; it also maps pointer events
+    // into design pixels.
+    SDL_RenderSetLogicalSize(renderer, def.design_width, def.design_height);
+    attach(renderer, def.design_width, def.design_height, def.render);
+  }
+  ~WindowBackend() override {
+    release();
+    SDL_DestroyRenderer(m_renderer);
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  void end_frame() override {
+    flush();
+    SDL_RenderPresent(m_renderer);
+  }
+  Rgba8 read_pixel(int x, int y) override {
+    if (x < 0 || y < 0 || x >= design_width() || y >= design_height()) return {};
+    SDL_Surface* frame = capture();
+    if (!frame) return {};
+    // The frame is read at the output's resolution; pick the pixel under the design pixel's centre.
+    const Rgba8 out = surface_pixel(frame, int((x + 0.5f) * frame->w / design_width()),
+                                    int((y + 0.5f) * frame->h / design_height()));
+    SDL_FreeSurface(frame);
+    return out;
+  }
+  bool save_png(const std::filesystem::path& path) override {
+    SDL_Surface* frame = capture();
+    const bool ok = save_surface_png(frame, path);
+    SDL_FreeSurface(frame);
+    return ok;
+  }
+  Vec2 window_size() const override {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_window, &w, &h);
+    return {float(w), float(h)};
+  }
+  void set_fullscreen(bool on) override {
+    if (SDL_SetWindowFullscreen(m_window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+      log_warning(std::string("render: cannot switch fullscreen: ") + SDL_GetError());
+      return;
+    }
+    m_fullscreen = on;
+  }
+  bool fullscreen() const override { return m_fullscreen; }
+  void* native_window() const override { return m_window; }
+
+ private:
+  // The letterboxed design area as the renderer holds it now (before present).
+  SDL_Surface* capture() {
+    flush();
+    SDL_Rect view;
+    float sx = 1, sy = 1;
+    SDL_RenderGetViewport(m_renderer, &view);
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    const int w = std::max(1, int(std::lround(view.w * sx))), h = std::max(1, int(std::lround(view.h * sy)));
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!frame) return nullptr;
+    if (SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, frame->pixels, frame->pitch) != 0) {
+      log_error(std::string("render: cannot read the frame back: ") + SDL_GetError());
+      SDL_FreeSurface(frame);
+      return nullptr;
+    }
+    return frame;
+  }
+
+  SDL_Window* m_window = nullptr;
+  bool m_fullscreen = false;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderBackend> create_window_backend(const WindowDef& def) {
+  return std::make_unique<WindowBackend>(def);
+}
+
+std::unique_ptr<RenderBackend> create_headless_backend(int width, int height, const RenderDef& def) {
+  return std::make_unique<HeadlessBackend>(width, height, def);
+}
+
+}  // namespace hr

@@ -1,0 +1,148 @@
+// Font lookup through fontconfig, and the cache of strings rendered with SDL2_ttf.
+#include "platform/text.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/log.h"
+#include "platform/render_sdl.h"
+
+namespace hr {
+
+namespace {
+
+// Matching never fails in fontconfig (it returns its best guess), so each candidate is checked
+// for glyphs the game actually uses before it is accepted.
+bool covers_chinese(FcPattern* font) {
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !chars) return false;
+  for (FcChar32 c : {0x5411u, 0x65E5u, 0x8475u})  // 向 日 葵
+    if (!FcCharSetHasChar(chars, c)) return false;
+  return true;
+}
+
+std::optional<FontFile> match_font(FcConfig* config, const char* pattern_text) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
+  if (!pattern) return std::nullopt;
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* font = FcFontMatch(config, pattern, &result);
+  FcPatternDestroy(pattern);
+  if (!font) return std::nullopt;
+  std::optional<FontFile> out;
+  FcChar8* file = nullptr;
+  int index = 0;
+  if (result == FcResultMatch && covers_chinese(font) &&
+      FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch && file) {
+    if (FcPatternGetInteger(font, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+    out = FontFile{reinterpret_cast<const char*>(file), index};
+  }
+  FcPatternDestroy(font);
+  return out;
+}
+
+}  // namespace
+
+std::optional<FontFile> find_cjk_font() {
+  // Looked up once: fontconfig's scan of the font directories is slow and the answer fixed.
+  // A private configuration, destroyed after use, so fontconfig keeps nothing alive afterwards.
+  static const std::optional<FontFile> found = [] {
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    if (!config) return std::optional<FontFile>{};
+    std::optional<FontFile> out;
+    for (const char* pattern : {"WenQuanYi Micro Hei:lang=zh-cn", "WenQuanYi Zen Hei:lang=zh-cn",
+                                "Noto Sans CJK SC:lang=zh-cn", "Source Han Sans SC:lang=zh-cn",
+                                "Droid Sans Fallback:lang=zh-cn", ":lang=zh-cn"})
+      if ((out = match_font(config, pattern))) break;
+    FcConfigDestroy(config);
+    return out;
+  }();
+  return found;
+}
+
+namespace sdl {
+
+size_t TextCache::Hash::operator()(const KeyView& k) const {
+  size_t h = std::hash<std::string_view>{}(k.text);
+  for (size_t v : {size_t(k.size_px), size_t(k.wrap_px), size_t(k.align)}) h = h * 1000003u ^ v;
+  return h;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, const RenderDef& def) : m_renderer(renderer), m_def(def) {
+  m_def.text_cache_entries = std::max<size_t>(1, m_def.text_cache_entries);
+}
+
+TextCache::~TextCache() {
+  for (Entry& e : m_entries) SDL_DestroyTexture(e.value.texture);
+  if (m_font) TTF_CloseFont(m_font);
+  if (m_ttf_ready) TTF_Quit();
+}
+
+bool TextCache::ensure_font() {
+  if (m_font_tried) return m_font != nullptr;
+  m_font_tried = true;
+  if (TTF_Init() != 0) {
+    log_error(std::string("text: SDL_ttf cannot start: ") + TTF_GetError() + "; text will not be drawn");
+    return false;
+  }
+  m_ttf_ready = true;
+  FontFile file;
+  if (!m_def.font_file.empty()) {
+    file = {m_def.font_file, std::max(0, m_def.font_index)};
+  } else if (auto found = find_cjk_font()) {
+    file = *found;
+  } else {
+    log_error("text: no installed font covers Chinese (looked for \"WenQuanYi Micro Hei\" through fontconfig); "
+              "text will not be drawn");
+    return false;
+  }
+  m_font_size = 24;
+  m_font = TTF_OpenFontIndex(file.path.c_str(), m_font_size, file.index);
+  if (!m_font) {
+    log_error("text: cannot open font " + file.path.string() + ": " + TTF_GetError() + "; text will not be drawn");
+    return false;
+  }
+  return true;
+}
+
+const TextTexture* TextCache::get(std::string_view utf8, int size_px, int wrap_px, TextAlign align) {
+  if (utf8.empty() || !ensure_font()) return nullptr;
+  const KeyView key{utf8, size_px, wrap_px, align};
+  if (auto it = m_index.find(key); it != m_index.end()) {
+    m_entries.splice(m_entries.begin(), m_entries, it->second);
+    return &it->second->value;
+  }
+
+  if (size_px != m_font_size) {
+    if (TTF_SetFontSize(m_font, size_px) != 0) return nullptr;
+    m_font_size = size_px;
+  }
+  TTF_SetFontWrappedAlign(m_font, align == TextAlign::Centre  ? TTF_WRAPPED_ALIGN_CENTER
+                                  : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                              : TTF_WRAPPED_ALIGN_LEFT);
+  const std::string text(utf8);  // SDL_ttf wants a terminated string
+  SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(m_font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                        static_cast<Uint32>(std::max(0, wrap_px)));
+  if (!surface) return nullptr;  // e.g. only spaces: nothing to draw
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+  const int w = surface->w, h = surface->h;
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+
+  while (m_entries.size() >= m_def.text_cache_entries) {
+    Entry& last = m_entries.back();
+    SDL_DestroyTexture(last.value.texture);
+    m_index.erase(last.key);
+    m_entries.pop_back();
+  }
+  m_entries.push_front(Entry{Key{text, size_px, wrap_px, align}, TextTexture{texture, w, h}});
+  m_index.emplace(m_entries.front().key, m_entries.begin());
+  return &m_entries.front().value;
+}
+
+}  // namespace sdl
+}  // namespace hr
