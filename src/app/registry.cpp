@@ -4,14 +4,17 @@
 #include "platform/physics.h"
 #include "platform/reflect.h"
 #include "platform/render_components.h"
+#include "platform/sound_object.h"
 
 namespace hr {
 
 void register_platform_components(ComponentRegistry& r) {
   r.add<Armature>();
+  r.add<AudioSource>();
   r.add<BoxCollider>();
   r.add<ClipAnimator>();
   r.add<Skeleton>();
+  r.add<SoundObject>();
   r.add<SpriteRenderer>();
 }
 

@@ -5,6 +5,7 @@
 #include <cassert>
 
 #include "platform/assets.h"
+#include "platform/audio.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -26,6 +27,7 @@ Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
   m_physics = std::make_unique<Physics>(*this);
   m_input = std::make_unique<Input>();
   m_settings = SettingsStore::open_in_memory();
+  m_audio = create_null_audio(m_assets->root());
 }
 
 Engine::~Engine() {
@@ -36,10 +38,12 @@ Engine::~Engine() {
   m_routines.clear();
   for (auto& slot : m_slots) slot.object.reset();
   m_physics.reset();
+  m_audio.reset();
   if (s_current == this) s_current = nullptr;
 }
 
 void Engine::set_settings(std::unique_ptr<SettingsStore> store) { m_settings = std::move(store); }
+void Engine::set_audio(std::unique_ptr<AudioDevice> device) { m_audio = std::move(device); }
 
 GameObject* Engine::resolve(ObjectHandle h) const {
   if (h.index == 0 || h.index >= m_slots.size()) return nullptr;
@@ -418,6 +422,8 @@ bool Engine::frame(float dt) {
   ++m_frame_count;
   // 3. input edges
   m_input->begin_frame();
+  m_audio->advance(m_delta);
+  if (on_input) on_input();
   // 4. start pass
   start_pass();
   // 5. fixed steps

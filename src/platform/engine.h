@@ -16,6 +16,7 @@
 namespace hr {
 
 class AssetDb;
+class AudioDevice;
 class Physics;
 class SettingsStore;
 class Input;
@@ -90,11 +91,16 @@ class Engine {
   Random& random() { return m_random; }
   Input& input() { return *m_input; }
   SettingsStore& settings() { return *m_settings; }
+  // Silent until the app gives a real device; headless runs keep the silent one.
+  AudioDevice& audio() { return *m_audio; }
+  void set_audio(std::unique_ptr<AudioDevice> device);
   void set_settings(std::unique_ptr<SettingsStore> store);
   // Drawing, sound and the window live behind this; a bare engine has a silent, blind one.
   Presentation* presentation() const { return m_presentation; }
   void set_presentation(Presentation* p) { m_presentation = p; }
 
+  // Called right after the input edges are sampled (frame step 3): the interface reads taps here.
+  std::function<void()> on_input;
   // Called at the end of every frame (render step); the app draws here.
   std::function<void()> on_render;
 
@@ -181,6 +187,7 @@ class Engine {
   std::unique_ptr<Physics> m_physics;
   std::unique_ptr<Input> m_input;
   std::unique_ptr<SettingsStore> m_settings;
+  std::unique_ptr<AudioDevice> m_audio;
   Presentation* m_presentation = nullptr;
 
   static Engine* s_current;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/log.h"
@@ -121,7 +122,7 @@ class SdlBackend : public RenderBackend {
   }
 
   Vec2 image_size(ImageId image) const override {
-    const Image* img = const_cast<SdlBackend*>(this)->find(image);
+    const Image* img = find(image);
     return img ? Vec2{float(img->width), float(img->height)} : Vec2{};
   }
 
@@ -260,11 +261,12 @@ class SdlBackend : public RenderBackend {
   SDL_Renderer* m_renderer = nullptr;
 
  private:
-  Image* find(ImageId id) {
+  const Image* find(ImageId id) const {
     if (id.value == 0 || id.value > m_images.size()) return nullptr;
-    Image& img = m_images[id.value - 1];
+    const Image& img = m_images[id.value - 1];
     return img.texture ? &img : nullptr;
   }
+  Image* find(ImageId id) { return const_cast<Image*>(std::as_const(*this).find(id)); }
 
   void use_texture(SDL_Texture* tex, bool is_text) {
     if (tex != m_batch_texture) {

@@ -13,10 +13,15 @@
 // boxes on x anyway, so the direct loop costs little more than the sweep would for it, and the
 // sweep runs stay as short as the narrow boxes make them.
 //
+// The sweep's inner loops gather matches without a branch per box, since which boxes overlap on y
+// is as good as random to a branch predictor; the matches are then filtered by layer and static
+// flags and looked up in the pair set.
+//
 // Pairs live in a pool and in an open-addressing hash set keyed by (a, b). Each update stamps
-// every pair it finds; an unstamped pair has ended. Each proxy also threads its pairs in a list
-// through the pool, so that disabling or destroying it ends its pairs at once without a search.
-// Every buffer grows to the field's size and is then reused: no allocation in a steady state.
+// every pair it finds (the stamp sits in the hash entry, so a continuing pair costs one probe
+// run); an unstamped pair has ended. Each proxy also threads its pairs in a list through the
+// pool, so that disabling or destroying it ends its pairs at once without a search. Every buffer
+// grows to the field's size and is then reused: no allocation in a steady state.
 #include "platform/trigger_world.h"
 
 #include <algorithm>
@@ -299,14 +304,19 @@ inline void TriggerWorld::consider(const SweepSet& ps, size_t pi, const SweepSet
   const SweepSet::Info& p = ps.info[pi];
   const SweepSet::Info& q = qs.info[qi];
   if ((p.is_static && q.is_static) || !((p.collide_mask >> q.layer) & 1u)) return;
-  const ProxyId a = std::min(p.id, q.id), b = std::max(p.id, q.id);
-  const uint64_t key = pair_key(a, b);
-  if (HashEntry* e = find_entry(key)) {
-    e->stamp = m_stamp;
-    return;
+  m_found.push_back(pair_key(std::min(p.id, q.id), std::max(p.id, q.id)));
+}
+
+void TriggerWorld::resolve_found() {
+  for (const uint64_t key : m_found) {
+    if (HashEntry* e = find_entry(key)) {
+      e->stamp = m_stamp;
+      continue;
+    }
+    const ProxyId a = static_cast<ProxyId>(key >> 32), b = static_cast<ProxyId>(key);
+    add_pair(a, b, key);
+    m_events.push_back({TriggerEvent::Kind::Enter, a, b, m_slots[a].def.user, m_slots[b].def.user});
   }
-  add_pair(a, b, key);
-  m_events.push_back({TriggerEvent::Kind::Enter, a, b, m_slots[a].def.user, m_slots[b].def.user});
 }
 
 void TriggerWorld::update() {
@@ -334,10 +344,9 @@ void TriggerWorld::update() {
     (d.box.max_x - d.box.min_x > wide ? m_wide : m_narrow).push(d.box, {e.id, d.layer, m_collide[d.layer], d.is_static});
   }
 
-  // The inner loops only gather the indices of y-overlapping boxes, without a branch per box
-  // (which boxes overlap on y is as good as random to a branch predictor); the pairs are then
-  // filtered and looked up from that short list.
+  // The inner loops write every index and advance only past the y-overlapping ones.
   const size_t enters = m_events.size();
+  m_found.clear();
   const size_t count = m_narrow.size();
   if (m_hits.size() < count + m_wide.size()) m_hits.resize(count + m_wide.size());
   uint32_t* hits = m_hits.data();
@@ -367,9 +376,11 @@ void TriggerWorld::update() {
         consider(m_wide, w, m_wide, j);
   }
 
+  resolve_found();
+
   // Every pair the sweep did not stamp has ended.
   // Without a branch per entry: half the entries are empty, in no pattern a predictor can learn.
-  if (m_stale.size() < m_pair_count) m_stale.resize(m_pair_count);
+  if (m_stale.size() <= m_pair_count) m_stale.resize(m_pair_count + 1);
   size_t stale = 0;
   for (const HashEntry& e : m_table) {
     m_stale[stale] = e.pair;

@@ -147,6 +147,7 @@ class TriggerWorld {
 
   void refresh_order();
   void consider(const SweepSet& ps, size_t pi, const SweepSet& qs, size_t qi);
+  void resolve_found();
 
   HashEntry* find_entry(uint64_t key);
   bool has_pair(uint64_t key) const;
@@ -176,6 +177,7 @@ class TriggerWorld {
   SweepSet m_narrow;                    // this update's enabled proxies but the very wide, in x order
   SweepSet m_wide;                      // this update's very wide proxies
   std::vector<uint32_t> m_hits;         // scratch: sweep matches of one proxy
+  std::vector<uint64_t> m_found;        // scratch: keys of the pairs overlapping in this update
   std::vector<uint32_t> m_stale;        // scratch: pairs ending in this update
 
   std::vector<TriggerEvent> m_events;

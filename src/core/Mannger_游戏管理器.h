@@ -1,0 +1,85 @@
+// The battle's meeting point: every unit, the six row lists, scan timing, game speed and map lines.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+#include "platform/object.h"
+
+class Data_单位主属性;
+
+class Mannger_游戏管理器 : public hr::Component {
+  HR_COMPONENT(Mannger_游戏管理器, hr::Component)
+ public:
+  using 单位集 = std::vector<hr::Ref<Data_单位主属性>>;
+
+  static void reflect(hr::TypeBuilder<Mannger_游戏管理器>& b) {
+    HR_FIELD(b, 检测_时间上限);
+    HR_FIELD(b, 检测_时间间隔);
+    HR_FIELD(b, 检测_时间点);
+    HR_FIELD(b, 间隔);
+    HR_FIELD(b, 游戏属性_游戏速度);
+    HR_FIELD(b, 游戏属性_白天);
+    HR_FIELD(b, 游戏规则_植物不生产阳光);
+    HR_FIELD(b, 地图左底线);
+    HR_FIELD(b, 地图右底线);
+    HR_FIELD(b, 地图左边界);
+    HR_FIELD(b, 地图右边界);
+    HR_FIELD(b, 最大行数);
+    HR_FIELD(b, 特效_水花);
+    HR_FIELD(b, 音效_水花);
+  }
+
+  Mannger_游戏管理器() = default;
+  Mannger_游戏管理器(const Mannger_游戏管理器& o);
+  ~Mannger_游戏管理器() override;
+
+  // The scene's manager, set by its load step. Never dangles: a destroyed manager clears it,
+  // so readers outside a battle scene see nullptr.
+  inline static Mannger_游戏管理器* GetMannger = nullptr;
+
+  单位集 Obj总单位集;  // every unit that ran its creation step; never pruned
+  单位集 Obj单位集1, Obj单位集2, Obj单位集3, Obj单位集4, Obj单位集5, Obj单位集6;
+
+  float 检测_时间上限 = 1;
+  float 检测_时间间隔 = 0.1f;
+  float 检测_时间点 = 0;
+  float 间隔 = 1;
+  float 游戏属性_游戏速度 = 1;
+  bool 游戏属性_白天 = true;
+  bool 游戏规则_植物不生产阳光 = false;
+  float 地图左底线 = 0, 地图右底线 = 0;
+  float 地图左边界 = 0, 地图右边界 = 0;
+  int 最大行数 = 5;
+  hr::ObjectHandle 特效_水花;
+  std::vector<std::string> 音效_水花;
+
+  // Row 1..6: that row's list; any other number: nullptr (callers treat it as an empty row).
+  单位集* 单位集_获取(int 行);
+  // Puts the unit on layer 12 whatever the row, then appends it to row 1..6 (no duplicate test).
+  void 单位集_添加(int 行, Data_单位主属性* 单位);
+  // Removes the first occurrence from row 1..6; layer and row of the unit stay as they are.
+  void 单位集_删除(int 行, const Data_单位主属性* 单位);
+  bool 判断_目标判断_魔法书叶(const Data_单位主属性* 单位) const;
+
+  // What a behaviour's creation step does with the scan timing: starts its repeating scan with
+  // the current first delay, then advances the delay by one frame and wraps it.
+  void 检测_启动(hr::Component& 行为, std::string_view 方法 = "行动_目标集判断");
+
+  // A random clip of 音效_水花 and the splash effect at `at` with scale (s, s); used by the
+  // drowning rule, the sinking mower and debris falling into water.
+  void 水花(hr::Vec3 at, float 尺寸);
+
+  void on_load() override;
+  void update() override;
+  void on_destroy() override;
+
+ private:
+  std::array<单位集*, 6> rows();
+  单位集 m_scratch;  // the joined rows of an aura pass, reused
+};

@@ -1,0 +1,499 @@
+// Tests of drawing: camera mapping, shapes, pictures, fills, art loading, text and PNG output.
+#include "platform/render_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/art_cache.h"
+#include "platform/camera.h"
+#include "platform/log.h"
+
+namespace hr {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path fixtures() {
+#ifdef HEDGEROW_TEST_FIXTURES
+  return HEDGEROW_TEST_FIXTURES;
+#else
+  return fs::path(__FILE__).parent_path() / ".." / "fixtures";
+#endif
+}
+
+constexpr Rgba8 kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255},
+    kMagenta{255, 0, 255, 255}, kGrey{40, 40, 40, 255};
+constexpr Color kGreyBg{40 / 255.f, 40 / 255.f, 40 / 255.f, 1};
+
+std::string show(Rgba8 c) {
+  return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+         std::to_string(c.a) + ")";
+}
+
+// Colours within a few steps of each other (edge rounding and filtering may shift a channel).
+::testing::AssertionResult near(Rgba8 got, Rgba8 want, int tolerance = 8) {
+  auto close = [&](int a, int b) { return std::abs(a - b) <= tolerance; };
+  if (close(got.r, want.r) && close(got.g, want.g) && close(got.b, want.b) && close(got.a, want.a))
+    return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "got " << show(got) << ", want " << show(want);
+}
+
+Affine box(float cx, float cy, float w, float h) { return {w, 0, 0, h, cx, cy}; }
+
+PixelData solid(int w, int h, Rgba8 c) {
+  PixelData px{w, h, std::vector<uint8_t>(size_t(w) * h * 4)};
+  for (size_t i = 0; i < px.rgba.size(); i += 4) {
+    px.rgba[i] = c.r, px.rgba[i + 1] = c.g, px.rgba[i + 2] = c.b, px.rgba[i + 3] = c.a;
+  }
+  return px;
+}
+
+// Pixels in [x0, x1) x [y0, y1) that are not the background.
+int ink(RenderBackend& r, int x0, int y0, int x1, int y1, Rgba8 background = kGrey) {
+  int n = 0;
+  for (int y = y0; y < y1; ++y)
+    for (int x = x0; x < x1; ++x)
+      if (!near(r.read_pixel(x, y), background, 2)) ++n;
+  return n;
+}
+
+struct InkBounds {
+  int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1;
+  bool empty() const { return x1 < 0; }
+};
+InkBounds ink_bounds(RenderBackend& r, Rgba8 background = kGrey) {
+  InkBounds b;
+  for (int y = 0; y < r.design_height(); ++y)
+    for (int x = 0; x < r.design_width(); ++x)
+      if (!near(r.read_pixel(x, y), background, 2))
+        b = {std::min(b.x0, x), std::min(b.y0, y), std::max(b.x1, x), std::max(b.y1, y)};
+  return b;
+}
+
+class RenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    log_capture(true);
+    log_clear_captured();
+    log_set_min_level(LogLevel::Error);
+    backend = create_headless_backend(320, 240);
+  }
+  void TearDown() override {
+    log_set_min_level(LogLevel::Info);
+    log_capture(false);
+  }
+  int logged_containing(std::string_view text) const {
+    return static_cast<int>(std::count_if(log_captured().begin(), log_captured().end(),
+                                          [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+  }
+  std::unique_ptr<RenderBackend> backend;
+};
+
+// ---------------------------------------------------------------------------------------------
+
+TEST(Camera, MapsWorldToLetterboxedWindowAndBack) {
+  struct Case {
+    const char* what;
+    Vec2 window;
+    Vec3 position;
+    float half_height;
+    Vec2 screen;  // window pixels
+    Vec2 world;   // where that pixel looks
+  };
+  const Case cases[] = {
+      {"design-sized window, centre", {1280, 720}, {0, 0, -10}, 5, {640, 360}, {0, 0}},
+      {"design-sized window, top-left corner", {1280, 720}, {0, 0, -10}, 5, {0, 0}, {-640 / 72.f, 5}},
+      {"doubled window keeps the view", {2560, 1440}, {0, 0, -10}, 5, {2560, 1440}, {640 / 72.f, -5}},
+      {"moved and zoomed camera", {1280, 720}, {3, -1, -10}, 2.5f, {640 + 144, 360}, {4, -1}},
+      // 1280x1024: the design is 1280x720 with 152 px bars above and below.
+      {"tall window, top of the picture", {1280, 1024}, {0, 0, -10}, 5, {640, 152}, {0, 5}},
+      {"tall window, inside the top bar", {1280, 1024}, {0, 0, -10}, 5, {640, 8}, {0, 7}},
+      // 2000x720: 360 px bars left and right.
+      {"wide window, left edge of the picture", {2000, 720}, {0, 0, -10}, 5, {360, 360}, {-640 / 72.f, 0}},
+      {"wide window, inside the left bar", {2000, 720}, {0, 0, -10}, 5, {0, 360}, {-1000 / 72.f, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Camera cam;
+    cam.window_width = c.window.x, cam.window_height = c.window.y;
+    cam.position = c.position;
+    cam.half_height = c.half_height;
+    const Vec2 world = cam.screen_to_world(c.screen);
+    EXPECT_NEAR(world.x, c.world.x, 1e-4f);
+    EXPECT_NEAR(world.y, c.world.y, 1e-4f);
+    const Vec2 back = cam.world_to_screen(world);
+    EXPECT_NEAR(back.x, c.screen.x, 1e-3f);
+    EXPECT_NEAR(back.y, c.screen.y, 1e-3f);
+    // The affine the drawing uses agrees with the point mapping.
+    const Vec2 design = cam.world_to_design_affine().apply(world), direct = cam.world_to_design(world);
+    EXPECT_NEAR(design.x, direct.x, 1e-3f);
+    EXPECT_NEAR(design.y, direct.y, 1e-3f);
+  }
+}
+
+TEST(Camera, SpriteTransformPutsPictureTopUpInWorld) {
+  Camera cam;
+  const Affine m = cam.sprite_transform(Affine::trs(1, 2, 0, 1, 1), 2, 1);
+  const Vec2 top_left = m.apply({-0.5f, -0.5f}), expected = cam.world_to_design({0, 2.5f});
+  EXPECT_NEAR(top_left.x, expected.x, 1e-3f);
+  EXPECT_NEAR(top_left.y, expected.y, 1e-3f);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(RenderTest, ShapesLandWhereTheirTransformsPutThem) {
+  backend->begin_frame(kGreyBg);
+  ShapeDef rect{.kind = ShapeKind::Rect, .fill = {1, 0, 0, 1}};
+  backend->draw_shape(rect, box(60, 60, 80, 40));  // x 20..100, y 40..80
+  ShapeDef ellipse{.kind = ShapeKind::Ellipse, .fill = {0, 0, 1, 1}};
+  backend->draw_shape(ellipse, box(220, 150, 100, 60));  // x 170..270, y 120..180
+  backend->end_frame();
+
+  struct Probe {
+    int x, y;
+    Rgba8 want;
+  };
+  const Probe probes[] = {
+      {60, 60, kRed},   {22, 42, kRed},   {98, 78, kRed},    {17, 60, kGrey},  {103, 60, kGrey}, {60, 37, kGrey},
+      {60, 83, kGrey},  {220, 150, kBlue}, {173, 150, kBlue}, {267, 150, kBlue}, {220, 123, kBlue},
+      {172, 122, kGrey},  // the ellipse's bounding-box corner is outside the ellipse
+      {268, 178, kGrey},  {5, 5, kGrey},   {315, 235, kGrey},
+  };
+  for (const Probe& p : probes) EXPECT_TRUE(near(backend->read_pixel(p.x, p.y), p.want)) << p.x << "," << p.y;
+  EXPECT_EQ(backend->read_pixel(-1, 0), Rgba8{});
+  EXPECT_EQ(backend->read_pixel(320, 0), Rgba8{});
+}
+
+TEST_F(RenderTest, OutlinesAndRoundedCornersAndConcavePolygons) {
+  backend->begin_frame(kGreyBg);
+  // Outline only: the inside stays background.
+  backend->draw_shape({.kind = ShapeKind::Rect, .fill = {0, 0, 0, 0}, .outline = {1, 1, 1, 1}, .outline_width = 4},
+                      box(60, 60, 80, 80));
+  // Rounded: the corner is cut, the edge midpoints are filled.
+  backend->draw_shape({.kind = ShapeKind::RoundedRect, .size = {1, 1}, .corner_radius = 0.3f, .fill = {1, 0, 0, 1}},
+                      box(200, 60, 80, 80));
+  // A concave "U": the notch between its arms stays empty.
+  backend->draw_shape({.kind = ShapeKind::Polygon,
+                       .points = {{0, 0}, {60, 0}, {60, 60}, {40, 60}, {40, 20}, {20, 20}, {20, 60}, {0, 60}},
+                       .fill = {0, 0, 1, 1}},
+                      Affine{1, 0, 0, 1, 130, 160});
+  backend->end_frame();
+
+  EXPECT_TRUE(near(backend->read_pixel(20, 60), kWhite));  // left edge of the outline
+  EXPECT_TRUE(near(backend->read_pixel(60, 60), kGrey));
+  EXPECT_TRUE(near(backend->read_pixel(161, 21), kGrey));
+  EXPECT_TRUE(near(backend->read_pixel(162, 60), kRed));
+  EXPECT_TRUE(near(backend->read_pixel(200, 22), kRed));
+  EXPECT_TRUE(near(backend->read_pixel(140, 170), kBlue));  // arm
+  EXPECT_TRUE(near(backend->read_pixel(160, 210), kGrey));  // notch
+  EXPECT_TRUE(near(backend->read_pixel(160, 165), kBlue));  // bridge
+}
+
+TEST_F(RenderTest, NegativeXScaleMirrors) {
+  // A flag whose pole is on the left at positive scale; a picture red on the left, blue on the right.
+  const ShapeDef flag{.kind = ShapeKind::Polygon, .points = {{-30, -30}, {30, -10}, {-30, 10}}, .fill = {1, 1, 1, 1}};
+  ArtCache art(*backend, fixtures());
+  const ImageId two_tone = art.load("two_tone.svg", 64, 32);
+  ASSERT_FALSE(art.is_placeholder(two_tone));
+
+  for (float sx : {1.f, -1.f}) {
+    SCOPED_TRACE(sx);
+    backend->begin_frame(kGreyBg);
+    backend->draw_shape(flag, Affine{sx, 0, 0, 1, 80, 80});
+    backend->draw_image(two_tone, box(220, 80, 64 * sx, 32), {1, 1, 1, 1});
+    backend->end_frame();
+    const bool mirrored = sx < 0;
+    // The flag is tall by its pole and narrows to a tip: 20 px above its middle only the pole side has ink.
+    EXPECT_TRUE(near(backend->read_pixel(mirrored ? 105 : 55, 60), kWhite));
+    EXPECT_TRUE(near(backend->read_pixel(mirrored ? 55 : 105, 60), kGrey));
+    EXPECT_TRUE(near(backend->read_pixel(200, 80), mirrored ? kBlue : kRed));
+    EXPECT_TRUE(near(backend->read_pixel(240, 80), mirrored ? kRed : kBlue));
+  }
+}
+
+TEST_F(RenderTest, RotatedPictureFollowsItsAffine) {
+  ArtCache art(*backend, fixtures());
+  const ImageId two_tone = art.load("two_tone.svg", 64, 32);
+  backend->begin_frame(kGreyBg);
+  // A quarter turn in design space (y down): the picture's left end goes to the top.
+  backend->draw_image(two_tone, Affine{0, 64, -32, 0, 160, 120}, {1, 1, 1, 1});
+  backend->end_frame();
+  EXPECT_TRUE(near(backend->read_pixel(160, 100), kRed));
+  EXPECT_TRUE(near(backend->read_pixel(160, 140), kBlue));
+  EXPECT_TRUE(near(backend->read_pixel(140, 120), kGrey));
+}
+
+TEST_F(RenderTest, FillAmountShowsPartOfThePicture) {
+  const ImageId white = backend->create_image(solid(8, 8, kWhite));
+  ASSERT_TRUE(white);
+  struct Case {
+    const char* what;
+    FillDef fill;
+    std::vector<std::pair<int, int>> filled, empty;  // offsets from the picture's centre; it is 100x100
+  };
+  const Case cases[] = {
+      {"vertical half from the bottom", {FillMethod::Vertical, FillOrigin::Bottom, 0.5f}, {{0, 25}, {-45, 45}, {45, 2}},
+       {{0, -25}, {45, -45}, {0, -3}}},
+      {"vertical half from the top", {FillMethod::Vertical, FillOrigin::Top, 0.5f}, {{0, -25}}, {{0, 25}}},
+      {"horizontal quarter from the left", {FillMethod::Horizontal, FillOrigin::Left, 0.25f}, {{-40, 0}, {-27, 40}},
+       {{-20, 0}, {40, 0}}},
+      {"horizontal quarter from the right", {FillMethod::Horizontal, FillOrigin::Right, 0.25f}, {{40, 0}}, {{-40, 0}, {20, 0}}},
+      {"radial quarter from twelve o'clock", {FillMethod::Radial360, FillOrigin::Top, 0.25f}, {{20, -20}, {40, -5}},
+       {{-20, -20}, {20, 20}, {-20, 20}}},
+      {"radial three quarters", {FillMethod::Radial360, FillOrigin::Top, 0.75f}, {{20, -20}, {20, 20}, {-20, 20}},
+       {{-20, -20}}},
+      {"nothing at amount 0", {FillMethod::Vertical, FillOrigin::Bottom, 0}, {}, {{0, 0}, {0, 40}}},
+      {"everything above 1", {FillMethod::Radial360, FillOrigin::Top, 1.5f}, {{-40, -40}, {40, 40}, {-40, 40}}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    backend->begin_frame(kGreyBg);
+    backend->draw_image_fill(white, box(160, 120, 100, 100), {1, 1, 1, 1}, c.fill);
+    backend->end_frame();
+    for (auto [dx, dy] : c.filled) EXPECT_TRUE(near(backend->read_pixel(160 + dx, 120 + dy), kWhite)) << dx << "," << dy;
+    for (auto [dx, dy] : c.empty) EXPECT_TRUE(near(backend->read_pixel(160 + dx, 120 + dy), kGrey)) << dx << "," << dy;
+  }
+  backend->begin_frame(kGreyBg);
+  backend->draw_image_fill(white, box(160, 120, 100, 100), {1, 1, 1, 1}, {FillMethod::Vertical, FillOrigin::Bottom, 0.5f});
+  backend->end_frame();
+  EXPECT_NEAR(ink(*backend, 100, 60, 220, 180), 100 * 50, 100);
+}
+
+TEST_F(RenderTest, TintMultipliesAndBadImagesDrawNothing) {
+  const ImageId white = backend->create_image(solid(4, 4, kWhite));
+  EXPECT_FALSE(backend->create_image(PixelData{4, 4, std::vector<uint8_t>(10)}));
+  EXPECT_FALSE(backend->create_image(PixelData{}));
+  backend->begin_frame(kGreyBg);
+  backend->draw_image(white, box(60, 60, 40, 40), {1, 0.5f, 0, 1});
+  backend->draw_image(white, box(160, 60, 40, 40), {1, 1, 1, 0.5f});
+  backend->draw_image(ImageId{}, box(260, 60, 40, 40), {1, 1, 1, 1});
+  backend->draw_image(ImageId{9999}, box(260, 60, 40, 40), {1, 1, 1, 1});
+  backend->destroy_image(white);
+  backend->draw_image(white, box(60, 160, 40, 40), {1, 1, 1, 1});
+  backend->end_frame();
+  EXPECT_TRUE(near(backend->read_pixel(60, 60), {255, 128, 0, 255}));
+  EXPECT_TRUE(near(backend->read_pixel(160, 60), {148, 148, 148, 255}));
+  EXPECT_TRUE(near(backend->read_pixel(260, 60), kGrey));
+  EXPECT_TRUE(near(backend->read_pixel(60, 160), kGrey));
+  EXPECT_EQ(backend->image_size(white), (Vec2{0, 0}));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(RenderTest, SvgRasterisesPerSizeStepAndIsCached) {
+  ArtCache art(*backend, fixtures());
+  const ImageId large = art.load("two_tone.svg", 64, 32);
+  const ImageId small = art.load("two_tone.svg", 20, 10);
+  ASSERT_TRUE(large);
+  ASSERT_TRUE(small);
+  EXPECT_NE(large, small);
+  EXPECT_EQ(backend->image_size(large), (Vec2{64, 32}));
+  const Vec2 s = backend->image_size(small);
+  EXPECT_GE(s.x, 20);
+  EXPECT_LT(s.x, 24);  // the next size step, not the large one
+  // Nearby sizes share the step; the same size is the same picture.
+  EXPECT_EQ(art.load("two_tone.svg", 63, 31), large);
+  EXPECT_EQ(art.load("two_tone.svg", 64, 32), large);
+
+  // Both show the picture: red left half, blue right half.
+  backend->begin_frame(kGreyBg);
+  backend->draw_image(large, box(80, 80, 64, 32), {1, 1, 1, 1});
+  backend->draw_image(small, box(200, 80, s.x, s.y), {1, 1, 1, 1});
+  backend->end_frame();
+  EXPECT_TRUE(near(backend->read_pixel(60, 80), kRed));
+  EXPECT_TRUE(near(backend->read_pixel(100, 80), kBlue));
+  EXPECT_TRUE(near(backend->read_pixel(200 - int(s.x) / 4, 80), kRed));
+  EXPECT_TRUE(near(backend->read_pixel(200 + int(s.x) / 4, 80), kBlue));
+}
+
+TEST_F(RenderTest, OnlyTheRecentSizesOfAPictureAreKept) {
+  ArtCache art(*backend, fixtures());
+  const ImageId first = art.load("two_tone.svg", 16, 8);
+  const ImageId kept = art.load("two_tone.svg", 32, 16);
+  for (size_t i = 0; i + 1 < ArtCache::kSizesPerName; ++i) {
+    art.load("two_tone.svg", 32, 16);  // still in use, so it outlives the others
+    art.load("two_tone.svg", 40 + 20 * int(i), 0);
+  }
+  EXPECT_EQ(backend->image_size(first), (Vec2{0, 0}));  // dropped and freed
+  EXPECT_EQ(art.load("two_tone.svg", 32, 16), kept);
+  const ImageId again = art.load("two_tone.svg", 16, 8);
+  EXPECT_EQ(backend->image_size(again).x, 16);
+}
+
+TEST(ArtCacheSteps, RoundUpAndStayWithinAFifth) {
+  EXPECT_EQ(ArtCache::size_step(0), 0);
+  EXPECT_EQ(ArtCache::size_step(1), 8);
+  EXPECT_EQ(ArtCache::size_step(64), 64);
+  EXPECT_EQ(ArtCache::size_step(100000), 4096);
+  for (int p = 8; p <= 4096; p += 7) {
+    const int s = ArtCache::size_step(p);
+    EXPECT_GE(s, p);
+    EXPECT_LE(s, p * 1.2f + 1) << p;
+  }
+}
+
+TEST_F(RenderTest, MissingOrBrokenArtDrawsPlaceholderAndWarnsOnce) {
+  ArtCache art(*backend, fixtures());
+  for (const char* name : {"no_such_picture.svg", "broken.svg", "empty.svg", "not_art.txt"}) {
+    SCOPED_TRACE(name);
+    const ImageId a = art.load(name, 100, 100);
+    const ImageId b = art.load(name, 30, 30);
+    const ImageId c = art.load(name, 100, 100);
+    EXPECT_TRUE(art.is_placeholder(a));
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(a, c);
+    EXPECT_EQ(logged_containing(name), 1);
+  }
+
+  backend->begin_frame(kGreyBg);
+  backend->draw_image(art.load("no_such_picture.svg", 128, 128), box(160, 120, 128, 128), {1, 1, 1, 1});
+  backend->end_frame();
+  // 8 x 8 squares of 16 px: the top-left one magenta, its neighbour black.
+  EXPECT_TRUE(near(backend->read_pixel(96 + 8, 56 + 8), kMagenta));
+  EXPECT_TRUE(near(backend->read_pixel(96 + 24, 56 + 8), kBlack));
+  EXPECT_TRUE(near(backend->read_pixel(96 + 24, 56 + 24), kMagenta));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(RenderTest, ChineseTextRendersInk) {
+  ASSERT_TRUE(backend->has_font()) << "install fonts-wqy-microhei";
+  backend->begin_frame(kGreyBg);
+  backend->draw_text({.utf8 = "向日葵", .size_px = 32, .color = {1, 1, 0, 1}, .align = TextAlign::Centre}, Vec2{160, 120});
+  backend->end_frame();
+  const InkBounds b = ink_bounds(*backend);
+  ASSERT_FALSE(b.empty());
+  // Three full-width glyphs of about 32 px, centred on the point.
+  EXPECT_NEAR((b.x0 + b.x1) / 2.f, 160, 6);
+  EXPECT_NEAR(b.x1 - b.x0, 96, 16);
+  EXPECT_GT(ink(*backend, b.x0, b.y0, b.x1 + 1, b.y1 + 1), 300);
+  bool yellow = false;
+  for (int x = b.x0; x <= b.x1 && !yellow; ++x)
+    for (int y = b.y0; y <= b.y1 && !yellow; ++y) yellow = near(backend->read_pixel(x, y), {255, 255, 0, 255}, 4);
+  EXPECT_TRUE(yellow);
+}
+
+TEST_F(RenderTest, TextAlignmentAndWrapping) {
+  ASSERT_TRUE(backend->has_font());
+  struct Case {
+    TextAlign align;
+    float box;
+    int want_x0, want_x1;  // expected ink edge, -1 when not checked
+  };
+  const Case cases[] = {
+      {TextAlign::Left, 0, 160, -1},
+      {TextAlign::Right, 0, -1, 160},
+      {TextAlign::Left, 200, 60, -1},
+      {TextAlign::Right, 200, -1, 260},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.align) * 1000 + c.box);
+    backend->begin_frame(kGreyBg);
+    backend->draw_text({.utf8 = "豌豆", .size_px = 24, .align = c.align, .box_width = c.box}, Vec2{160, 120});
+    backend->end_frame();
+    const InkBounds b = ink_bounds(*backend);
+    ASSERT_FALSE(b.empty());
+    if (c.want_x0 >= 0) {
+      EXPECT_NEAR(b.x0, c.want_x0, 4);
+    }
+    if (c.want_x1 >= 0) {
+      EXPECT_NEAR(b.x1, c.want_x1, 4);
+    }
+  }
+
+  auto height_of = [&](float box_width) {
+    backend->begin_frame(kGreyBg);
+    backend->draw_text({.utf8 = "阳光 阳光 阳光 阳光 阳光 阳光", .size_px = 20, .box_width = box_width}, Vec2{160, 120});
+    backend->end_frame();
+    const InkBounds b = ink_bounds(*backend);
+    EXPECT_LE(b.x1 - b.x0, box_width > 0 ? box_width + 2 : 1000);
+    return b.y1 - b.y0;
+  };
+  EXPECT_GT(height_of(90), 2 * height_of(0));
+}
+
+TEST_F(RenderTest, TextCacheEvictionMidFrameKeepsDrawing) {
+  backend = create_headless_backend(320, 240, RenderDef{.text_cache_entries = 1});
+  backend->begin_frame(kGreyBg);
+  const char* words[] = {"一", "二", "三", "一", "四"};
+  for (int i = 0; i < 5; ++i) backend->draw_text({.utf8 = words[i], .size_px = 24}, Vec2{20.f + 60 * i, 120});
+  backend->end_frame();
+  for (int i = 0; i < 5; ++i) EXPECT_GT(ink(*backend, 15 + 60 * i, 100, 55 + 60 * i, 140), 20) << words[i];
+}
+
+TEST_F(RenderTest, MissingFontLogsOnceAndDrawsNothing) {
+  backend = create_headless_backend(320, 240, RenderDef{.font_file = "/nonexistent/font.ttf"});
+  EXPECT_FALSE(backend->has_font());
+  backend->begin_frame(kGreyBg);
+  for (int i = 0; i < 3; ++i) backend->draw_text({.utf8 = "向日葵", .size_px = 32}, Vec2{160, 120});
+  backend->end_frame();
+  EXPECT_EQ(ink(*backend, 0, 0, 320, 240), 0);
+  EXPECT_EQ(logged_containing("/nonexistent/font.ttf"), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+TEST_F(RenderTest, SavePngWritesAFrameThatLoadsBack) {
+  const fs::path dir = fs::temp_directory_path() / ("hedgerow_render_" + std::to_string(getpid()));
+  fs::create_directories(dir / "art");
+  backend->begin_frame(kGreyBg);
+  backend->draw_shape({.fill = {1, 0, 0, 1}}, box(40, 40, 40, 40));
+  backend->end_frame();
+  ASSERT_TRUE(backend->save_png(dir / "art" / "frame.png"));
+
+  std::ifstream in(dir / "art" / "frame.png", std::ios::binary);
+  char magic[8] = {};
+  in.read(magic, 8);
+  EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+
+  ArtCache art(*backend, dir);
+  const ImageId frame = art.load("frame.png", 0, 0);
+  ASSERT_FALSE(art.is_placeholder(frame));
+  EXPECT_EQ(backend->image_size(frame), (Vec2{320, 240}));
+  backend->begin_frame({0, 0, 0, 1});
+  backend->draw_image(frame, box(160, 120, 320, 240), {1, 1, 1, 1});
+  backend->end_frame();
+  EXPECT_TRUE(near(backend->read_pixel(40, 40), kRed));
+  EXPECT_TRUE(near(backend->read_pixel(200, 200), kGrey));
+
+  EXPECT_FALSE(backend->save_png(dir / "no_such_dir" / "x.png"));
+  EXPECT_EQ(logged_containing("no_such_dir"), 1);
+  fs::remove_all(dir);
+}
+
+TEST(RenderBackends, BadSizesAreRefusedWithAReason) {
+  for (auto [w, h] : {std::pair{0, 10}, std::pair{10, -1}}) {
+    try {
+      create_headless_backend(w, h);
+      ADD_FAILURE() << "no error for " << w << "x" << h;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("size"), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST(RenderBackends, WindowDrawsTheSameFrameOnTheDummyDriver) {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  auto window = create_window_backend(WindowDef{.width = 640, .height = 360, .design_width = 320, .design_height = 180});
+  EXPECT_NE(window->native_window(), nullptr);
+  EXPECT_EQ(window->window_size(), (Vec2{640, 360}));
+  window->begin_frame(kGreyBg);
+  window->draw_shape({.fill = {0, 0, 1, 1}}, box(80, 90, 40, 40));
+  EXPECT_TRUE(near(window->read_pixel(80, 90), kBlue));
+  EXPECT_TRUE(near(window->read_pixel(200, 90), kGrey));
+  window->end_frame();
+  window->set_fullscreen(true);
+  window->set_fullscreen(false);
+  EXPECT_FALSE(window->fullscreen());
+}
+
+}  // namespace
+}  // namespace hr
