@@ -19,8 +19,9 @@ Aabb BoxCollider::world_box() const {
   const Affine m = game_object().world_matrix();
   const Vec2 c = m.apply(offset);
   // Half extents of the transformed box, whatever its rotation or mirroring.
-  const float hx = 0.5f * (std::fabs(m.a) * size.x + std::fabs(m.c) * size.y);
-  const float hy = 0.5f * (std::fabs(m.b) * size.x + std::fabs(m.d) * size.y);
+  const float w = std::fabs(size.x), h = std::fabs(size.y);
+  const float hx = 0.5f * (std::fabs(m.a) * w + std::fabs(m.c) * h);
+  const float hy = 0.5f * (std::fabs(m.b) * w + std::fabs(m.d) * h);
   return {c.x - hx, c.y - hy, c.x + hx, c.y + hy};
 }
 
@@ -65,6 +66,9 @@ void Physics::attach(BoxCollider& c) {
   e.collider = ComponentRefBase(&c);
   ProxyDef def;
   def.box = c.world_box();
+  if (!std::isfinite(def.box.min_x) || !std::isfinite(def.box.min_y) || !std::isfinite(def.box.max_x) ||
+      !std::isfinite(def.box.max_y))
+    def.box = {};
   def.layer = static_cast<uint32_t>(c.game_object().layer());
   def.is_static = c.is_static;
   def.enabled = c.enabled;
@@ -96,7 +100,11 @@ void Physics::sync_boxes() {
     if (!e.live) continue;
     auto* c = static_cast<BoxCollider*>(e.collider.get_base());
     if (!c) continue;
-    m_world.set_box(e.proxy, c->world_box());
+    const Aabb box = c->world_box();
+    // A unit thrown to a non-finite place by a broken value keeps its last box rather than
+    // poisoning the broad phase.
+    if (std::isfinite(box.min_x) && std::isfinite(box.min_y) && std::isfinite(box.max_x) && std::isfinite(box.max_y))
+      m_world.set_box(e.proxy, box);
     const ProxyDef& def = m_world.proxy(e.proxy);
     // `enabled` is a plain field too: honour writes that bypassed set_enabled.
     const bool want = c->enabled && c->game_object().active_in_hierarchy();
@@ -146,6 +154,7 @@ void Physics::reset_collision_matrix(const std::vector<std::pair<int, int>>& dis
 }
 
 void Physics::query_point(Vec2 point, std::vector<BoxCollider*>& out, uint32_t layer_mask) {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
   sync_boxes();
   m_query.clear();
   m_world.query_point(point.x, point.y, layer_mask, m_query);
@@ -154,6 +163,8 @@ void Physics::query_point(Vec2 point, std::vector<BoxCollider*>& out, uint32_t l
 }
 
 void Physics::query_box(Vec2 center, Vec2 size, std::vector<BoxCollider*>& out, uint32_t layer_mask) {
+  if (!std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(size.x) || !std::isfinite(size.y)) return;
+  size = {std::fabs(size.x), std::fabs(size.y)};
   sync_boxes();
   m_query.clear();
   const Aabb box{center.x - size.x / 2, center.y - size.y / 2, center.x + size.x / 2, center.y + size.y / 2};
