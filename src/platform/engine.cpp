@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "platform/ads.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/input.h"
@@ -28,6 +29,7 @@ Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
   m_input = std::make_unique<Input>();
   m_settings = SettingsStore::open_in_memory();
   m_audio = create_null_audio(m_assets->root());
+  m_ads = std::make_unique<LocalAdBridge>(*this);
 }
 
 Engine::~Engine() {
@@ -44,6 +46,7 @@ Engine::~Engine() {
 
 void Engine::set_settings(std::unique_ptr<SettingsStore> store) { m_settings = std::move(store); }
 void Engine::set_audio(std::unique_ptr<AudioDevice> device) { m_audio = std::move(device); }
+void Engine::set_ads(std::unique_ptr<AdBridge> bridge) { m_ads = std::move(bridge); }
 
 GameObject* Engine::resolve(ObjectHandle h) const {
   if (h.index == 0 || h.index >= m_slots.size()) return nullptr;

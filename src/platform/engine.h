@@ -15,6 +15,7 @@
 
 namespace hr {
 
+class AdBridge;
 class AssetDb;
 class AudioDevice;
 class Physics;
@@ -93,6 +94,9 @@ class Engine {
   SettingsStore& settings() { return *m_settings; }
   // Silent until the app gives a real device; headless runs keep the silent one.
   AudioDevice& audio() { return *m_audio; }
+  // The local stand-in unless the host platform provides a bridge.
+  AdBridge& ads() { return *m_ads; }
+  void set_ads(std::unique_ptr<AdBridge> bridge);
   void set_audio(std::unique_ptr<AudioDevice> device);
   void set_settings(std::unique_ptr<SettingsStore> store);
   // Drawing, sound and the window live behind this; a bare engine has a silent, blind one.
@@ -188,6 +192,7 @@ class Engine {
   std::unique_ptr<Input> m_input;
   std::unique_ptr<SettingsStore> m_settings;
   std::unique_ptr<AudioDevice> m_audio;
+  std::unique_ptr<AdBridge> m_ads;
   Presentation* m_presentation = nullptr;
 
   static Engine* s_current;
