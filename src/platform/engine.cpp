@@ -332,34 +332,34 @@ void Engine::run_scheduler() {
   std::sort(due.begin(), due.end(),
             [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.serial < b.serial; });
 
-  // Entries are taken by serial so that growth of the vectors during calls cannot misdirect us.
+  // Calls may append entries (which wait for the next pass) but never remove any before the
+  // loop ends, so the indices taken above stay valid; the serial guards against mistakes.
   for (const Due& d : due) {
     if (d.routine) {
-      auto it = std::find_if(m_routines.begin(), m_routines.end(), [&](const Routine& r) { return r.serial == d.serial; });
-      if (it == m_routines.end()) continue;
-      auto then = std::move(it->then);
-      const ObjectHandle owner = it->owner;
-      m_routines.erase(it);
-      if (owner.is_null() || resolve(owner)) then();
+      Routine& r = m_routines[d.index];
+      if (r.serial != d.serial || !r.then) continue;
+      auto then = std::move(r.then);
+      r.then = nullptr;
+      if (r.owner.is_null() || resolve(r.owner)) then();
       continue;
     }
-    auto it = std::find_if(m_invocations.begin(), m_invocations.end(),
-                           [&](const Invocation& v) { return v.serial == d.serial; });
-    if (it == m_invocations.end() || it->cancelled) continue;
-    GameObject* o = resolve(it->object);
-    if (!o || it->slot >= o->m_components.size()) {
-      it->cancelled = true;
+    Invocation* inv = &m_invocations[d.index];
+    if (inv->serial != d.serial || inv->cancelled) continue;
+    GameObject* o = resolve(inv->object);
+    if (!o || inv->slot >= o->m_components.size()) {
+      inv->cancelled = true;
       continue;
     }
-    const NameId method = it->method;
-    const Value arg = it->arg;
-    if (it->period >= 0) {
-      it->due += it->period;
+    const NameId method = inv->method;
+    const Value arg = inv->arg;
+    if (inv->period >= 0) {
+      inv->due += inv->period;
     } else {
-      it->cancelled = true;
+      inv->cancelled = true;
     }
-    call_method(*o->m_components[it->slot], method, arg);
+    call_method(*o->m_components[inv->slot], method, arg);
   }
+  std::erase_if(m_routines, [](const Routine& r) { return !r.then; });
   std::erase_if(m_invocations, [](const Invocation& v) { return v.cancelled; });
 }
 
