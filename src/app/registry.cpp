@@ -2,9 +2,11 @@
 #include "app/registry.h"
 
 #include "platform/physics.h"
+#include "platform/presentation.h"
 #include "platform/reflect.h"
 #include "platform/render_components.h"
 #include "platform/sound_object.h"
+#include "platform/ui.h"
 
 namespace hr {
 
@@ -12,10 +14,19 @@ void register_platform_components(ComponentRegistry& r) {
   r.add<Armature>();
   r.add<AudioSource>();
   r.add<BoxCollider>();
+  r.add<Button>();
+  r.add<CameraComponent>();
+  r.add<Canvas>();
   r.add<ClipAnimator>();
+  r.add<Dropdown>();
+  r.add<Image>();
+  r.add<InputField>();
   r.add<Skeleton>();
+  r.add<Slider>();
   r.add<SoundObject>();
   r.add<SpriteRenderer>();
+  r.add<Text>();
+  r.add<Toggle>();
 }
 
 void register_core_components(ComponentRegistry& r);

@@ -2,19 +2,27 @@
 #include "app/runner.h"
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <thread>
 
 #include "app/registry.h"
 #include "platform/asset_error.h"
 #include "platform/assets.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/input.h"
+#include "platform/input_sdl.h"
 #include "platform/log.h"
+#include "platform/presentation.h"
+#include "platform/render_backend.h"
 #include "platform/settings_store.h"
+#include "platform/ui.h"
 
 namespace hr {
 
@@ -243,6 +251,40 @@ int run(const RunOptions& opt) {
     return 2;
   }
 
+  if (!opt.screenshot.empty()) {
+    const fs::path dir = fs::path(opt.screenshot).parent_path();
+    if (!dir.empty() && !fs::is_directory(dir)) {
+      std::cerr << "hedgerow: cannot write the screenshot " << opt.screenshot << ": no folder " << dir << '\n';
+      return 2;
+    }
+  }
+
+  // The window draws every frame. A headless run draws only the picture it is asked for, its last
+  // frame; it still needs the interface's event system when a script taps or clicks widgets.
+  std::unique_ptr<Presentation> view;  // declared after the engine: it unhooks itself first
+  try {
+    if (!opt.headless) {
+      WindowDef window;
+      window.fullscreen = opt.fullscreen;
+      view = std::make_unique<Presentation>(create_window_backend(window), engine.assets().root());
+    } else if (!opt.screenshot.empty() || !script.empty()) {
+      view = std::make_unique<Presentation>(create_headless_backend(1280, 720), engine.assets().root());
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "hedgerow: cannot open the " << (opt.headless ? "frame" : "window") << ": " << e.what() << '\n';
+    return 1;
+  }
+  if (view) {
+    view->install(engine);
+    if (opt.headless) engine.on_render = nullptr;
+  }
+  if (!opt.headless) engine.set_audio(create_sdl_audio(engine.assets().root()));
+  runner_hooks_world_to_screen() = [](Engine& e, Vec2 world) { return world_to_screen(e, world); };
+  runner_hooks().click = [](Engine& e, const std::string& name) {
+    Presentation* p = e.presentation();
+    return p && p->ui().click(e, name);
+  };
+
   try {
     engine.load_scene_now(opt.scene);
   } catch (const AssetError& e) {
@@ -254,15 +296,16 @@ int run(const RunOptions& opt) {
   const double start = engine.time();
   size_t next = 0;
   double next_tick = 1;
-  const uint64_t frames = static_cast<uint64_t>(std::llround(opt.seconds / opt.dt));
-  for (uint64_t f = 0; f < frames; ++f) {
+  // One frame of the run: the script actions now due, the frame, the trace's once-a-second line.
+  // Returns the exit code once the run must stop.
+  const auto run_frame = [&](float dt) -> std::optional<int> {
     const double now = engine.time() - start;
     while (next < script.size() && script[next].t <= now + 1e-9) {
       perform(engine, script[next]);
       tracer->moment(engine, now, "action", script[next].source);
       ++next;
     }
-    if (!engine.frame(opt.dt)) break;
+    if (!engine.frame(dt)) return 0;
     if (!engine.scene_error().empty()) {
       std::cerr << "hedgerow: " << engine.scene_error() << '\n';
       return 2;
@@ -272,8 +315,45 @@ int run(const RunOptions& opt) {
       tracer->moment(engine, after, "tick");
       next_tick += 1;
     }
+    return std::nullopt;
+  };
+
+  if (opt.headless) {
+    const uint64_t frames = static_cast<uint64_t>(std::llround(opt.seconds / opt.dt));
+    for (uint64_t f = 0; f < frames; ++f)
+      if (auto code = run_frame(opt.dt)) {
+        if (*code != 0) return *code;
+        break;
+      }
+  } else {
+    // Real time: each frame lasts as long as the last one took (the engine cuts stalls short).
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (pump_sdl_events(engine.input(), view->backend())) {
+      const auto now = Clock::now();
+      const float dt = std::chrono::duration<float>(now - last).count();
+      last = now;
+      if (auto code = run_frame(dt)) {
+        if (*code != 0) return *code;
+        break;
+      }
+      if (opt.seconds_given && engine.time() - start + 1e-9 >= opt.seconds) break;
+      // Vsync paces the loop; without it, do not spin faster than about 250 frames a second.
+      const auto spent = Clock::now() - now;
+      if (spent < std::chrono::milliseconds(4)) std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
+    }
   }
   tracer->moment(engine, engine.time() - start, "end");
+
+  if (!opt.screenshot.empty()) {
+    view->draw(engine);
+    const bool saved = view->save_png(opt.screenshot);
+    view->present();
+    if (!saved) {
+      std::cerr << "hedgerow: cannot write the screenshot " << opt.screenshot << '\n';
+      return 2;
+    }
+  }
   return 0;
 }
 
@@ -286,7 +366,8 @@ int run_main(int argc, char** argv) {
   app.add_option("--level", opt.level, "level name stored before the scene loads");
   auto* seed_opt = app.add_option("--seed", seed, "random seed");
   app.add_option("--dt", opt.dt, "frame time in seconds (headless)")->check(CLI::PositiveNumber);
-  app.add_option("--seconds", opt.seconds, "how long to run (headless)")->check(CLI::NonNegativeNumber);
+  auto* seconds_opt = app.add_option("--seconds", opt.seconds, "how long to run (a window runs until closed without it)")
+                          ->check(CLI::NonNegativeNumber);
   app.add_option("--script", opt.script, "JSON-lines script of timed actions")->check(CLI::ExistingFile);
   app.add_option("--trace", opt.trace, "write a JSON-lines trace here");
   app.add_option("--screenshot", opt.screenshot, "save the last frame as PNG");
@@ -300,6 +381,7 @@ int run_main(int argc, char** argv) {
     return code == 0 ? 0 : 2;
   }
   if (seed_opt->count() > 0) opt.seed = seed;
+  opt.seconds_given = seconds_opt->count() > 0;
   return run(opt);
 }
 

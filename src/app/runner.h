@@ -22,7 +22,8 @@ struct RunOptions {
   std::string level;
   std::optional<uint64_t> seed;
   float dt = 0.02f;
-  float seconds = 10;
+  float seconds = 10;           // headless: how long to run; windowed: only when seconds_given
+  bool seconds_given = false;   // windowed runs last until the window is closed unless this is set
   std::string script;
   std::string trace;
   std::string screenshot;

@@ -283,4 +283,13 @@ class Data_单位主属性 : public hr::Component {
   // The names are interned once; the lookup is one hash probe.
   using 状态字段 = float Data_单位主属性::*;
   static 状态字段 状态字段_查找(std::string_view 名称);
+
+  void on_load() override;
+
+ private:
+  // This component has already destroyed its unit (party swap, toxin burst, drowning): the
+  // creation step's extra frame must not repeat the effect.
+  bool m_已离场 = false;
+  void 离场();
+  void 毒素爆发();
 };

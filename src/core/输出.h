@@ -26,12 +26,10 @@ class 输出 {
                             伤害_属性类型 属性类型, 伤害_弹药类型 弹药类型);
   // Sends 事件响应_状态 {status name, seconds}.
   static void 输出_状态(hr::GameObject* 目标, std::string_view 状态, float 时间);
-  // Plays a clip ("zombie/bite1.wav") once on a new object tagged "音效" that lives as long as the
-  // clip; at most eight copies of one clip play at a time, a ninth request is dropped.
-  static void 输出_音效(std::string_view 声音);
-
-  // Sends an already built message on unchanged (a guard passing a hit to its substitute).
-  static void 转发(hr::GameObject& 目标, std::string_view 方法, const hr::Value& 消息);
+  // Plays a clip ("zombie/bite1.wav", or the clip of a sound template such as "音效_忍者僵尸烟雾弹")
+  // once on a new object tagged "音效" that lives as long as the clip; at most eight copies of one
+  // clip play at a time, a ninth request is dropped. A missing clip plays nothing.
+  static void 输出_音效(std::string_view 名称);
 
   static constexpr int 音效_同音上限 = 8;
 };

@@ -25,6 +25,10 @@ void Input::begin_frame() {
   m_released = m_pending_release;
   m_held = m_pending_held;
   m_pending_press = m_pending_release = false;
+  m_text.swap(m_pending_text);
+  m_pending_text.clear();  // keeps its capacity: typing allocates nothing in the steady state
+  m_text_erase = m_pending_erase;
+  m_pending_erase = 0;
   for (size_t i = 0; i < kKeys; ++i) {
     m_key_pressed[i] = m_key_pending_press[i];
     m_key_released[i] = m_key_pending_release[i];
@@ -45,6 +49,30 @@ void Input::feed_key(Key key, bool down) {
   if (down && !m_key_pending_held[i]) m_key_pending_press[i] = true;
   if (!down && m_key_pending_held[i]) m_key_pending_release[i] = true;
   m_key_pending_held[i] = down;
+}
+
+void Input::feed_text(std::string_view utf8) { m_pending_text.append(utf8); }
+
+void Input::feed_backspace() {
+  if (m_pending_text.empty()) {
+    ++m_pending_erase;
+    return;
+  }
+  // Drop the last whole UTF-8 character: continuation bytes are 10xxxxxx.
+  size_t n = m_pending_text.size() - 1;
+  while (n > 0 && (static_cast<unsigned char>(m_pending_text[n]) & 0xC0) == 0x80) --n;
+  m_pending_text.resize(n);
+}
+
+bool Input::captured(Key k) const {
+  if (!m_text_capture) return false;
+  switch (k) {
+    case Key::Escape: case Key::Up: case Key::Down: case Key::Left: case Key::Right: case Key::F11:
+    case Key::Count:
+      return false;
+    default:
+      return true;
+  }
 }
 
 void Input::release_all() {

@@ -20,6 +20,8 @@ void SoundObject::on_load() {
   e.destroy(&game_object(), m_length);
 }
 
+bool SoundObject::is_playing() const { return m_voice && Engine::current()->audio().is_playing(m_voice); }
+
 void SoundObject::on_destroy() {
   if (m_voice) Engine::current()->audio().stop(m_voice);
 }

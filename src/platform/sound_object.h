@@ -22,6 +22,7 @@ class SoundObject : public Component {
   void on_load() override;
   void on_destroy() override;
   float length() const { return m_length; }
+  bool is_playing() const;
 
  private:
   VoiceId m_voice;

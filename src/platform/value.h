@@ -76,6 +76,8 @@ class Value {
   size_t size() const { return is_array() ? as_array().size() : 0; }
 
   const Storage& storage() const { return m_v; }
+  // In-place writes, for senders that reuse one message buffer instead of allocating per send.
+  Storage& storage() { return m_v; }
 
  private:
   Storage m_v;

@@ -1,0 +1,105 @@
+// The game manager: row lists, scan timing and the magic-book-leaf aura.
+#include "core/Mannger_游戏管理器.h"
+
+#include <algorithm>
+
+#include "core/Data_单位主属性.h"
+#include "core/输出.h"
+#include "platform/engine.h"
+
+// A copy is a fresh manager (templates are copied, not the lists of a running battle).
+Mannger_游戏管理器::Mannger_游戏管理器(const Mannger_游戏管理器& o)
+    : Component(o),
+      检测_时间上限(o.检测_时间上限),
+      检测_时间间隔(o.检测_时间间隔),
+      检测_时间点(o.检测_时间点),
+      间隔(o.间隔),
+      游戏属性_游戏速度(o.游戏属性_游戏速度),
+      游戏属性_白天(o.游戏属性_白天),
+      游戏规则_植物不生产阳光(o.游戏规则_植物不生产阳光),
+      地图左底线(o.地图左底线),
+      地图右底线(o.地图右底线),
+      地图左边界(o.地图左边界),
+      地图右边界(o.地图右边界),
+      最大行数(o.最大行数),
+      特效_水花(o.特效_水花),
+      音效_水花(o.音效_水花) {}
+
+Mannger_游戏管理器::~Mannger_游戏管理器() {
+  if (GetMannger == this) GetMannger = nullptr;
+}
+
+void Mannger_游戏管理器::on_load() { GetMannger = this; }
+
+void Mannger_游戏管理器::on_destroy() {
+  if (GetMannger == this) GetMannger = nullptr;
+}
+
+std::array<Mannger_游戏管理器::单位集*, 6> Mannger_游戏管理器::rows() {
+  return {&Obj单位集1, &Obj单位集2, &Obj单位集3, &Obj单位集4, &Obj单位集5, &Obj单位集6};
+}
+
+Mannger_游戏管理器::单位集* Mannger_游戏管理器::单位集_获取(int 行) {
+  if (行 < 1 || 行 > 6) return nullptr;
+  return rows()[行 - 1];
+}
+
+void Mannger_游戏管理器::单位集_添加(int 行, Data_单位主属性* 单位) {
+  if (!单位) return;
+  // Layer 12 no longer meets the row triggers, so crossing another row's trigger does not list it again.
+  单位->game_object().set_layer(12);
+  if (单位集* list = 单位集_获取(行)) list->emplace_back(单位);
+}
+
+void Mannger_游戏管理器::单位集_删除(int 行, const Data_单位主属性* 单位) {
+  单位集* list = 单位集_获取(行);
+  if (!list || !单位) return;
+  const hr::Ref<Data_单位主属性> ref(单位);
+  auto it = std::find(list->begin(), list->end(), ref);
+  if (it != list->end()) list->erase(it);
+}
+
+bool Mannger_游戏管理器::判断_目标判断_魔法书叶(const Data_单位主属性* 单位) const {
+  return 单位 && 单位->生命值_当前值 > 0 && 单位->种族_魔法 && !单位->特性_无法被单位检测 &&
+         !单位->特性_非实体单位;
+}
+
+void Mannger_游戏管理器::检测_启动(hr::Component& 行为, std::string_view 方法) {
+  行为.invoke_repeating(方法, 检测_时间点, 检测_时间间隔);
+  检测_时间点 += hr::engine().delta_time();
+  if (检测_时间点 > 检测_时间上限) 检测_时间点 = 0;
+}
+
+void Mannger_游戏管理器::水花(hr::Vec3 at, float 尺寸) {
+  auto& e = hr::engine();
+  if (!音效_水花.empty())
+    输出::输出_音效(音效_水花[static_cast<size_t>(e.random().range_int(0, static_cast<int>(音效_水花.size())))]);
+  if (特效_水花) {
+    if (hr::GameObject* fx = e.instantiate(特效_水花)) {
+      fx->set_position(at);
+      fx->set_local_scale({尺寸, 尺寸});
+    }
+  }
+}
+
+// Magic-book-leaf aura: once a game second every magic unit gets one stack per leaf on the field.
+void Mannger_游戏管理器::update() {
+  if (间隔 > 0) 间隔 -= hr::engine().delta_time() * 游戏属性_游戏速度;
+  if (间隔 > 0) return;
+  间隔 = 1;
+
+  m_scratch.clear();
+  for (单位集* list : rows()) m_scratch.insert(m_scratch.end(), list->begin(), list->end());
+
+  int count = 0;
+  for (const auto& ref : m_scratch)
+    if (const Data_单位主属性* u = ref.get(); u && u->标签 == "魔法书叶") ++count;
+
+  for (const auto& ref : m_scratch) {
+    Data_单位主属性* u = ref.get();
+    if (!u || !判断_目标判断_魔法书叶(u)) continue;
+    输出::输出_状态(&u->game_object(), "魔法书叶状态", 2);
+    // The message may have destroyed nothing, but re-resolve: receivers run arbitrary code.
+    if ((u = ref.get())) u->状态_魔法书叶状态 = static_cast<float>(count);
+  }
+}

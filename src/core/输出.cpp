@@ -1,0 +1,147 @@
+// Damage, armour-damage and status messages, and capped one-shot sounds.
+#include "core/输出.h"
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "platform/assets.h"
+#include "platform/audio.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/object.h"
+#include "platform/settings_store.h"
+#include "platform/sound_object.h"
+
+namespace {
+
+// Messages are built in buffers reused by nesting depth, so that a bite landing every frame does
+// not allocate. Depth matters: a receiver may send new messages (a guard forwarding the hit, a
+// spike striking back) while the outer message is still being delivered to later components.
+class 消息池 {
+ public:
+  explicit 消息池(size_t 长度) : m_长度(长度) {}
+
+  hr::Value& 取() {
+    if (m_深度 == m_缓冲.size()) m_缓冲.push_back(std::make_unique<hr::Value>(hr::Value::Array(m_长度)));
+    return *m_缓冲[m_深度++];
+  }
+  void 还() { --m_深度; }
+
+ private:
+  size_t m_长度;
+  size_t m_深度 = 0;
+  std::vector<std::unique_ptr<hr::Value>> m_缓冲;  // stable addresses while the vector grows
+};
+
+// Writes slot i of a pooled message in place; a same-type assignment keeps a string's capacity.
+hr::Value::Storage& 槽(hr::Value& 消息, size_t i) {
+  auto& 数组 = std::get<hr::Value::Array>(消息.storage());
+  return 数组[i].storage();
+}
+
+struct 借用 {
+  消息池& 池;
+  hr::Value& 消息;
+  explicit 借用(消息池& p) : 池(p), 消息(p.取()) {}
+  ~借用() { 池.还(); }
+  借用(const 借用&) = delete;
+  借用& operator=(const 借用&) = delete;
+};
+
+消息池& 伤害池() {
+  static 消息池 池(6);
+  return 池;
+}
+消息池& 状态池() {
+  static 消息池 池(2);
+  return 池;
+}
+
+hr::ObjectHandle 句柄(hr::GameObject* o) { return o ? o->handle() : hr::ObjectHandle{}; }
+
+// Clip of the sound on an object tagged "音效", whichever of the engine's sound components it has.
+const std::string* 播放的音效(const hr::GameObject& o) {
+  if (auto* s = o.get_component<hr::AudioSource>()) return &s->clip;
+  if (auto* s = o.get_component<hr::SoundObject>()) return &s->clip;
+  return nullptr;
+}
+
+}  // namespace
+
+void 输出::输出_伤害(hr::GameObject* 攻击者, hr::GameObject* 被攻击者, float 伤害值, 伤害_攻击类型 攻击类型,
+                     伤害_属性类型 属性类型, 伤害_弹药类型 弹药类型, bool 穿透防具) {
+  if (!被攻击者) return;
+  借用 b(伤害池());
+  槽(b.消息, 0) = 伤害值;
+  槽(b.消息, 1) = static_cast<int>(攻击类型);
+  槽(b.消息, 2) = static_cast<int>(属性类型);
+  槽(b.消息, 3) = static_cast<int>(弹药类型);
+  槽(b.消息, 4) = 穿透防具;
+  槽(b.消息, 5) = 句柄(攻击者);
+  hr::engine().send_message(*被攻击者, "事件响应_伤害", b.消息);
+}
+
+void 输出::输出_防具伤害(hr::GameObject* 攻击者, hr::GameObject* 被攻击者, float 伤害值, 伤害_攻击类型 攻击类型,
+                         伤害_属性类型 属性类型, 伤害_弹药类型 弹药类型) {
+  if (!被攻击者) return;
+  借用 b(伤害池());
+  槽(b.消息, 0) = 伤害值;
+  槽(b.消息, 1) = static_cast<int>(攻击类型);
+  槽(b.消息, 2) = static_cast<int>(属性类型);
+  槽(b.消息, 3) = static_cast<int>(弹药类型);
+  槽(b.消息, 4) = 句柄(攻击者);
+  槽(b.消息, 5) = std::monostate{};
+  hr::engine().send_message(*被攻击者, "事件响应_防具伤害", b.消息);
+}
+
+void 输出::输出_状态(hr::GameObject* 目标, std::string_view 状态, float 时间) {
+  if (!目标) return;
+  借用 b(状态池());
+  auto& 名称槽 = 槽(b.消息, 0);
+  if (auto* s = std::get_if<std::string>(&名称槽))
+    s->assign(状态);
+  else
+    名称槽 = std::string(状态);
+  槽(b.消息, 1) = 时间;
+  hr::engine().send_message(*目标, "事件响应_状态", b.消息);
+}
+
+void 输出::输出_音效(std::string_view 名称) {
+  if (名称.empty()) return;
+  hr::Engine& e = hr::engine();
+  // A sound may be named by its clip ("zombie/bite1.wav") or by a sound template carrying one.
+  std::string_view 声音 = 名称;
+  if (e.assets().has_template(名称)) {
+    hr::GameObject* 模板 = nullptr;
+    try {
+      模板 = e.resolve(e.assets().prototype(std::string(名称)));
+    } catch (const hr::AssetError& err) {
+      hr::log_warning(err.what());  // a broken sound template stays silent
+      return;
+    }
+    const std::string* c = 模板 ? 播放的音效(*模板) : nullptr;
+    if (!c) return;
+    声音 = *c;
+  }
+  hr::AudioDevice& audio = e.audio();
+  const hr::ClipId clip = audio.load(声音);
+  if (!clip) return;  // a missing clip plays nothing
+
+  // Count the copies of this clip that are playing; objects already on their way out have
+  // finished. A request over the cap is dropped before anything is heard.
+  static std::vector<hr::GameObject*> 已有;
+  已有.clear();
+  e.find_with_tag("音效", 已有);
+  int 同音 = 0;
+  for (hr::GameObject* o : 已有) {
+    if (o->is_destroy_pending()) continue;
+    const std::string* c = 播放的音效(*o);
+    if (c && *c == 声音 && ++同音 >= 音效_同音上限) return;
+  }
+
+  // The sound object destroys itself after the clip, on engine time: the game speed neither
+  // shortens nor stretches a sound.
+  hr::spawn_sound_object(声音, e.settings().get_float("音效量", 1.f));
+}

@@ -1,0 +1,138 @@
+// Row registration through the row triggers and the row-list operations of the game manager.
+#include <gtest/gtest.h>
+
+#include "core/field/Data_行单位集主属性.h"
+#include "field_world.h"
+#include "support/test_components.h"
+
+namespace hr::test {
+namespace {
+
+TEST(ManagerRows, RowTriggerRegistersOnceAndCrossingRowsAddsNothing) {
+  FieldWorld w;
+  Data_单位主属性* d = w.unit({3, w.foot(2), 0});
+  EXPECT_EQ(d->判断_行, 0);  // no row before the first physics step
+  w.f.frames(1);
+  EXPECT_EQ(d->判断_行, 2);
+  EXPECT_EQ(d->game_object().layer(), 12);
+  EXPECT_EQ(w.count_in_row(2, d), 1);
+  EXPECT_EQ(w.gm->Obj总单位集.size(), 1u);
+
+  // On layer 12 it meets no row trigger: walking through row 3 changes nothing.
+  d->game_object().set_position({3, w.foot(3), 0});
+  w.f.frames(3);
+  EXPECT_EQ(d->判断_行, 2);
+  EXPECT_EQ(w.count_in_row(2, d), 1);
+  EXPECT_EQ(w.count_in_row(3, d), 0);
+}
+
+TEST(ManagerRows, Layer11IsRegisteredAgainAndMayBeListedTwice) {
+  FieldWorld w;
+  Data_单位主属性* d = w.unit({3, w.foot(2), 0});
+  w.f.frames(1);
+
+  // A lane change: out of row 2, onto layer 11, into row 3's trigger.
+  w.gm->单位集_删除(2, d);
+  d->game_object().set_layer(11);
+  d->game_object().set_position({3, w.foot(3), 0});
+  w.f.frames(1);
+  EXPECT_EQ(d->判断_行, 3);
+  EXPECT_EQ(d->game_object().layer(), 12);
+  EXPECT_EQ(w.count_in_row(2, d), 0);
+  EXPECT_EQ(w.count_in_row(3, d), 1);
+
+  // Out of the trigger, onto layer 11 without leaving the list, and back: listed a second time.
+  d->game_object().set_position({3, 20, 0});
+  w.f.frames(1);
+  d->game_object().set_layer(11);
+  d->game_object().set_position({3, w.foot(3), 0});
+  w.f.frames(1);
+  EXPECT_EQ(w.count_in_row(3, d), 2);
+}
+
+TEST(ManagerRows, TallColliderTouchingTwoRowsInOneStepJoinsOnlyOne) {
+  FieldWorld w;
+  Data_单位主属性* d = w.unit({3, w.foot(3), 0}, 2, [](Data_单位主属性& u) {
+    u.game_object().get_component<BoxCollider>()->size = {0.6f, 2.0f};
+    u.game_object().get_component<BoxCollider>()->offset = {0, 1.0f};
+  });
+  w.f.frames(1);
+  int rows = 0;
+  for (int r = 1; r <= 6; ++r) rows += w.count_in_row(r, d);
+  EXPECT_EQ(rows, 1);
+  EXPECT_TRUE(d->判断_行 == 2 || d->判断_行 == 3);
+  EXPECT_EQ(w.count_in_row(d->判断_行, d), 1);
+}
+
+TEST(ManagerRows, RowNumbersOutsideOneToSix) {
+  FieldWorld w;
+  Data_单位主属性* d = w.unit({3, 20, 0});  // far from every trigger
+  w.f.frames(1);
+  for (int row : {0, 7, -1}) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(w.gm->单位集_获取(row), nullptr);
+    d->game_object().set_layer(0);
+    w.gm->单位集_添加(row, d);
+    EXPECT_EQ(d->game_object().layer(), 12);  // the layer is set whatever the row
+    w.gm->单位集_删除(row, d);                 // nothing to do, nothing breaks
+  }
+  for (int r = 1; r <= 6; ++r) EXPECT_EQ(w.count_in_row(r, d), 0);
+  w.gm->单位集_添加(1, nullptr);
+  EXPECT_TRUE(w.gm->单位集_获取(1)->empty());
+}
+
+TEST(ManagerRows, RemoveTakesTheFirstOccurrenceOnlyAndDestroyedEntriesStay) {
+  FieldWorld w;
+  Data_单位主属性* a = w.unit({3, 20, 0});
+  Data_单位主属性* b = w.unit({4, 20, 0});
+  w.f.frames(1);
+  w.gm->单位集_添加(6, a);
+  w.gm->单位集_添加(6, b);
+  w.gm->单位集_添加(6, a);
+  w.gm->单位集_删除(6, a);
+  auto* row = w.gm->单位集_获取(6);
+  ASSERT_EQ(row->size(), 2u);
+  EXPECT_EQ((*row)[0].get(), b);
+  EXPECT_EQ((*row)[1].get(), a);
+  w.gm->单位集_删除(5, a);  // not listed there
+  EXPECT_EQ(row->size(), 2u);
+
+  w.f.engine.destroy(&b->game_object());
+  w.f.frames(1);
+  ASSERT_EQ(row->size(), 2u);
+  EXPECT_EQ((*row)[0].get(), nullptr);
+  EXPECT_EQ(w.gm->Obj总单位集.size(), 2u);
+}
+
+// Each behaviour's creation step takes the current first-scan delay and advances it by a frame.
+TEST(ManagerRows, ScanTimingAdvancesByFrameAndWraps) {
+  register_test_components();
+  FieldWorld w;
+  w.f.frames(1);
+  w.gm->检测_时间上限 = 0.05f;
+  std::vector<float> delays;
+  std::vector<Recorder*> scanners;
+  for (int i = 0; i < 4; ++i) {
+    delays.push_back(w.gm->检测_时间点);
+    GameObject* o = w.f.engine.create_object("扫描" + std::to_string(i));
+    auto* r = o->add_component<Recorder>();
+    w.gm->检测_启动(*r, "ping");
+    scanners.push_back(r);
+    w.f.frames(1);
+  }
+  // 0, 0.02, 0.04, then 0.06 passes the limit and wraps.
+  EXPECT_FLOAT_EQ(delays[0], 0);
+  EXPECT_NEAR(delays[1], 0.02f, 1e-6);
+  EXPECT_NEAR(delays[2], 0.04f, 1e-6);
+  EXPECT_FLOAT_EQ(delays[3], 0);
+  EXPECT_FLOAT_EQ(w.gm->检测_时间点, 0.02f);
+
+  // The scans repeat every 0.1 s of engine time, also with the game paused.
+  w.gm->游戏属性_游戏速度 = 0;
+  const int before = scanners[0]->pings;
+  w.f.seconds(1);
+  EXPECT_NEAR(scanners[0]->pings - before, 10, 1);
+}
+
+}  // namespace
+}  // namespace hr::test

@@ -1,0 +1,174 @@
+// The zombie template on the test lawn: limb stages, bleeding, biting, targets and game speed.
+#include <gtest/gtest.h>
+
+#include "core/Data_单位主属性.h"
+#include "core/Mannger_游戏管理器.h"
+#include "core/debris/Data_掉落物主属性.h"
+#include "platform/render_components.h"
+#include "platform/sound_object.h"
+#include "support/game_fixture.h"
+#include "units/zombies/walking/AI_普通僵尸ai.h"
+
+namespace hr::test {
+namespace {
+
+constexpr float kRow3 = -1.2f;
+
+struct Lawn : GameFixture {
+  Lawn() { load("场景_测试_草坪"); }
+  Data_单位主属性* spawn(const char* kind, float x, int camp, float facing) {
+    GameObject* o = engine.instantiate(kind);
+    o->set_position({x, kRow3, 0});
+    auto* d = o->get_component<Data_单位主属性>();
+    d->判断_阵营 = camp;
+    d->判断_前进方向 = facing;
+    return d;
+  }
+  Data_单位主属性* zombie(float x = 5) { return spawn("Obj_普通僵尸", x, 2, -1); }
+  Data_单位主属性* plant(float x) { return spawn("Obj_测试单位", x, 1, 1); }
+  int count_debris() {
+    int n = 0;
+    for (ObjectHandle h : engine.scene_objects())
+      if (GameObject* o = h.get(); o && o->get_component<Data_掉落物主属性>()) ++n;
+    return n;
+  }
+  int count_sounds(const std::string& clip) {
+    int n = 0;
+    for (ObjectHandle h : engine.scene_objects())
+      if (GameObject* o = h.get())
+        if (auto* s = o->get_component<SoundObject>(); s && s->clip == clip) ++n;
+    return n;
+  }
+  static void speed(float gs) { Mannger_游戏管理器::GetMannger->游戏属性_游戏速度 = gs; }
+};
+
+TEST(ZombieLimbs, FullHitPointsToZeroInOneFrameDropsArmAndHeadAndDies) {
+  Lawn f;
+  Data_单位主属性* z = f.zombie();
+  f.frames(2);
+  z->生命值_当前值 = 0;
+  f.frames(1);
+  EXPECT_EQ(z->生命值_临界状态, 3);
+  EXPECT_EQ(z->状态机_状态, "death");
+  EXPECT_EQ(f.count_debris(), 2);
+  EXPECT_EQ(z->Data_Arm->display_index("右手"), 1);
+  EXPECT_EQ(z->Data_Arm->display_index("头部"), -1);
+  EXPECT_EQ(z->Data_Arm->display_index("嘴"), -1);
+  const ObjectHandle h = z->game_object().handle();
+  f.seconds(2.5f);  // the death animation ends in "DEATH"
+  EXPECT_FALSE(h);
+}
+
+TEST(ZombieLimbs, ArmAtHalfwayHeadAtCriticalThenBleedsThirtyASecond) {
+  Lawn f;
+  Data_单位主属性* z = f.zombie();
+  f.frames(2);
+  z->生命值_当前值 = 180.5f;  // above 90 + (270 - 90) / 2
+  f.frames(1);
+  EXPECT_EQ(z->生命值_临界状态, 0);
+  z->生命值_当前值 = 180;
+  f.frames(1);
+  EXPECT_EQ(z->生命值_临界状态, 1);
+  EXPECT_EQ(f.count_debris(), 1);
+  z->生命值_当前值 = 60;
+  f.frames(1);
+  EXPECT_EQ(z->生命值_临界状态, 2);
+  const float before = z->生命值_当前值;
+  f.seconds(1);
+  EXPECT_NEAR(before - z->生命值_当前值, 30, 0.7f);
+  z->生命值_当前值 = 200;  // healing does not bring the head back
+  f.frames(1);
+  EXPECT_EQ(z->生命值_临界状态, 2);
+}
+
+TEST(ZombieLimbs, RestoredFromTheEndlessSaveSkipsDebrisButNotTheHeadSound) {
+  Lawn f;
+  GameObject* o = f.engine.instantiate("Obj_普通僵尸");
+  o->set_position({5, kRow3, 0});
+  auto* z = o->get_component<Data_单位主属性>();
+  z->无尽创建 = true;
+  z->生命值_当前值 = 50;
+  f.frames(1);
+  EXPECT_EQ(z->生命值_临界状态, 2);
+  EXPECT_EQ(f.count_debris(), 0);
+  EXPECT_EQ(f.count_sounds("zombie/limb_drop.wav"), 1);
+}
+
+TEST(ZombieBite, EatsThePlantThenStandsThenWalksOn) {
+  Lawn f;
+  Data_单位主属性* p = f.plant(2);
+  Data_单位主属性* z = f.zombie(2.4f);
+  f.seconds(0.5f);
+  ASSERT_EQ(z->状态机_状态, "attack");
+  EXPECT_EQ(z->判断_当前目标.get(), p);
+  const float hp = p->生命值_当前值;
+  f.seconds(1);
+  EXPECT_NEAR(hp - p->生命值_当前值, 100, 3);  // 100 a second, frame by frame
+  // The last bite: gulp in that frame, target dropped next frame, walking the frame after.
+  while (p->生命值_当前值 > 0) f.frames(1);
+  EXPECT_GE(f.count_sounds("zombie/gulp.wav"), 1);
+  f.frames(1);
+  EXPECT_EQ(z->判断_当前目标.get(), nullptr);
+  EXPECT_EQ(z->状态机_状态, "stand");
+  f.frames(1);
+  EXPECT_EQ(z->状态机_状态, "walk");
+}
+
+TEST(ZombieBite, HeadlessZombieStopsAtAPlantButBitesNothing) {
+  Lawn f;
+  Data_单位主属性* p = f.plant(2);
+  Data_单位主属性* z = f.zombie(2.4f);
+  f.frames(2);
+  z->生命值_当前值 = 80;  // head off: bleeding, about 2.6 s to live
+  f.seconds(1);
+  EXPECT_EQ(z->状态机_状态, "attack");
+  EXPECT_FLOAT_EQ(p->生命值_当前值, 200);
+  EXPECT_EQ(p->状态_受伤, 0);  // no hit flash either
+}
+
+TEST(ZombieSpeed, AtGameSpeedZeroNothingMovesOrBleedsButScansGoOn) {
+  Lawn f;
+  Data_单位主属性* z = f.zombie(5);
+  f.seconds(1);
+  z->生命值_当前值 = 80;
+  f.frames(1);
+  Lawn::speed(0);
+  const float x = z->game_object().position().x, hp = z->生命值_当前值;
+  Data_单位主属性* p = f.plant(x - 0.2f);  // just ahead of it
+  f.seconds(1);
+  EXPECT_FLOAT_EQ(z->game_object().position().x, x);
+  EXPECT_FLOAT_EQ(z->生命值_当前值, hp);
+  EXPECT_EQ(z->判断_当前目标.get(), p);
+  EXPECT_FLOAT_EQ(p->生命值_当前值, 200);  // the bites carry 0
+}
+
+TEST(ZombieTargets, ThicknessSlackNearnessAndRows) {
+  Lawn f;
+  Data_单位主属性* z = f.zombie(3);
+  f.frames(2);
+  auto* ai = z->game_object().get_component<AI_普通僵尸ai>();
+  Data_单位主属性* behind = f.plant(3.15f);  // behind the left-walking zombie, within thickness 0.2
+  Data_单位主属性* far_behind = f.plant(3.3f);
+  f.frames(2);
+  behind->判断_厚度 = 0.2f;
+  far_behind->判断_厚度 = 0.2f;
+  EXPECT_TRUE(ai->判断_目标判断(*behind));
+  EXPECT_FALSE(ai->判断_目标判断(*far_behind));
+  behind->判断_行 = 2;  // another row is never a target
+  EXPECT_FALSE(ai->判断_目标判断(*behind));
+}
+
+TEST(ZombieTargets, OnEqualNearnessTheHeldTargetStays) {
+  Lawn f;
+  Data_单位主属性* a = f.plant(2.7f);
+  Data_单位主属性* b = f.plant(2.7f);
+  Data_单位主属性* z = f.zombie(3);
+  f.seconds(0.3f);
+  ASSERT_EQ(z->判断_当前目标.get(), a);  // none held: the earlier entry of the row list
+  z->判断_当前目标 = Ref<Data_单位主属性>(b);
+  f.seconds(0.3f);
+  EXPECT_EQ(z->判断_当前目标.get(), b);
+}
+
+}  // namespace
+}  // namespace hr::test
