@@ -8,23 +8,6 @@
 #include "platform/engine.h"
 
 // A copy is a fresh manager (templates are copied, not the lists of a running battle).
-Mannger_游戏管理器::Mannger_游戏管理器(const Mannger_游戏管理器& o)
-    : Component(o),
-      检测_时间上限(o.检测_时间上限),
-      检测_时间间隔(o.检测_时间间隔),
-      检测_时间点(o.检测_时间点),
-      间隔(o.间隔),
-      游戏属性_游戏速度(o.游戏属性_游戏速度),
-      游戏属性_白天(o.游戏属性_白天),
-      游戏规则_植物不生产阳光(o.游戏规则_植物不生产阳光),
-      地图左底线(o.地图左底线),
-      地图右底线(o.地图右底线),
-      地图左边界(o.地图左边界),
-      地图右边界(o.地图右边界),
-      最大行数(o.最大行数),
-      特效_水花(o.特效_水花),
-      音效_水花(o.音效_水花) {}
-
 Mannger_游戏管理器::~Mannger_游戏管理器() {
   if (GetMannger == this) GetMannger = nullptr;
 }

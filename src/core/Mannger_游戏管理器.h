@@ -36,7 +36,8 @@ class Mannger_游戏管理器 : public hr::Component {
   }
 
   Mannger_游戏管理器() = default;
-  Mannger_游戏管理器(const Mannger_游戏管理器& o);
+  // A copy of the scene's prototype: its lists are empty there, since prototypes never run.
+  Mannger_游戏管理器(const Mannger_游戏管理器&) = default;
   ~Mannger_游戏管理器() override;
 
   // The scene's manager, set by its load step. Never dangles: a destroyed manager clears it,

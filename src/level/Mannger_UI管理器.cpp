@@ -4,37 +4,9 @@
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "core/输出.h"
+#include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/settings_store.h"
-
-Mannger_UI管理器::Mannger_UI管理器(const Mannger_UI管理器& o)
-    : Component(o),
-      模式_PVP(o.模式_PVP),
-      无尽模式(o.无尽模式),
-      沙盒模式(o.沙盒模式),
-      模式_随机关卡(o.模式_随机关卡),
-      挑战关卡标签(o.挑战关卡标签),
-      开始战斗(o.开始战斗),
-      游戏结束(o.游戏结束),
-      卡牌框数(o.卡牌框数),
-      状态判断间隔(o.状态判断间隔),
-      状态_冰花(o.状态_冰花),
-      资源_阳光(o.资源_阳光),
-      资源_阳光2(o.资源_阳光2),
-      全局_当前选择卡槽(o.全局_当前选择卡槽),
-      全局_当前选择卡槽2(o.全局_当前选择卡槽2),
-      UI_卡牌框集(o.UI_卡牌框集),
-      UI_卡牌框集2(o.UI_卡牌框集2),
-      阵营1大锅(o.阵营1大锅),
-      阵营2大锅(o.阵营2大锅),
-      阵营1Z科技保险公司(o.阵营1Z科技保险公司),
-      阵营2Z科技保险公司(o.阵营2Z科技保险公司),
-      UI_游戏失败(o.UI_游戏失败),
-      UI_游戏失败_无尽(o.UI_游戏失败_无尽),
-      UI_游戏失败文字_无尽(o.UI_游戏失败文字_无尽),
-      UI_阵营1胜利(o.UI_阵营1胜利),
-      UI_阵营2胜利(o.UI_阵营2胜利),
-      音效_游戏失败(o.音效_游戏失败) {}
 
 Mannger_UI管理器::~Mannger_UI管理器() {
   if (GetMannger == this) GetMannger = nullptr;
@@ -88,7 +60,7 @@ void Mannger_UI管理器::update() {
 }
 
 void Mannger_UI管理器::游戏失败() {
-  // TODO(ads): the native-advert request belongs here once the advertising bridge exists.
+  hr::engine().ads().request(hr::AdKind::Native, "游戏失败");
   if (game_speed() <= 0) return;
   stop_game();
   游戏结束 = true;
@@ -105,14 +77,14 @@ void Mannger_UI管理器::游戏失败() {
 }
 
 void Mannger_UI管理器::PVP僵尸胜利() {
-  // TODO(ads): native-advert request.
+  hr::engine().ads().request(hr::AdKind::Native, "PVP僵尸胜利");
   stop_game();
   show(UI_阵营2胜利);
   游戏结束 = true;
 }
 
 void Mannger_UI管理器::PVP植物胜利() {
-  // TODO(ads): native-advert request.
+  hr::engine().ads().request(hr::AdKind::Native, "PVP植物胜利");
   stop_game();
   show(UI_阵营1胜利);
   游戏结束 = true;

@@ -44,7 +44,7 @@ class Mannger_UI管理器 : public hr::Component {
   }
 
   Mannger_UI管理器() = default;
-  Mannger_UI管理器(const Mannger_UI管理器& o);
+  Mannger_UI管理器(const Mannger_UI管理器&) = default;
   ~Mannger_UI管理器() override;
 
   // The scene's UI manager, set by its load step; cleared when it is destroyed, so scenes

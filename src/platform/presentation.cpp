@@ -23,6 +23,7 @@ namespace {
 
 constexpr std::string_view kMainCamera = "Main Camera";
 constexpr float kDesignWidth = 1280, kDesignHeight = 720;
+const Color kNoCameraBackground = CameraComponent{}.background;
 
 Camera camera_of(const GameObject* object, float design_w, float design_h) {
   Camera c;
@@ -87,7 +88,7 @@ void Presentation::update_camera(Engine& engine) {
   }
   m_camera = camera_of(cam, float(m_backend->design_width()), float(m_backend->design_height()));
   const auto* view = cam ? cam->get_component<CameraComponent>() : nullptr;
-  m_background = view ? view->background : CameraComponent{}.background;
+  m_background = view ? view->background : kNoCameraBackground;
 }
 
 void Presentation::collect(Engine& engine) {
