@@ -135,6 +135,8 @@ class SdlBackend : public RenderBackend {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_renderer);
+    // The clear replaces pixels; everything drawn after it blends.
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
   }
 
   void draw_image(ImageId image, const Affine& m, Color tint) override {
