@@ -178,8 +178,11 @@ TEST(StraightShot, AnIgnitingAllyTurnsThePeaIntoItsFireFormWithTheSameNumbers) {
   w.unit({0, y, 0}, 1, [](Data_单位主属性& d) { d.特性_点燃豌豆 = true; });
   Data_子弹主属性* p = w.fire_with_form({-1, y, 0}, {.hits = 2, .damage = 30, .size = 0.8f});
   ObjectHandle old = p->game_object().handle();
-  for (int i = 0; i < 40 && old; ++i) w.f.frames(1);
-  ASSERT_FALSE(old);  // removed at once, without an end animation
+  int frames = 0;
+  for (; frames < 40 && old; ++frames) w.f.frames(1);
+  // Removed in the frame it touched the ally (about 3 steps out), with no end animation to wait for.
+  ASSERT_FALSE(old);
+  EXPECT_LE(frames, 4);
   std::vector<Data_子弹主属性*> s = w.shots();
   ASSERT_EQ(s.size(), 1u);
   Data_子弹主属性* q = s[0];
