@@ -6,26 +6,15 @@
 #include "core/debris/Data_掉落物主属性.h"
 #include "platform/render_components.h"
 #include "platform/sound_object.h"
-#include "support/game_fixture.h"
+#include "support/lawn.h"
 #include "units/zombies/walking/AI_普通僵尸ai.h"
 
 namespace hr::test {
 namespace {
 
-constexpr float kRow3 = -1.2f;
-
-struct Lawn : GameFixture {
-  Lawn() { load("场景_测试_草坪"); }
-  Data_单位主属性* spawn(const char* kind, float x, int camp, float facing) {
-    GameObject* o = engine.instantiate(kind);
-    o->set_position({x, kRow3, 0});
-    auto* d = o->get_component<Data_单位主属性>();
-    d->判断_阵营 = camp;
-    d->判断_前进方向 = facing;
-    return d;
-  }
-  Data_单位主属性* zombie(float x = 5) { return spawn("Obj_普通僵尸", x, 2, -1); }
-  Data_单位主属性* plant(float x) { return spawn("Obj_测试单位", x, 1, 1); }
+struct Lawn : TestLawn {
+  Data_单位主属性* zombie(float x = 5) { return TestLawn::zombie(x); }
+  Data_单位主属性* plant(float x) { return spawn("Obj_测试单位", x, 3, 1, 1); }
   int count_debris() {
     int n = 0;
     for (ObjectHandle h : engine.scene_objects())
@@ -39,7 +28,6 @@ struct Lawn : GameFixture {
         if (auto* s = o->get_component<SoundObject>(); s && s->clip == clip) ++n;
     return n;
   }
-  static void speed(float gs) { Mannger_游戏管理器::GetMannger->游戏属性_游戏速度 = gs; }
 };
 
 TEST(ZombieLimbs, FullHitPointsToZeroInOneFrameDropsArmAndHeadAndDies) {
@@ -83,9 +71,7 @@ TEST(ZombieLimbs, ArmAtHalfwayHeadAtCriticalThenBleedsThirtyASecond) {
 
 TEST(ZombieLimbs, RestoredFromTheEndlessSaveSkipsDebrisButNotTheHeadSound) {
   Lawn f;
-  GameObject* o = f.engine.instantiate("Obj_普通僵尸");
-  o->set_position({5, kRow3, 0});
-  auto* z = o->get_component<Data_单位主属性>();
+  auto* z = f.zombie(5);
   z->无尽创建 = true;
   z->生命值_当前值 = 50;
   f.frames(1);

@@ -1,0 +1,40 @@
+// The test lawn with a way to put units of either camp on it, for unit and end-to-end tests.
+#pragma once
+
+#include <string>
+
+#include "core/Data_单位主属性.h"
+#include "core/Mannger_游戏管理器.h"
+#include "support/game_fixture.h"
+
+namespace hr::test {
+
+struct TestLawn : GameFixture {
+  // Where units of rows 1..5 stand so that the row triggers register them.
+  static constexpr float kRowY[6] = {0, 2.0f, 0.4f, -1.2f, -2.8f, -4.4f};
+
+  TestLawn() { load("场景_测试_草坪"); }
+
+  Data_单位主属性* spawn(const std::string& kind, float x, int row, int camp, float facing) {
+    GameObject* o = engine.instantiate(kind);
+    o->set_position({x, kRowY[row], 0});
+    auto* d = o->get_component<Data_单位主属性>();
+    d->判断_阵营 = camp;
+    d->判断_前进方向 = facing;
+    return d;
+  }
+  Data_单位主属性* zombie(float x, int row = 3) { return spawn("Obj_普通僵尸", x, row, 2, -1); }
+  Data_单位主属性* pea_shooter(float x, int row = 3) { return spawn("Obj_豌豆射手", x, row, 1, 1); }
+  static void speed(float gs) { Mannger_游戏管理器::GetMannger->游戏属性_游戏速度 = gs; }
+  // Runs until `done` holds or `limit` seconds have passed; false on the limit.
+  template <class F>
+  bool run_until(F&& done, float limit) {
+    for (int i = 0; i < static_cast<int>(limit / 0.02f); ++i) {
+      if (done()) return true;
+      frames(1);
+    }
+    return done();
+  }
+};
+
+}  // namespace hr::test
