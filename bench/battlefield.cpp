@@ -26,7 +26,7 @@ void populate(hr::Engine& e, int zombies) {
     }
   for (int i = 0; i < zombies; ++i) {
     hr::GameObject* o = e.instantiate("Obj_普通僵尸");
-    o->set_position({9.5f + 0.05f * static_cast<float>(i), kRowY[i % 5], 0});
+    o->set_position({9.0f + 0.02f * static_cast<float>(i), kRowY[i % 5], 0});  // inside the right boundary
     auto* d = o->get_component<Data_单位主属性>();
     d->判断_阵营 = 2;
     d->判断_前进方向 = -1;
