@@ -234,11 +234,6 @@ void Data_单位主属性::reflect(hr::TypeBuilder<Data_单位主属性>& b) {
 
 namespace {
 
-float 游戏速度() {
-  auto* gm = Mannger_游戏管理器::GetMannger;
-  return gm ? gm->游戏属性_游戏速度 : 1.f;
-}
-
 bool 可站上平台(单位_碰撞类型 t) {
   return t == 单位_碰撞类型::地面 || t == 单位_碰撞类型::低矮 || t == 单位_碰撞类型::伏地;
 }
@@ -295,7 +290,7 @@ void Data_单位主属性::离场() {
 
 void Data_单位主属性::update() {
   hr::GameObject& go = game_object();
-  const float dt = hr::engine().delta_time() * 游戏速度();
+  const float dt = hr::engine().delta_time() * Mannger_游戏管理器::当前游戏速度();
 
   状态_中毒 = 状态_榴莲毒素 > 0 || 状态_毒樟木毒素 > 0 || 状态_毒爆菇BUFF > 0 || 状态_毒蝎草毒素 > 0;
 

@@ -108,7 +108,7 @@ void Data_单位主属性::定义_状态定义() {
     box->offset.y = h * 0.5f;
   }
 
-  const float dt = hr::engine().delta_time() * (Mannger_游戏管理器::GetMannger ? Mannger_游戏管理器::GetMannger->游戏属性_游戏速度 : 1.f);
+  const float dt = hr::engine().delta_time() * Mannger_游戏管理器::当前游戏速度();
   const auto* ui = Mannger_UI管理器::GetMannger;
 
   float& M = 属性修正_移动速度;

@@ -55,8 +55,7 @@ void Mannger_游戏管理器::检测_启动(hr::Component& 行为, std::string_v
 
 void Mannger_游戏管理器::水花(hr::Vec3 at, float 尺寸) {
   auto& e = hr::engine();
-  if (!音效_水花.empty())
-    输出::输出_音效(音效_水花[static_cast<size_t>(e.random().range_int(0, static_cast<int>(音效_水花.size())))]);
+  输出::输出_随机音效(音效_水花);
   if (特效_水花) {
     if (hr::GameObject* fx = e.instantiate(特效_水花)) {
       fx->set_position(at);

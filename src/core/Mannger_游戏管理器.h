@@ -43,6 +43,8 @@ class Mannger_游戏管理器 : public hr::Component {
   // The scene's manager, set by its load step. Never dangles: a destroyed manager clears it,
   // so readers outside a battle scene see nullptr.
   inline static Mannger_游戏管理器* GetMannger = nullptr;
+  // The scene's game speed; 1 where there is no game manager (menus, bare tests).
+  static float 当前游戏速度() { return GetMannger ? GetMannger->游戏属性_游戏速度 : 1.f; }
 
   单位集 Obj总单位集;  // every unit that ran its creation step; never pruned
   单位集 Obj单位集1, Obj单位集2, Obj单位集3, Obj单位集4, Obj单位集5, Obj单位集6;

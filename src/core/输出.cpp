@@ -145,3 +145,8 @@ void 输出::输出_音效(std::string_view 名称) {
   // shortens nor stretches a sound.
   hr::spawn_sound_object(声音, e.settings().get_float("音效量", 1.f));
 }
+
+void 输出::输出_随机音效(const std::vector<std::string>& 列表) {
+  if (列表.empty()) return;
+  输出_音效(列表[static_cast<size_t>(hr::engine().random().range_int(0, static_cast<int>(列表.size())))]);
+}

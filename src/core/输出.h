@@ -2,7 +2,9 @@
 // to every component of the victim's object; one-shot sounds are capped per clip.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/枚举.h"
 #include "platform/handle.h"
@@ -30,6 +32,8 @@ class 输出 {
   // once on a new object tagged "音效" that lives as long as the clip; at most eight copies of one
   // clip play at a time, a ninth request is dropped. A missing clip plays nothing.
   static void 输出_音效(std::string_view 名称);
+  // One clip of the list, drawn uniformly at random; an empty list plays nothing.
+  static void 输出_随机音效(const std::vector<std::string>& 列表);
 
   static constexpr int 音效_同音上限 = 8;
 };

@@ -11,13 +11,6 @@
 #include "platform/render_components.h"
 #include "projectiles/Data_子弹主属性.h"
 
-namespace {
-float 游戏速度() {
-  auto* gm = Mannger_游戏管理器::GetMannger;
-  return gm ? gm->游戏属性_游戏速度 : 1.0f;
-}
-}  // namespace
-
 void BAI_豌豆射手子弹ai::reflect(hr::TypeBuilder<BAI_豌豆射手子弹ai>& b) {
   HR_FIELD(b, Data_主属性);
   HR_FIELD(b, 物体_火焰子弹);
@@ -82,7 +75,7 @@ void BAI_豌豆射手子弹ai::行动_层更新() {
 void BAI_豌豆射手子弹ai::行动_飞行(float 步长) {
   Data_子弹主属性* d = 数据();
   hr::GameObject& self = game_object();
-  const float k = d->移动_移动速度 * 步长 * 游戏速度();
+  const float k = d->移动_移动速度 * 步长 * Mannger_游戏管理器::当前游戏速度();
   hr::Vec3 p = self.position();
   p.x += d->移动_方向.x * k;
   p.y += d->移动_方向.y * k;
@@ -137,11 +130,7 @@ void BAI_豌豆射手子弹ai::造成伤害(Data_单位主属性& 单位) {
                   命中_穿透防具);
 }
 
-void BAI_豌豆射手子弹ai::播放音效(const std::vector<std::string>& 音效) {
-  if (音效.empty()) return;
-  const int i = hr::engine().random().range_int(0, static_cast<int>(音效.size()));
-  输出::输出_音效(音效[static_cast<size_t>(i)]);
-}
+void BAI_豌豆射手子弹ai::播放音效(const std::vector<std::string>& 音效) { 输出::输出_随机音效(音效); }
 
 bool BAI_豌豆射手子弹ai::判断_可命中类型(单位_碰撞类型 类型) const {
   return 类型 == 单位_碰撞类型::地面 || 类型 == 单位_碰撞类型::低空;

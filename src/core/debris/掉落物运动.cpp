@@ -10,8 +10,7 @@
 void 掉落物运动::update() {
   auto& e = hr::engine();
   const float dt = e.delta_time();
-  const Mannger_游戏管理器* m = Mannger_游戏管理器::GetMannger;
-  const float g = m ? m->游戏属性_游戏速度 : 1.f;
+  const float g = Mannger_游戏管理器::当前游戏速度();
   hr::GameObject& o = game_object();
   hr::GameObject* 图 = 图像.get();
 

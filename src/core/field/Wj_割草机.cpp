@@ -27,8 +27,7 @@ void Wj_割草机::update() {
   const hr::Vec3 p = self.position();
   if (hr::Armature* a = arm()) a->set_sorting_order(static_cast<int>(-100 * p.y) + 100);
 
-  auto* gm = Mannger_游戏管理器::GetMannger;
-  const float speed = gm ? gm->游戏属性_游戏速度 : 1.0f;
+  const float speed = Mannger_游戏管理器::当前游戏速度();
   auto& e = hr::engine();
   if (启动) {
     // Slowed to 1 by each kill, it eases back to full speed.
@@ -45,7 +44,7 @@ void Wj_割草机::update() {
   for (hr::BoxCollider* c : m_hits) {
     if (c->game_object().tag() != "水路") continue;
     const hr::Vec3 at = self.position();
-    if (gm) gm->水花({at.x, at.y - 0.25f, 0}, 0.6f);
+    if (auto* gm = Mannger_游戏管理器::GetMannger) gm->水花({at.x, at.y - 0.25f, 0}, 0.6f);
     e.destroy(&self);
     return;
   }
@@ -60,6 +59,5 @@ void Wj_割草机::on_trigger_enter(hr::BoxCollider& other) {
   if (启动) return;
   启动 = true;
   if (hr::Armature* a = arm()) a->play("walk0");
-  if (!音效_攻击.empty())
-    输出::输出_音效(音效_攻击[static_cast<size_t>(hr::engine().random().range_int(0, static_cast<int>(音效_攻击.size())))]);
+  输出::输出_随机音效(音效_攻击);
 }

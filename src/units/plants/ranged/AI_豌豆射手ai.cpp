@@ -22,17 +22,7 @@ void AI_豌豆射手ai::reflect(hr::TypeBuilder<AI_豌豆射手ai>& b) {
 
 // ---- helpers ------------------------------------------------------------------------------
 
-float AI_豌豆射手ai::游戏速度() {
-  const auto* m = Mannger_游戏管理器::GetMannger;
-  return m ? m->游戏属性_游戏速度 : 1.f;
-}
-
 float AI_豌豆射手ai::随机系数() { return hr::engine().random().range_float(0.8f, 1.2f); }
-
-void AI_豌豆射手ai::随机音效(const std::vector<std::string>& 列表) {
-  if (列表.empty()) return;
-  输出::输出_音效(列表[static_cast<size_t>(hr::engine().random().range_int(0, static_cast<int>(列表.size())))]);
-}
 
 hr::Armature* AI_豌豆射手ai::骨架() const {
   const Data_单位主属性* d = 数据();

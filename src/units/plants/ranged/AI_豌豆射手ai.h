@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/Data_单位主属性.h"
+#include "core/Mannger_游戏管理器.h"
+#include "core/输出.h"
 #include "platform/component.h"
 #include "platform/math.h"
 #include "platform/render_components.h"
@@ -143,7 +145,7 @@ class AI_豌豆射手ai : public hr::Component {
   void 状态_返回站立();
   // Sets a state whose animation must start from its beginning.
   void 状态_重新开始(std::string_view 状态);
-  static void 随机音效(const std::vector<std::string>& 列表);
-  static float 游戏速度();     // 1 outside a battle scene
+  static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
+  static float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }     // 1 outside a battle scene
   static float 随机系数();     // [0.8, 1.2], the animation's per-frame jitter
 };

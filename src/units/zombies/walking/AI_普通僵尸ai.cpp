@@ -22,16 +22,6 @@ void AI_普通僵尸ai::reflect(hr::TypeBuilder<AI_普通僵尸ai>& b) {
   HR_METHOD(b, 行动_目标集判断);
 }
 
-float AI_普通僵尸ai::游戏速度() {
-  const auto* m = Mannger_游戏管理器::GetMannger;
-  return m ? m->游戏属性_游戏速度 : 1.f;
-}
-
-void AI_普通僵尸ai::随机音效(const std::vector<std::string>& 列表) {
-  if (列表.empty()) return;
-  输出::输出_音效(列表[static_cast<size_t>(hr::engine().random().range_int(0, static_cast<int>(列表.size())))]);
-}
-
 float AI_普通僵尸ai::距离(const Data_单位主属性& 单位) const {
   return hr::distance(game_object().position(), 单位.game_object().position()) - 单位.判断_厚度;
 }

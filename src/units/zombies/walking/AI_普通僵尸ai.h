@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Data_单位主属性.h"
+#include "core/Mannger_游戏管理器.h"
+#include "core/输出.h"
 #include "platform/component.h"
 
 class AI_普通僵尸ai : public hr::Component {
@@ -63,9 +65,9 @@ class AI_普通僵尸ai : public hr::Component {
   // Instantiates a debris template at the zombie, with its picture at height factor h.
   void 掉落物_掉落(hr::ObjectHandle 模板, float 高度系数);
   // Plays one clip of the list at random through the capped sound output; an empty list is silent.
-  static void 随机音效(const std::vector<std::string>& 列表);
+  static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
   // The game speed, 1 outside a battle scene.
-  static float 游戏速度();
+  static float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }
   // Distance minus the unit's thickness: how near a candidate is.
   float 距离(const Data_单位主属性& 单位) const;
 
