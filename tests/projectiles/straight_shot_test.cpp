@@ -54,14 +54,17 @@ TEST(StraightShot, SpendsOneHitPerEnemyAndPiercesWhileHitsAreLeft) {
     const float y = w.foot(kRow);
     Data_单位主属性* a = w.unit({0, y, 0}, 2);
     Data_单位主属性* b = w.unit({0, y, 0}, 2);
-    Data_子弹主属性* p = w.fire({-3, y, 0}, {.hits = c.hits});
+    const Ref<Data_子弹主属性> p(w.fire({-3, y, 0}, {.hits = c.hits}));
     w.f.seconds(0.6f);
     EXPECT_EQ((a->生命值_当前值 < 200) + (b->生命值_当前值 < 200), c.enemies_hit);
     EXPECT_GE(a->生命值_当前值, 180);  // never twice on one unit
     EXPECT_GE(b->生命值_当前值, 180);
-    EXPECT_EQ(p->生命值_当前值, c.hits - c.enemies_hit);
     if (c.flies_on) {
+      ASSERT_TRUE(p.get());
+      EXPECT_EQ(p->生命值_当前值, c.hits - c.enemies_hit);
       EXPECT_GT(p->game_object().position().x, 2);
+    } else {
+      EXPECT_FALSE(p.get());  // spent: it splats and goes
     }
   }
 }
@@ -84,10 +87,11 @@ TEST(StraightShot, WhoItHits) {
     ProjectileWorld w;
     const float y = w.foot(kRow);
     Data_单位主属性* u = w.unit({0, y, 0}, c.camp, [&](Data_单位主属性& d) { d.判断_碰撞类型 = c.kind; });
-    Data_子弹主属性* p = w.fire({-2, y, 0});
+    const Ref<Data_子弹主属性> p(w.fire({-2, y, 0}));
     w.f.seconds(0.5f);
     EXPECT_EQ(u->生命值_当前值 < 200, c.hit);
-    EXPECT_EQ(p->生命值_当前值 <= 0, c.hit);  // one that is flown over does not spend it
+    // One that is flown over does not spend it; a spent one splats and goes.
+    EXPECT_EQ(!p.get() || p->生命值_当前值 <= 0, c.hit);
   }
 }
 
@@ -135,10 +139,14 @@ TEST(StraightShot, TheSweptBoxMissesNoUnitBetweenTwoSteps) {
       u->get_component<BoxCollider>()->size.x = 0.02f;
       thin.push_back(u);
     }
-    Data_子弹主属性* p = w.fire({-c.facing * 0.5f, y, 0}, {.hits = 20, .facing = c.facing, .size = c.size});
-    w.f.seconds(1.0f);
+    const Ref<Data_子弹主属性> p(w.fire({-c.facing * 0.5f, y, 0}, {.hits = 20, .facing = c.facing, .size = c.size}));
+    float hits_left = 20;
+    for (int frame = 0; frame < 50; ++frame) {  // one second; the pea may leave the field before
+      w.f.frames(1);
+      if (p.get()) hits_left = p->生命值_当前值;
+    }
     for (size_t i = 0; i < thin.size(); ++i) EXPECT_EQ(thin[i]->生命值_当前值, 180) << "unit " << i;
-    EXPECT_EQ(p->生命值_当前值, 20 - 8);
+    EXPECT_EQ(hits_left, 20 - 8);
   }
 }
 
