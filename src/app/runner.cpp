@@ -46,6 +46,8 @@ Vec2 read_point(const json& j, const std::string& file, int line, const char* ke
   return {j[0].get<float>(), j[1].get<float>()};
 }
 
+constexpr const char* kMainMenuScene = "场景_主菜单";
+
 fs::path default_data_dir() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return fs::path(xdg) / "hedgerow";
   if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/hedgerow";
@@ -202,10 +204,9 @@ std::function<Vec2(Engine&, Vec2)>& runner_hooks_world_to_screen() {
 
 int run(const RunOptions& opt) {
   register_all_components();
-  if (opt.scene.empty()) {
-    std::cerr << "hedgerow: --scene is required\n";
-    return 2;
-  }
+  // Without --scene the game opens on its main menu.
+  const bool default_scene = opt.scene.empty();
+  const std::string scene = default_scene ? std::string(kMainMenuScene) : opt.scene;
   if (!(opt.dt > 0) || opt.dt > 1) {
     std::cerr << "hedgerow: --dt must be above 0 and at most 1 second\n";
     return 2;
@@ -286,9 +287,10 @@ int run(const RunOptions& opt) {
   };
 
   try {
-    engine.load_scene_now(opt.scene);
+    engine.load_scene_now(scene);
   } catch (const AssetError& e) {
-    std::cerr << "hedgerow: cannot load scene " << opt.scene << ": " << e.what() << '\n';
+    std::cerr << "hedgerow: cannot load scene " << scene << (default_scene ? " (the main menu, opened without --scene)" : "")
+              << ": " << e.what() << '\n';
     return 2;
   }
   tracer->header(engine);
@@ -362,7 +364,7 @@ int run_main(int argc, char** argv) {
   RunOptions opt;
   uint64_t seed = 0;
   app.add_flag("--headless", opt.headless, "run without a window, as fast as possible");
-  app.add_option("--scene", opt.scene, "scene to start in");
+  app.add_option("--scene", opt.scene, "scene to start in (default: the main menu)");
   app.add_option("--level", opt.level, "level name stored before the scene loads");
   auto* seed_opt = app.add_option("--seed", seed, "random seed");
   app.add_option("--dt", opt.dt, "frame time in seconds (headless)")->check(CLI::PositiveNumber);

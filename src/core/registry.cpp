@@ -2,6 +2,7 @@
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "core/Mannger_镜头管理器.h"
+#include "core/cells/Data_地图格子.h"
 #include "core/debris/Data_嘈杂石榴字幕主属性.h"
 #include "core/debris/Data_掉落物主属性.h"
 #include "core/field/Data_失败底线.h"
@@ -20,6 +21,7 @@ void register_core_components(ComponentRegistry& r) {
   r.add<AI_空格ai>();
   r.add<Data_单位主属性>();
   r.add<Data_嘈杂石榴字幕主属性>();
+  r.add<Data_地图格子>();
   r.add<Data_失败底线>();
   r.add<Data_掉落物主属性>();
   r.add<Data_水路判断>();

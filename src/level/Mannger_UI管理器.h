@@ -1,4 +1,5 @@
-// The battle's shared level state: modes, currencies, selected cards, game over and the results.
+// The battle's shared level state and controls: level preparation, modes, currencies, selected
+// cards, pause and speed, the start buttons, defeat and the panels, and the two-player results.
 #pragma once
 
 #include <string>
@@ -7,6 +8,9 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/object.h"
+#include "platform/ui.h"
+
+class Data_刷怪器;
 
 class Mannger_UI管理器 : public hr::Component {
   HR_COMPONENT(Mannger_UI管理器, hr::Component)
@@ -32,13 +36,85 @@ class Mannger_UI管理器 : public hr::Component {
     HR_FIELD(b, 阵营2大锅);
     HR_FIELD(b, 阵营1Z科技保险公司);
     HR_FIELD(b, 阵营2Z科技保险公司);
+    HR_FIELD(b, 已准备);
+    HR_FIELD(b, 阵营1已准备);
+    HR_FIELD(b, 阵营2已准备);
+    HR_FIELD(b, 阵营1准备充分);
+    HR_FIELD(b, 阵营2准备充分);
+    HR_FIELD(b, UI_PVP卡槽选择框1);
+    HR_FIELD(b, UI_PVP卡槽选择框2);
+    HR_FIELD(b, 物体_卡牌框);
+    HR_FIELD(b, 物体_字幕);
+    HR_FIELD(b, 物体_阳光);
+    HR_FIELD(b, 阳光降落_冷却);
+    HR_FIELD(b, 阳光降落_冷却上限);
+    HR_FIELD(b, 卡槽图像_绿卡);
+    HR_FIELD(b, 卡槽图像_紫卡);
+    HR_FIELD(b, UI_总选卡框);
+    HR_FIELD(b, UI_总选卡框2);
+    HR_FIELD(b, UI_卡牌框);
+    HR_FIELD(b, UI_卡牌框2);
+    HR_FIELD(b, UI_选择卡牌框);
+    HR_FIELD(b, UI_选卡信息图像);
+    HR_FIELD(b, UI_选卡信息文字);
+    HR_FIELD(b, UI_选卡信息图像2);
+    HR_FIELD(b, UI_选卡信息文字2);
+    HR_FIELD(b, UI_刷怪器);
+    HR_FIELD(b, UI_僵尸预览);
+    HR_FIELD(b, UI_关卡名称);
+    HR_FIELD(b, UI_无尽波数);
     HR_FIELD(b, UI_游戏失败);
     HR_FIELD(b, UI_游戏失败_无尽);
     HR_FIELD(b, UI_游戏失败文字_无尽);
+    HR_FIELD(b, UI_游戏胜利_无尽);
     HR_FIELD(b, UI_阵营1胜利);
     HR_FIELD(b, UI_阵营2胜利);
+    HR_FIELD(b, UI_暂停菜单);
+    HR_FIELD(b, UI_加速按钮图像);
+    HR_FIELD(b, 开始战斗按钮);
+    HR_FIELD(b, 开始战斗按钮2);
+    HR_FIELD(b, 无尽_查看按钮);
+    HR_FIELD(b, 无尽_UI_继续游戏);
+    HR_FIELD(b, 无尽_UI_新游戏);
+    HR_FIELD(b, 暂停菜单_音效);
+    HR_FIELD(b, UI_阳光框);
+    HR_FIELD(b, UI_阳光框2);
+    HR_FIELD(b, 沙盒数据栏_生命值);
+    HR_FIELD(b, 沙盒数据栏_临界值);
+    HR_FIELD(b, 沙盒数据栏_防具值);
+    HR_FIELD(b, 沙盒数据栏_攻击力);
+    HR_FIELD(b, 沙盒数据栏_移动速度);
+    HR_FIELD(b, 沙盒数据栏_攻击范围);
+    HR_FIELD(b, 沙盒数据栏_尺寸);
+    HR_FIELD(b, 沙盒数据栏_移动动画);
+    HR_FIELD(b, 沙盒数据栏_攻击动画);
+    HR_FIELD(b, 沙盒数据_阵营);
+    HR_FIELD(b, 沙盒数据_方向);
+    HR_FIELD(b, 沙盒数据_生命值);
+    HR_FIELD(b, 沙盒数据_临界值);
+    HR_FIELD(b, 沙盒数据_防具值);
+    HR_FIELD(b, 沙盒数据_攻击力);
+    HR_FIELD(b, 沙盒数据_移动速度);
+    HR_FIELD(b, 沙盒数据_移动动画);
+    HR_FIELD(b, 沙盒数据_攻击动画);
+    HR_FIELD(b, 沙盒数据_攻击范围);
+    HR_FIELD(b, 沙盒数据_尺寸);
+    HR_FIELD(b, 沙盒数据_无法移动);
+    HR_FIELD(b, 沙盒数据_无法攻击);
+    HR_FIELD(b, 沙盒数据_植物叠加);
+    HR_FIELD(b, 沙盒数据_无敌);
+    HR_FIELD(b, 音效_种植植物);
+    HR_FIELD(b, 音效_种植植物_水中);
+    HR_FIELD(b, 音效_铲子);
+    HR_FIELD(b, 音效_错误);
+    HR_FIELD(b, 音效_选取卡槽);
+    HR_FIELD(b, 音效_游戏胜利);
     HR_FIELD(b, 音效_游戏失败);
     HR_METHOD(b, 游戏失败);
+    HR_METHOD(b, 打开暂停菜单);
+    HR_METHOD(b, 游戏加速);
+    HR_METHOD(b, 无尽查看);
+    HR_METHOD(b, AddSun);
     HR_METHOD(b, PVP僵尸胜利);
     HR_METHOD(b, PVP植物胜利);
   }
@@ -48,18 +124,18 @@ class Mannger_UI管理器 : public hr::Component {
   ~Mannger_UI管理器() override;
 
   // The scene's UI manager, set by its load step; cleared when it is destroyed, so scenes
-  // without one (and unit tests) read nullptr.
+  // without one (and unit tests) read nullptr instead of a manager of a scene that is gone.
   inline static Mannger_UI管理器* GetMannger = nullptr;
 
   // ---- modes and battle state ----
   bool 模式_PVP = false;
   bool 无尽模式 = false;
   bool 沙盒模式 = false;
-  bool 模式_随机关卡 = false;
+  bool 模式_随机关卡 = false;  // card frames are made even without a card bar
   std::string 挑战关卡标签;  // "黄金时间", "病毒性扩散", "蘑菇派对" or empty
   bool 开始战斗 = false;
-  bool 游戏结束 = false;
-  int 卡牌框数 = 6;
+  bool 游戏结束 = false;  // pause and speed-up do nothing once set
+  int 卡牌框数 = 6;      // card frames made per camp
   float 状态判断间隔 = 0;  // engine time of the next "冰花" scan
   bool 状态_冰花 = false;
 
@@ -72,28 +148,100 @@ class Mannger_UI管理器 : public hr::Component {
   std::vector<hr::ObjectHandle> UI_卡牌框集;
   std::vector<hr::ObjectHandle> UI_卡牌框集2;
 
-  // ---- two-player perks ----
+  // ---- two-player state read by cards and cells ----
+  bool 已准备 = false;
+  bool 阵营1已准备 = false, 阵营2已准备 = false;  // the camp's cards ignore taps
+  bool 阵营1准备充分 = false, 阵营2准备充分 = false;
   bool 阵营1大锅 = false, 阵营2大锅 = false;
   bool 阵营1Z科技保险公司 = false, 阵营2Z科技保险公司 = false;
+  hr::ObjectHandle UI_PVP卡槽选择框1;  // the card cursors
+  hr::ObjectHandle UI_PVP卡槽选择框2;
 
-  // ---- panels and sounds ----
+  // ---- templates and card pictures ----
+  hr::ObjectHandle 物体_卡牌框;  // a card frame (Data_卡槽)
+  hr::ObjectHandle 物体_字幕;    // the subtitle banner
+  hr::ObjectHandle 物体_阳光;    // the sky sun; none: no sky sun in this scene
+  float 阳光降落_冷却 = 0;        // sky-sun timer, game seconds
+  float 阳光降落_冷却上限 = 15;   // sky-sun interval, game seconds
+  std::string 卡槽图像_绿卡;      // art of a green / purple card frame
+  std::string 卡槽图像_紫卡;
+
+  // ---- scene objects and widgets (each optional: an unset one is skipped) ----
+  hr::ObjectHandle UI_总选卡框, UI_总选卡框2;  // card-selection panels
+  hr::ObjectHandle UI_卡牌框, UI_卡牌框2;      // card bars, parents of the frames
+  hr::ObjectHandle UI_选择卡牌框;              // parent of camp 1's pool cards
+  hr::Ref<hr::Image> UI_选卡信息图像, UI_选卡信息图像2;
+  hr::Ref<hr::Text> UI_选卡信息文字, UI_选卡信息文字2;
+  hr::ObjectHandle UI_刷怪器;  // the object carrying the scene's wave spawner (Data_刷怪器)
+  hr::ObjectHandle UI_僵尸预览;  // parent of the zombie preview
+  hr::Ref<hr::Text> UI_关卡名称;
+  hr::Ref<hr::Text> UI_无尽波数;
   hr::ObjectHandle UI_游戏失败;
   hr::ObjectHandle UI_游戏失败_无尽;
-  hr::ObjectHandle UI_游戏失败文字_无尽;  // the object whose text shows the endless result
+  hr::Ref<hr::Text> UI_游戏失败文字_无尽;
+  hr::ObjectHandle UI_游戏胜利_无尽;  // handed to the spawner as its endless victory panel
   hr::ObjectHandle UI_阵营1胜利;
   hr::ObjectHandle UI_阵营2胜利;
+  hr::ObjectHandle UI_暂停菜单;
+  hr::Ref<hr::Image> UI_加速按钮图像;
+  hr::Ref<hr::Button> 开始战斗按钮, 开始战斗按钮2;
+  hr::Ref<hr::Button> 无尽_查看按钮;
+  hr::Ref<hr::Button> 无尽_UI_继续游戏, 无尽_UI_新游戏;
+  hr::Ref<hr::Slider> 暂停菜单_音效;  // sound volume, kept under "音效量"
+  hr::Ref<hr::Text> UI_阳光框, UI_阳光框2;  // currency counters
+
+  // Sandbox input fields a battle card fills with its unit's numbers when selected.
+  hr::Ref<hr::InputField> 沙盒数据栏_生命值, 沙盒数据栏_临界值, 沙盒数据栏_防具值, 沙盒数据栏_攻击力,
+      沙盒数据栏_移动速度, 沙盒数据栏_攻击范围, 沙盒数据栏_尺寸, 沙盒数据栏_移动动画, 沙盒数据栏_攻击动画;
+  // The sandbox values of the next unit placed; a cell copies a number only while its box holds text.
+  int 沙盒数据_阵营 = 1;
+  float 沙盒数据_方向 = 1;
+  float 沙盒数据_生命值 = 0, 沙盒数据_临界值 = 0, 沙盒数据_防具值 = 0, 沙盒数据_攻击力 = 0,
+        沙盒数据_移动速度 = 0, 沙盒数据_移动动画 = 1, 沙盒数据_攻击动画 = 1, 沙盒数据_攻击范围 = 0,
+        沙盒数据_尺寸 = 1;
+  bool 沙盒数据_无法移动 = false, 沙盒数据_无法攻击 = false, 沙盒数据_植物叠加 = false, 沙盒数据_无敌 = false;
+
+  // ---- sounds: clip lists, one random clip played ----
+  std::vector<std::string> 音效_种植植物;
+  std::vector<std::string> 音效_种植植物_水中;
+  std::vector<std::string> 音效_铲子;
+  std::vector<std::string> 音效_错误;
+  std::vector<std::string> 音效_选取卡槽;
+  std::vector<std::string> 音效_游戏胜利;
   std::vector<std::string> 音效_游戏失败;
 
   // Defeat: stops the game (only while it runs), shows the defeat panel, plays the defeat clip.
   void 游戏失败();
+  // Opens or closes the pause menu (pause button, Escape, Space outside two-player).
+  void 打开暂停菜单();
+  // The speed button: 1 <-> 2, only while the game runs.
+  void 游戏加速();
+  // Endless view button: shows or hides the selection panel.
+  void 无尽查看();
+  // The sun counter's button: a rewarded video that adds 350 to both currencies.
+  void AddSun();
+  // Endless restore of the saved battlefield, run by the preparation when a save exists.
+  void 无尽读取数据();
+  // Scales the route-1 counts of the spawner's table by S, fractions dropped (endless stages).
+  void 无尽关卡数量(float S, Data_刷怪器& D);
   // Two-player results: the zombie side (camp 2) or the plant side (camp 1) wins.
   void PVP僵尸胜利();
   void PVP植物胜利();
 
   // The camp's currency (camp 1: 资源_阳光, any other: 资源_阳光2).
   int& 资源(int 阵营) { return 阵营 == 1 ? 资源_阳光 : 资源_阳光2; }
+  // Plays one random clip of the list (an empty list plays nothing).
+  static void 播放音效(const std::vector<std::string>& clips);
 
   void on_load() override;
+  // Level preparation.
+  void on_create() override;
   void update() override;
   void on_destroy() override;
+
+ private:
+  void 准备_卡牌框(hr::ObjectHandle bar, std::vector<hr::ObjectHandle>& frames);
+  void 准备_关卡();
+  void 准备_刷怪器(const std::string& 关卡);
+  void 准备_无尽卡组();
 };

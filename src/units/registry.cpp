@@ -1,13 +1,26 @@
 // Unit behaviour components of every family folder, one sorted line per class.
 #include "platform/component.h"
+#include "units/plants/close/AI_蛇草ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
+#include "units/plants/support/AI_向日葵ai.h"
+#include "units/plants/support/AI_宅宅萝卜ai.h"
+#include "units/plants/support/AI_燃爆向日葵ai.h"
+#include "units/plants/support/AI_燃爆椰子树ai.h"
+#include "units/plants/support/AI_阳光菇ai.h"
 #include "units/zombies/walking/AI_普通僵尸ai.h"
 
 namespace hr {
 
 void register_unit_components(ComponentRegistry& r) {
+  r.add<AI_双子向日葵ai>();
+  r.add<AI_向日葵ai>();
+  r.add<AI_宅宅萝卜ai>();
   r.add<AI_普通僵尸ai>();
+  r.add<AI_燃爆向日葵ai>();
+  r.add<AI_燃爆椰子树ai>();
+  r.add<AI_蛇草ai>();
   r.add<AI_豌豆射手ai>();
+  r.add<AI_阳光菇ai>();
 }
 
 }  // namespace hr

@@ -1,0 +1,60 @@
+// The almanac manager and its entries.
+#include "level/menus/Mannger_图鉴管理器.h"
+
+#include "platform/object.h"
+
+void Mannger_图鉴管理器::reflect(hr::TypeBuilder<Mannger_图鉴管理器>& b) {
+  HR_FIELD(b, 当前选择图鉴);
+  HR_FIELD(b, UI_图鉴单位图片);
+  HR_FIELD(b, UI_图鉴单位简介);
+  HR_FIELD(b, UI_图鉴单位属性);
+  HR_FIELD(b, UI_图鉴单位描述);
+  HR_FIELD(b, UI_图鉴单位抗性);
+  HR_METHOD(b, 更新图鉴);
+}
+
+Mannger_图鉴管理器::~Mannger_图鉴管理器() {
+  if (GetMannger == this) GetMannger = nullptr;
+}
+
+void Mannger_图鉴管理器::on_load() { GetMannger = this; }
+
+void Mannger_图鉴管理器::on_create() { 更新图鉴(); }
+
+void Mannger_图鉴管理器::on_destroy() {
+  if (GetMannger == this) GetMannger = nullptr;
+}
+
+void Mannger_图鉴管理器::更新图鉴() {
+  const Data_图鉴主属性* entry = 当前选择图鉴.get();
+  if (hr::Image* img = UI_图鉴单位图片.get()) {
+    img->art = entry ? entry->资源_图片 : "";
+    img->color = entry ? hr::Color{1, 1, 1, 1} : hr::Color{1, 1, 1, 0};
+  }
+  const auto set = [](const hr::Ref<hr::Text>& t, const std::string& s) {
+    if (hr::Text* text = t.get()) text->text = s;
+  };
+  static const std::string none;
+  set(UI_图鉴单位简介, entry ? entry->资源_文字简介 : none);
+  set(UI_图鉴单位属性, entry ? entry->资源_文字属性 : none);
+  set(UI_图鉴单位描述, entry ? entry->资源_文字描述 : none);
+  set(UI_图鉴单位抗性, entry ? entry->资源_文字抗性 : none);
+}
+
+void Data_图鉴主属性::reflect(hr::TypeBuilder<Data_图鉴主属性>& b) {
+  HR_FIELD(b, 显示图片);
+  HR_FIELD(b, 资源_图片);
+  HR_FIELD(b, 资源_文字属性);
+  HR_FIELD(b, 资源_文字简介);
+  HR_FIELD(b, 资源_文字抗性);
+  HR_FIELD(b, 资源_文字描述);
+  HR_METHOD(b, 按下);
+}
+
+void Data_图鉴主属性::按下() {
+  if (auto* m = Mannger_图鉴管理器::GetMannger) m->当前选择图鉴 = hr::Ref<Data_图鉴主属性>(this);
+}
+
+void Data_图鉴主属性::update() {
+  if (hr::Image* img = 显示图片.get()) img->art = 资源_图片;
+}

@@ -1,0 +1,163 @@
+// Main menu, level buttons, level selection, splash, almanac and the small scene components.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "level/menus/Data_主界面UI.h"
+#include "level/menus/Mannger_图鉴管理器.h"
+#include "level/ui_world.h"
+#include "platform/render_components.h"
+#include "platform/ui.h"
+
+namespace {
+
+using hr::test::UiWorld;
+
+Data_主界面UI& menu(UiWorld& w) { return *w.find("菜单")->get_component<Data_主界面UI>(); }
+
+TEST(MenusLevelButtons, StoreTheLevelAndLoadTheAreaSceneOrStayWhenItIsMissing) {
+  using Button = void (Data_主界面UI::*)(std::string);
+  const struct {
+    Button button;
+    const char* random;
+    const char* level;
+    const char* scene;  // the scene afterwards
+  } cases[] = {
+      {&Data_主界面UI::切换关卡_前院白天路线1, "", "1-1", "场景_关卡_前院白天1"},
+      {&Data_主界面UI::切换关卡_前院白天路线2, "", "1-2", "场景_关卡_前院白天3"},
+      {&Data_主界面UI::切换关卡_前院白天, "0", "1-3", "场景_关卡_前院白天"},
+      // Areas and random variants without a scene yet keep the menu (and still store the level).
+      {&Data_主界面UI::切换关卡_前院黑夜, "", "2-1", "场景_关卡选择"},
+      {&Data_主界面UI::切换关卡_前院黑夜, "1", "2-1", "场景_关卡选择"},
+      {&Data_主界面UI::切换关卡_挑战_黄金时间, "1", "黄金时间", "场景_关卡选择"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.level) + " random " + c.random);
+    UiWorld w;
+    w.load("场景_关卡选择");
+    w.engine.settings().set_string("随机", c.random);
+    (menu(w).*c.button)(c.level);
+    w.frames(2);
+    EXPECT_EQ(w.engine.scene_name(), c.scene);
+    EXPECT_EQ(w.engine.settings().get_string("关卡", ""), c.level);
+    EXPECT_EQ(w.count_ads("native:切换关卡"), 1);
+  }
+}
+
+TEST(MenusLevelButtons, RandomModeNamesTheRandomSceneInItsRefusal) {
+  UiWorld w;
+  w.load("场景_关卡选择");
+  w.find("菜单")->add_component<RandomSpr>()->SetMod("1");
+  EXPECT_EQ(w.engine.settings().get_string("随机", ""), "1");
+  hr::log_clear_captured();
+  hr::log_capture(true);
+  menu(w).切换关卡_前院黑夜("2-1");
+  hr::log_capture(false);
+  bool named = false;
+  for (const auto& line : hr::log_captured()) named |= line.find("场景_关卡_前院白天随机") != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
+TEST(MenusLevelSelection, StartsWithoutALevelAndShowsMissingAreasAsNotAvailable) {
+  UiWorld w;
+  w.engine.settings().set_string("关卡", "1-1");
+  w.load("场景_关卡选择");
+  EXPECT_FALSE(w.engine.settings().has("关卡"));
+  EXPECT_TRUE(w.find("关卡_1-1")->get_component<hr::Button>()->interactable);
+  hr::GameObject* night = w.find("关卡_前院黑夜1");
+  ASSERT_NE(night, nullptr);
+  EXPECT_TRUE(night->active_in_hierarchy());
+  EXPECT_FALSE(night->get_component<hr::Button>()->interactable);
+
+  // A battle entered without a level button has no preview and no waves.
+  w.load("场景_关卡_前院白天");
+  EXPECT_TRUE(w.find("僵尸预览")->children().empty());
+  EXPECT_EQ(w.spawner().最大波数, 0);
+}
+
+TEST(MenusMainMenu, StartButtonAsksTheStartAdvertAndEndlessCaptionReadsTheStore) {
+  UiWorld w;
+  w.engine.settings().set_int("无尽_最大波数", 12);
+  w.load("场景_主菜单");
+  hr::GameObject* caption = w.engine.create_object("最高波数");
+  auto* t = caption->add_component<hr::Text>();
+  menu(w).无尽最高波数 = hr::Ref<hr::Text>(t);
+  w.frames(1);
+  EXPECT_EQ(t->text, "历史最高： 12 波");
+  w.find("开始冒险")->get_component<hr::Button>()->click();
+  w.frames(2);
+  EXPECT_EQ(w.count_ads("start-game:开始游戏"), 1);
+  EXPECT_EQ(w.engine.scene_name(), "场景_关卡选择");
+}
+
+TEST(MenusSplash, StaysTwoSecondsAcrossASceneLoadThenHides) {
+  UiWorld w;
+  w.load("场景_主菜单");
+  hr::GameObject* splash = w.find("健康提示");
+  ASSERT_NE(splash, nullptr);
+  const hr::ObjectHandle h = splash->handle();
+  w.seconds(1);
+  w.load("场景_图鉴");
+  w.seconds(0.9f);
+  ASSERT_NE(h.get(), nullptr);
+  EXPECT_TRUE(h.get()->active_self());
+  w.seconds(0.2f);
+  ASSERT_NE(h.get(), nullptr);
+  EXPECT_FALSE(h.get()->active_self());
+}
+
+TEST(MenusAlmanac, HasAnEntryForEveryUnitKind) {
+  UiWorld w;
+  w.load("场景_图鉴");
+  namespace fs = std::filesystem;
+  for (const char* folder : {"plants", "zombies"})
+    for (const auto& f : fs::directory_iterator(fs::path(HEDGEROW_SOURCE_ASSETS) / "templates" / folder)) {
+      const std::string stem = f.path().stem().string();
+      if (stem.rfind("Obj_", 0) != 0) continue;
+      SCOPED_TRACE(stem);
+      hr::GameObject* entry = w.find("图鉴_" + stem.substr(4));
+      ASSERT_NE(entry, nullptr);
+      EXPECT_FALSE(entry->get_component<Data_图鉴主属性>()->资源_图片.empty());
+    }
+}
+
+TEST(MenusAlmanac, ChoosingAnEntryShowsItAndNoChoiceClearsThePanel) {
+  UiWorld w;
+  w.load("场景_图鉴");
+  auto* m = Mannger_图鉴管理器::GetMannger;
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->UI_图鉴单位图片->color.a, 0);
+  EXPECT_EQ(m->UI_图鉴单位简介->text, "");
+  w.find("图鉴_普通僵尸")->get_component<hr::Button>()->click();
+  w.frames(1);
+  const auto* entry = w.find("图鉴_普通僵尸")->get_component<Data_图鉴主属性>();
+  EXPECT_EQ(m->当前选择图鉴.get(), entry);
+  EXPECT_EQ(m->UI_图鉴单位图片->art, entry->资源_图片);
+  EXPECT_EQ(m->UI_图鉴单位图片->color.a, 1);
+  EXPECT_EQ(m->UI_图鉴单位属性->text, entry->资源_文字属性);
+  EXPECT_EQ(m->UI_图鉴单位抗性->text, entry->资源_文字抗性);
+  EXPECT_EQ(entry->显示图片->art, entry->资源_图片);
+}
+
+TEST(MenusSmallComponents, PreviewZombiesStandAndTheShovelDigRemovesItself) {
+  UiWorld w;
+  w.open("1-1");
+  hr::GameObject* preview = w.find("僵尸预览")->children().at(0).get();
+  int armatures = 0;
+  for (hr::ObjectHandle h : preview->children())
+    if (auto* a = h.get()->get_component<hr::Armature>()) {
+      ++armatures;
+      EXPECT_EQ(a->current_animation(), "stand0");
+    }
+  EXPECT_GT(armatures, 0);
+
+  hr::GameObject* dig = w.engine.instantiate("bt_铲子");
+  ASSERT_NE(dig, nullptr);
+  const hr::ObjectHandle h = dig->handle();
+  w.seconds(0.3f);
+  EXPECT_NE(h.get(), nullptr);
+  w.seconds(0.5f);
+  EXPECT_EQ(h.get(), nullptr);
+}
+
+}  // namespace

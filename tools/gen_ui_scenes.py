@@ -1,0 +1,400 @@
+#!/usr/bin/env python3
+"""Writes the menu scenes (main menu, level selection, almanac) and the front-lawn-by-day level
+scenes into assets/scenes/. Rerun after changing a layout here; the scenes are generated, not edited.
+
+Interface positions are design pixels (1280 x 720, origin at the screen centre, y up)."""
+
+import json
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+SCENES = os.path.join(ROOT, "assets", "scenes")
+TEMPLATES = os.path.join(ROOT, "assets", "templates")
+
+MAIN_MENU = "场景_主菜单"
+LEVEL_SELECT = "场景_关卡选择"
+ALMANAC = "场景_图鉴"
+
+BROWN = "#6b4a2b"
+GREEN = "#4c9a2a"
+WOOD = "#8c6a43"
+CREAM = "#fff4d6"
+
+
+# ---- building blocks ---------------------------------------------------------------------------
+
+def obj(name, pos=None, components=None, children=None, active=True, **extra):
+    o = {"name": name}
+    if pos is not None:
+        o["position"] = list(pos)
+    if not active:
+        o["active"] = False
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    o.update(extra)
+    return o
+
+
+def canvas(name, sort_order, children, **kw):
+    return obj(name, components=[{"type": "Canvas", "sort_order": sort_order}], children=children, **kw)
+
+
+def image(name, pos, size, color=None, art=None, children=None, active=True, raycast=True):
+    c = {"type": "Image", "size": list(size)}
+    if color is not None:
+        c["color"] = color
+    if art:
+        c["art"] = art
+    if not raycast:
+        c["raycast_target"] = False
+    return obj(name, pos, [c], children, active)
+
+
+def text(name, pos, string, size=(400, 60), font_size=28, color=None, align=None):
+    c = {"type": "Text", "text": string, "size": list(size), "font_size": font_size}
+    if color:
+        c["color"] = color
+    if align:
+        c["alignment"] = align
+    return obj(name, pos, [c])
+
+
+def call(target, method, arg=None):
+    c = {"target": {"ref": target}, "method": method}
+    if arg is not None:
+        c["arg"] = arg
+    return c
+
+
+def button(name, pos, size, label, calls, color=GREEN, font_size=28, interactable=True, children=None,
+           label_color=CREAM, active=True):
+    b = {"type": "Button", "on_click": calls}
+    if not interactable:
+        b["interactable"] = False
+    kids = [text("文字", (0, 0), label, size, font_size, label_color)] + (children or [])
+    return obj(name, pos, [{"type": "Image", "color": color, "size": list(size)}, b], kids, active)
+
+
+def camera(background="#2d3a22"):
+    return obj("Main Camera", (0, 0, -10), [{"type": "CameraComponent", "half_height": 5, "background": background}])
+
+
+def write_scene(name, objects, extra=None):
+    scene = {"objects": objects}
+    if extra:
+        scene.update(extra)
+    path = os.path.join(SCENES, name + ".json")
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(scene, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+    print("wrote", os.path.relpath(path, ROOT))
+
+
+def scene_exists(name):
+    return os.path.exists(os.path.join(SCENES, name + ".json"))
+
+
+def template_exists(name):
+    for dirpath, _, files in os.walk(TEMPLATES):
+        if name + ".json" in files:
+            return True
+    return False
+
+
+# ---- main menu ---------------------------------------------------------------------------------
+
+HEALTH_NOTICE = ("抵制不良游戏，拒绝盗版游戏。\n注意自我保护，谨防受骗上当。\n"
+                 "适度游戏益脑，沉迷游戏伤身。\n合理安排时间，享受健康生活。")
+
+
+def splash():
+    # Kept across loads for its two seconds, drawn over everything.
+    return obj("健康提示", components=[{"type": "Canvas", "sort_order": 1000}, {"type": "JianKang"}], children=[
+        image("底", (0, 0), (1280, 720), "#fbf7ee"),
+        text("标题", (0, 150), "健康游戏忠告", (800, 80), 48, "#3e2a16"),
+        text("忠告", (0, -20), HEALTH_NOTICE, (900, 260), 32, "#3e2a16"),
+    ])
+
+
+def main_menu():
+    menu_button = lambda name, y, label, calls: button(name, (380, y), (320, 84), label, calls, GREEN, 34)
+    objects = [
+        camera(),
+        obj("菜单", components=[{"type": "Data_主界面UI"}]),
+        canvas("界面", 0, [
+            image("背景", (0, 0), (1280, 720), art="ui/menu_background.svg", raycast=False),
+            text("标题", (300, 250), "树篱保卫战", (700, 110), 84, "#2f5a1c"),
+            text("副标题", (300, 180), "守住草坪，别让僵尸进屋！", (700, 50), 28, "#3e2a16"),
+            menu_button("开始冒险", 60, "开始冒险",
+                        [call("菜单", "开始游戏"), call("菜单", "切换场景", LEVEL_SELECT)]),
+            menu_button("图鉴", -50, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
+            menu_button("退出游戏", -160, "退出游戏", [call("菜单", "退出游戏")]),
+        ]),
+        splash(),
+    ]
+    write_scene(MAIN_MENU, objects)
+
+
+# ---- level selection ---------------------------------------------------------------------------
+
+# (area caption, button method, scene, level names)
+FRONT_DAY_LEVELS = ["1-1", "1-2", "1-3", "1-4", "1-5"]
+AREAS = [
+    ("前院 · 白天", [("切换关卡_前院白天路线1", "场景_关卡_前院白天1", FRONT_DAY_LEVELS[0]),
+                     ("切换关卡_前院白天路线2", "场景_关卡_前院白天3", FRONT_DAY_LEVELS[1]),
+                     ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[2]),
+                     ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[3]),
+                     ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[4])]),
+    ("前院 · 黑夜", [("切换关卡_前院黑夜", "场景_关卡_前院黑夜", "前院黑夜1")]),
+    ("后院 · 白天", [("切换关卡_后院白天", "场景_关卡_后院白天", "后院白天1")]),
+    ("郊外 · 白天", [("切换关卡_郊外白天", "场景_关卡_郊外白天", "郊外白天1")]),
+    ("郊外 · 黑夜", [("切换关卡_郊外黑夜", "场景_关卡_郊外黑夜", "郊外黑夜1"),
+                     ("切换关卡_郊外黑夜本末倒置", "场景_关卡_郊外黑夜本末倒置", "本末倒置")]),
+    ("最终之战", [("切换关卡_最终之战", "场景_关卡_最终之战", "最终之战")]),
+    ("挑战", [("切换关卡_挑战_黄金时间", "场景_挑战_黄金时间", "黄金时间"),
+              ("切换关卡_挑战_病毒性扩散", "场景_挑战_病毒性扩散", "病毒性扩散"),
+              ("切换关卡_挑战_蘑菇派对", "场景_挑战_蘑菇派对", "蘑菇派对")]),
+]
+
+
+def level_select():
+    rows = []
+    y = 200
+    for caption, levels in AREAS:
+        kids = [text("名称", (-470, 0), caption, (220, 60), 30, CREAM, "left")]
+        for i, (method, scene, level) in enumerate(levels):
+            ready = scene_exists(scene) and template_exists("刷怪器_" + level)
+            label = level if ready else "未开放"
+            kids.append(button("关卡_" + level, (-230 + i * 175, 0), (160, 56), label,
+                               [call("菜单", method, level)], GREEN if ready else "#8a8a8a", 26,
+                               interactable=ready, label_color=CREAM if ready else "#e0e0e0"))
+        rows.append(obj("区域_" + caption.replace(" · ", ""), (0, y), children=kids))
+        y -= 70
+    objects = [
+        camera(),
+        obj("菜单", components=[{"type": "Data_主界面UI"}]),
+        obj("初始化", components=[{"type": "Data_关卡界面初始化"}]),
+        canvas("界面", 0, [
+            image("背景", (0, 0), (1280, 720), art="ui/menu_background.svg", raycast=False),
+            image("遮罩", (0, 0), (1280, 720), [0.1, 0.08, 0.05, 0.55], raycast=False),
+            text("标题", (0, 300), "选择关卡", (600, 70), 52, CREAM),
+            image("面板", (0, -10), (1160, 540), [0.42, 0.29, 0.17, 0.85], raycast=False, children=rows),
+            button("返回", (-520, 300), (180, 60), "返回", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 28),
+        ]),
+    ]
+    write_scene(LEVEL_SELECT, objects)
+
+
+# ---- almanac -----------------------------------------------------------------------------------
+
+# (kind, picture, summary, attributes, description, resistances); numbers are those of the templates.
+ALMANAC_ENTRIES = [
+    ("豌豆射手", "ui/almanac/pea_shooter.svg", "豌豆射手：朝一行僵尸发射豌豆。",
+     "价格：100\n生命值：300\n伤害：每颗豌豆 20", "它的头脑里只有一件事：豌豆，豌豆，还是豌豆。", "抗性：无"),
+    ("向日葵", "ui/almanac/sunflower.svg", "向日葵：定时产出阳光，是经济的根本。",
+     "价格：50\n生命值：300\n产出：每次 25 阳光", "阳光是种植的本钱，先种几棵向日葵总没错。", "抗性：无"),
+    ("双子向日葵", "ui/almanac/twin_sunflower.svg", "双子向日葵：种在向日葵上，一次产出两份阳光。",
+     "价格：150\n生命值：300\n产出：每次两份阳光，并让其他向日葵加速", "两个脑袋，两倍的阳光，一样的好脾气。", "抗性：无"),
+    ("阳光菇", "ui/almanac/sun_shroom.svg", "阳光菇：先产出小阳光，长大后产出更多。",
+     "价格：25\n生命值：300\n白天会睡觉", "白天它睡得很香；夜里它才真正发光。", "抗性：无"),
+    ("燃爆向日葵", "ui/almanac/blaze_sunflower.svg", "燃爆向日葵：产出七份大阳光后爆炸。",
+     "价格：100\n生命值：300\n爆炸会伤到身旁的己方单位", "它热情似火，阳光也格外充足，只是脾气太急。", "抗性：无"),
+    ("宅宅萝卜", "ui/almanac/homebody_radish.svg", "宅宅萝卜：种下立即给出阳光。",
+     "价格：75\n生命值：300\n产出：白天 100，夜晚 50", "它从不出门。被吃掉时会让僵尸变强，要护好它。", "抗性：无"),
+    ("普通僵尸", "ui/almanac/normal_zombie.svg", "普通僵尸：最常见的僵尸。",
+     "生命值：270\n啃食：每秒 100\n速度：缓慢", "他只想要你的脑子，别的什么都不在乎。", "抗性：无"),
+]
+
+
+def almanac():
+    entries = []
+    for i, (kind, art, summary, attrs, desc, res) in enumerate(ALMANAC_ENTRIES):
+        col, row = i % 4, i // 4
+        path = "界面/图鉴栏/图鉴_" + kind
+        entries.append(obj("图鉴_" + kind, (-180 + col * 120, 150 - row * 140), [
+            {"type": "Image", "color": "#f3e3bf", "size": [108, 124]},
+            {"type": "Button", "on_click": [call(path, "按下"), call("图鉴管理器", "更新图鉴")]},
+            {"type": "Data_图鉴主属性", "显示图片": {"ref": path + "/图片"}, "资源_图片": art,
+             "资源_文字简介": summary, "资源_文字属性": attrs, "资源_文字描述": desc, "资源_文字抗性": res},
+        ], [image("图片", (0, 12), (88, 88), raycast=False),
+            text("名称", (0, -46), kind, (108, 28), 17, "#3e2a16")]))
+    detail = "界面/详情/"
+    objects = [
+        camera(),
+        obj("菜单", components=[{"type": "Data_主界面UI"}]),
+        obj("图鉴管理器", components=[{"type": "Mannger_图鉴管理器",
+                                  "UI_图鉴单位图片": {"ref": detail + "图片"},
+                                  "UI_图鉴单位简介": {"ref": detail + "简介"},
+                                  "UI_图鉴单位属性": {"ref": detail + "属性"},
+                                  "UI_图鉴单位描述": {"ref": detail + "描述"},
+                                  "UI_图鉴单位抗性": {"ref": detail + "抗性"}}]),
+        canvas("界面", 0, [
+            image("背景", (0, 0), (1280, 720), art="ui/menu_background.svg", raycast=False),
+            image("遮罩", (0, 0), (1280, 720), [0.1, 0.08, 0.05, 0.5], raycast=False),
+            text("标题", (0, 310), "图鉴", (400, 70), 52, CREAM),
+            obj("图鉴栏", (-260, 0), [{"type": "Image", "color": [0.42, 0.29, 0.17, 0.9], "size": [520, 560],
+                                     "raycast_target": False}], [
+                text("提示", (0, 240), "点一下植物或僵尸看看它的本事", (480, 40), 22, CREAM)] + entries),
+            obj("详情", (300, 0), [{"type": "Image", "color": "#f3e3bf", "size": [460, 560], "raycast_target": False}], [
+                image("图片", (0, 170), (180, 180), raycast=False),
+                text("简介", (0, 50), "", (420, 50), 24, "#3e2a16"),
+                text("属性", (0, -40), "", (420, 100), 22, "#3e2a16"),
+                text("描述", (0, -150), "", (420, 80), 20, "#5a4a36"),
+                text("抗性", (0, -235), "", (420, 40), 20, "#7a2e20"),
+            ]),
+            button("返回", (-520, 300), (180, 60), "返回", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 28),
+        ]),
+    ]
+    write_scene(ALMANAC, objects)
+
+
+
+# ---- front-lawn-by-day level scenes ------------------------------------------------------------
+
+# The field (lawn art, rows, lose line, mowers, boundary) is the test lawn's, so the battle core's
+# tests and the real levels stand on one layout.
+FIELD_SCENE = "场景_测试_草坪"
+FIELD_OBJECTS = ("草坪", "房屋", "篱笆", "行1", "行2", "行3", "行4", "行5", "失败底线",
+                 "割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "边界")
+POOL = ["豌豆射手", "向日葵", "阳光菇", "双子向日葵", "燃爆向日葵", "宅宅萝卜"]
+UI = "UI管理器"
+
+
+def field_objects():
+    with open(os.path.join(SCENES, FIELD_SCENE + ".json"), encoding="utf-8") as f:
+        scene = json.load(f)
+    by_name = {o.get("name"): o for o in scene["objects"]}
+    objects = json.loads(json.dumps([by_name[n] for n in FIELD_OBJECTS]))
+    # Sky sun starts at y 14 and drifts down: the top edge sits above it, or it would be taken
+    # for a unit leaving the field before it ever shows.
+    for edge in objects[-1]["children"]:
+        if edge["name"] == "上":
+            edge["position"] = [2, 16.5]
+    return scene.get("collision"), objects
+
+
+def cell_grid():
+    sys.path.insert(0, os.path.dirname(__file__))
+    import gen_cells
+    args = gen_cells.argparse.Namespace(rows=5, cols=9, x0=-5.5, y0=2.4, dx=1.6, dy=1.6, water_rows="",
+                                        baseline_cols="1", camp2_cols="", facing2=-1)
+    return gen_cells.grid(args)
+
+
+def card_selection(frames):
+    """The selection panel: pool cards, their info, the start button."""
+    pool = []
+    for i, kind in enumerate(POOL):
+        pool.append({"template": "卡槽_" + kind, "name": "卡槽_" + kind,
+                     "position": [-190 + (i % 6) * 76, 0]})
+    return obj("总选卡框", (-250, 40), [
+        {"type": "Image", "art": "ui/panel.svg", "size": [560, 430]},
+    ], [
+        text("标题", (0, 175), "选择你的植物", (400, 50), 32, CREAM),
+        text("提示", (0, 135), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf"),
+        obj("选择卡牌框", (0, 70), children=pool),
+        image("信息图像", (-170, -60), (90, 90), [1, 1, 1, 0], raycast=False),
+        obj("信息文字", (50, -60), [{"type": "Text", "text": "", "size": [320, 110], "font_size": 20, "color": CREAM,
+                                    "alignment": "left", "box_width": 320}]),
+        # The preview stands on the lawn only while the cards are chosen.
+        button("开始战斗", (0, -160), (220, 60), "开始战斗！",
+               [call("刷怪器", "开启刷怪器"), call("僵尸预览", "set_active", False)], "#c2503a", 30),
+    ])
+
+
+def panel(name, title, lines, buttons, active=False):
+    """A modal panel over a full-screen shade that swallows every tap below it."""
+    kids = [text("标题", (0, 110), title, (480, 60), 40, CREAM)]
+    if lines:
+        kids.append(text("说明", (0, 50), lines, (480, 40), 24, "#f3e3bf"))
+    kids += buttons
+    return obj(name, active=active, components=[{"type": "Image", "color": [0, 0, 0, 0.55], "size": [1280, 720]}],
+               children=[obj("框", (0, 0), [{"type": "Image", "art": "ui/panel.svg", "size": [520, 340]}], kids)])
+
+
+def level_scene(name, frames, tip=None):
+    collision, field = field_objects()
+    me = name
+    pause = panel("暂停菜单", "游戏暂停", None, [
+        text("音效文字", (-170, 40), "音效", (100, 40), 26, CREAM),
+        obj("音效", (50, 40), [{"type": "Slider", "size": [300, 30], "value": 1}]),
+        button("继续游戏", (0, -30), (260, 56), "继续游戏", [call(UI, "打开暂停菜单")], GREEN, 28),
+        button("重新开始", (-115, -100), (200, 52), "重新开始", [call("菜单", "切换场景", me)], BROWN, 26),
+        button("返回主菜单", (115, -100), (200, 52), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+    ])
+    defeat = panel("游戏失败", "僵尸吃掉了你的脑子！", "草坪失守了。", [
+        button("再试一次", (-115, -80), (200, 56), "再试一次", [call("菜单", "切换场景", me)], GREEN, 28),
+        button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+    ])
+    victory = panel("胜利面板", "胜利！", "你守住了草坪！", [
+        button("选择关卡", (-115, -80), (200, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], GREEN, 28),
+        button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+    ])
+    hud = canvas("界面", 10, [
+        {"template": "阳光框", "name": "阳光框", "position": [-555, 318]},
+        image("卡牌栏底", (-440 - 41 + frames * 37, 310), (frames * 74 + 8, 104), [0.36, 0.25, 0.14, 0.9], raycast=False),
+        obj("卡牌框", (-440, 310)),
+        obj("铲子栏", (-440 + frames * 74 + 20, 310), active=False, children=[
+            image("底", (0, 0), (80, 100), [0.36, 0.25, 0.14, 0.9], raycast=False),
+            {"template": "卡槽框", "name": "铲子", "components": [{
+                "type": "Data_卡槽", "模式_被选卡框": False, "模式_战斗框": True, "资源_单位": {"asset": "bt_铲子"},
+                "资源_图像": "ui/shovel.svg", "资源_信息文字": "铲子", "蓝卡": True}]},
+        ]),
+        button("暂停", (590, 325), (120, 52), "暂停", [call(UI, "打开暂停菜单")], BROWN, 26),
+        obj("加速", (460, 325), [{"type": "Image", "color": "#e8c860", "size": [120, 52]},
+                                 {"type": "Button", "on_click": [call(UI, "游戏加速")]}],
+            [text("文字", (0, 0), "加速 ×2", (120, 52), 24, "#3e2a16")]),
+        text("关卡名称", (470, -330), "", (300, 40), 24, CREAM, "right"),
+        card_selection(frames),
+    ])
+    if tip:
+        # A first-level hint the player closes; it sits by the fence, clear of cards and cells.
+        hud["children"].append(obj("提示框", (150, 258), [
+            {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [480, 56]}, {"type": "Data_UI提示框"}], [
+            text("文字", (-22, 0), tip, (420, 50), 19, CREAM),
+            button("关闭", (214, 0), (40, 40), "×", [call("界面/提示框", "销毁")], BROWN, 24)]))
+    panels = canvas("面板", 50, [pause, defeat, victory])
+    ui = {"type": "Mannger_UI管理器", "卡牌框数": frames,
+          "物体_卡牌框": {"asset": "卡槽框"}, "物体_字幕": {"asset": "字幕_横幅"}, "物体_阳光": {"asset": "阳光_天降"},
+          "卡槽图像_绿卡": "ui/card_green.svg", "卡槽图像_紫卡": "ui/card_purple.svg",
+          "UI_总选卡框": {"ref": "界面/总选卡框"}, "UI_卡牌框": {"ref": "界面/卡牌框"},
+          "UI_选择卡牌框": {"ref": "界面/总选卡框/选择卡牌框"},
+          "UI_选卡信息图像": {"ref": "界面/总选卡框/信息图像"}, "UI_选卡信息文字": {"ref": "界面/总选卡框/信息文字"},
+          "UI_刷怪器": {"ref": "刷怪器"}, "UI_僵尸预览": {"ref": "僵尸预览"},
+          "UI_关卡名称": {"ref": "界面/关卡名称"}, "UI_游戏失败": {"ref": "面板/游戏失败"},
+          "UI_暂停菜单": {"ref": "面板/暂停菜单"}, "UI_加速按钮图像": {"ref": "界面/加速"},
+          "开始战斗按钮": {"ref": "界面/总选卡框/开始战斗"}, "暂停菜单_音效": {"ref": "面板/暂停菜单/框/音效"},
+          "UI_阳光框": {"ref": "界面/阳光框/文字"}, "资源_阳光": 50,
+          "音效_种植植物": ["ui/plant1.wav", "ui/plant2.wav"], "音效_种植植物_水中": ["field/splash.wav"],
+          "音效_铲子": ["ui/shovel.wav"], "音效_错误": ["ui/cant_afford.wav"], "音效_选取卡槽": ["ui/select_card.wav"],
+          "音效_游戏胜利": ["ui/victory.wav"], "音效_游戏失败": ["ui/defeat.wav"]}
+    objects = [camera()] + field[:3] + [
+        # Card selection runs at game speed 0; the spawner's start sets 1.
+        obj("游戏管理器", components=[{"type": "Mannger_游戏管理器", "游戏属性_游戏速度": 0, "地图左底线": -6.3,
+                                  "地图右底线": 5.9, "地图左边界": -9.0, "地图右边界": 9.0, "最大行数": 5,
+                                  "音效_水花": ["field/splash.wav"], "特效_水花": {"asset": "TX_特效_水花"}}]),
+        obj("镜头管理器", components=[{"type": "Mannger_镜头管理器"}]),
+        obj(UI, components=[ui]),
+        obj("菜单", components=[{"type": "Data_主界面UI"}]),
+        {"template": "刷怪器", "name": "刷怪器", "components": [{
+            "type": "Data_刷怪器", "UI_卡槽": {"ref": "界面/铲子栏"}, "UI_胜利面板": {"ref": "面板/胜利面板"}}]},
+        obj("僵尸预览", (5.6, -0.6)),
+    ] + field[3:] + [cell_grid(), hud, panels]
+    write_scene(name, objects, {"collision": collision} if collision else None)
+
+
+def level_scenes():
+    # The first route has the smallest bar: a new player chooses fewer cards.
+    level_scene("场景_关卡_前院白天1", 4, "点卡片再点草地来种植；指针扫过阳光就能收集。")
+    level_scene("场景_关卡_前院白天3", 5)
+    level_scene("场景_关卡_前院白天", 6)
+
+
+if __name__ == "__main__":
+    level_scenes()
+    main_menu()
+    almanac()
+    level_select()
