@@ -277,6 +277,7 @@ def field_objects():
 
 
 def cell_grid():
+    sys.dont_write_bytecode = True  # leave no cache beside the tools
     sys.path.insert(0, os.path.dirname(__file__))
     import gen_cells
     args = gen_cells.argparse.Namespace(rows=5, cols=9, x0=-5.5, y0=2.4, dx=1.6, dy=1.6, water_rows="",

@@ -139,7 +139,7 @@ TEST(MenusAlmanac, ChoosingAnEntryShowsItAndNoChoiceClearsThePanel) {
   EXPECT_EQ(entry->显示图片->art, entry->资源_图片);
 }
 
-TEST(MenusSmallComponents, PreviewZombiesStandAndTheShovelDigRemovesItself) {
+TEST(MenusSmallComponents, PreviewZombiesStandAndTipBoxAndShovelDigRemoveThemselves) {
   UiWorld w;
   w.open("1-1");
   hr::GameObject* preview = w.find("僵尸预览")->children().at(0).get();
@@ -150,6 +150,14 @@ TEST(MenusSmallComponents, PreviewZombiesStandAndTheShovelDigRemovesItself) {
       EXPECT_EQ(a->current_animation(), "stand0");
     }
   EXPECT_GT(armatures, 0);
+
+  // The first level's tip box goes away with its close button.
+  hr::GameObject* tip = w.find("提示框");
+  ASSERT_NE(tip, nullptr);
+  const hr::ObjectHandle tip_h = tip->handle();
+  tip->find_child("关闭")->get_component<hr::Button>()->click();
+  w.frames(1);
+  EXPECT_EQ(tip_h.get(), nullptr);
 
   hr::GameObject* dig = w.engine.instantiate("bt_铲子");
   ASSERT_NE(dig, nullptr);

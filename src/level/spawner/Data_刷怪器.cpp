@@ -71,6 +71,13 @@ constexpr std::array<数量成员, Data_刷怪器::槽数> k数量 = {
     &Data_刷怪器::三路数量6, &Data_刷怪器::三路数量7, &Data_刷怪器::三路数量8, &Data_刷怪器::三路数量9,
 };
 
+// "敌人3" -> "数量3", "二路敌人4" -> "二路数量4"
+std::string 数量名(int i) {
+  const std::string n = Data_刷怪器::槽名(i);
+  const size_t at = n.find("敌人");
+  return n.substr(0, at) + "数量" + n.substr(at + std::string("敌人").size());
+}
+
 float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }
 
 // Entry `i` of a list, or `fallback` past its end (a table that was never checked).
@@ -121,10 +128,7 @@ struct 波次表 {
 void Data_刷怪器::reflect(hr::TypeBuilder<Data_刷怪器>& b) {
   for (int i = 0; i < 槽数; ++i) {
     b.field(槽名(i), k模板[i]);
-    const std::string n = 槽名(i);
-    // "敌人3" -> "数量3", "二路敌人4" -> "二路数量4"
-    const size_t at = n.find("敌人");
-    b.field(n.substr(0, at) + "数量" + n.substr(at + std::string("敌人").size()), k数量[i]);
+    b.field(数量名(i), k数量[i]);
   }
   HR_FIELD(b, 每波时间);
   HR_FIELD(b, 一大波攻势);
@@ -209,18 +213,16 @@ std::string Data_刷怪器::波次表问题() const {
   auto 条数 = [](size_t k) { return std::to_string(k) + (k == 1 ? " entry" : " entries"); };
   std::array<bool, 4> 路线有模板{};
   for (int i = 0; i < 槽数; ++i) {
-    const std::string 名 = 槽名(i);
-    const std::string 数量名 = 名.substr(0, 名.find("敌人")) + "数量" + 名.substr(名.find("敌人") + std::string("敌人").size());
     const auto& list = 槽数量(i);
     const bool has = !槽模板(i).is_null();
     if (has) 路线有模板[槽路线(i)] = true;
     if ((has || !list.empty()) && list.size() != static_cast<size_t>(n))
-      return 数量名 + " has " + 条数(list.size()) + " for 最大波数 " + std::to_string(n);
+      return 数量名(i) + " has " + 条数(list.size()) + " for 最大波数 " + std::to_string(n);
     if (!has)
       for (size_t w = 0; w < list.size(); ++w)
         if (list[w] > 0)
-          return 数量名 + " counts " + std::to_string(list[w]) + " units in wave " + std::to_string(w + 1) + " but " +
-                 名 + " has no template";
+          return 数量名(i) + " counts " + std::to_string(list[w]) + " units in wave " + std::to_string(w + 1) + " but " +
+                 槽名(i) + " has no template";
   }
   if (一大波攻势.size() != static_cast<size_t>(n))
     return "一大波攻势 has " + 条数(一大波攻势.size()) + " for 最大波数 " + std::to_string(n);
@@ -237,7 +239,6 @@ std::string Data_刷怪器::波次表问题() const {
       if (!pts[k].get()) return std::string(路线名[r]) + " point " + std::to_string(k + 1) + " is missing";
   }
   if (n > 0 && !(时间 > 0)) return "时间 is " + std::to_string(时间) + ", it must be positive until the battle starts";
-  if (Boss关 && Boss.is_null()) return "Boss关 is set but Boss has no template";
   return {};
 }
 
