@@ -341,7 +341,7 @@ def level_scene(name, frames, tip=None):
         obj("铲子栏", (-440 + frames * 74 + 20, 310), active=False, children=[
             image("底", (0, 0), (80, 100), [0.36, 0.25, 0.14, 0.9], raycast=False),
             {"template": "卡槽框", "name": "铲子", "components": [{
-                "type": "Data_卡槽", "模式_被选卡框": False, "模式_战斗框": True, "资源_单位": {"asset": "bt_铲子"},
+                "type": "Data_卡槽", "模式_被选卡框": False, "模式_战斗框": True, "资源_单位": {"asset": "bt_铲子"}, "UI_价格": None,
                 "资源_图像": "ui/shovel.svg", "资源_信息文字": "铲子", "蓝卡": True}]},
         ]),
         button("暂停", (590, 325), (120, 52), "暂停", [call(UI, "打开暂停菜单")], BROWN, 26),

@@ -366,7 +366,9 @@ TEST(CellPlanting, NewPeaNearAPeaGodfatherIsBuffed) {
     c->点击();
     const auto& got = g->get_component<教父探针>()->got;
     ASSERT_EQ(got.size(), t.buffed ? 1u : 0u) << t.name;
-    if (t.buffed) EXPECT_EQ(got[0].get()->get_component<Data_单位主属性>()->标签, "豌豆") << t.name;
+    if (t.buffed) {
+      EXPECT_EQ(got[0].get()->get_component<Data_单位主属性>()->标签, "豌豆") << t.name;
+    }
   }
 }
 
