@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/run_binary.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,22 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int code;
-  std::string output;
-};
+using Result = hr::test::BinaryResult;
 
 // Runs the binary headless over an asset folder (the runner's fixtures unless told).
 Result run_over(const std::string& assets, const std::string& args) {
-  const std::string cmd = std::string(HEDGEROW_BINARY) + " --headless --assets " + assets + " " + args + " 2>&1";
-  Result r{-1, {}};
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
+  return hr::test::run_headless("--assets " + assets + " " + args);
 }
 Result run(const std::string& args) { return run_over(HEDGEROW_TEST_FIXTURES "/runner", args); }
 
@@ -119,7 +110,9 @@ TEST(Runner, ScreenshotShowsTheLastFrameAfterScriptedClicksAndTaps) {
     fs::remove(s.dir / "art" / "shot.png");
     const Result r = run_over(HEDGEROW_TEST_FIXTURES "/assets", args);
     ASSERT_EQ(r.code, 0) << r.output;
-    if (c.warns) EXPECT_THAT(r.output, ::testing::HasSubstr(c.warns));
+    if (c.warns) {
+      EXPECT_THAT(r.output, ::testing::HasSubstr(c.warns));
+    }
 
     // Read the picture back by drawing it 1:1 on a frame of the same size.
     hr::ArtCache art(*backend, s.dir);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "support/run_binary.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -166,22 +168,8 @@ TEST(EndToEnd, AScriptedPlayerWinsTheFirstLevel) {
 
 // ---- through the runner binary ---------------------------------------------------------------
 
-struct RunResult {
-  int code = -1;
-  std::string output;
-};
-
-RunResult run_game(const std::string& args) {
-  const std::string cmd = std::string(HEDGEROW_BINARY) + " --headless " + args + " 2>&1";
-  RunResult r;
-  FILE* p = popen(cmd.c_str(), "r");
-  if (!p) return r;
-  char buf[4096];
-  while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-  const int status = pclose(p);
-  r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return r;
-}
+using RunResult = hr::test::BinaryResult;
+RunResult run_game(const std::string& args) { return hr::test::run_headless(args); }
 
 TEST(EndToEnd, TheRunnerLosesTheFirstLevelWhenNobodyDefends) {
   namespace fs = std::filesystem;
