@@ -25,7 +25,7 @@ Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
   s_current = this;
   m_slots.resize(1);  // slot 0 is the null handle
   m_assets = std::make_unique<AssetDb>(*this, def.asset_root.empty() ? std::string(HEDGEROW_SOURCE_ASSETS) : def.asset_root);
-  m_physics = std::make_unique<Physics>(*this);
+  m_physics = std::make_unique<Physics>();
   m_input = std::make_unique<Input>();
   m_settings = SettingsStore::open_in_memory();
   m_audio = create_null_audio(m_assets->root());

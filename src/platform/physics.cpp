@@ -48,7 +48,6 @@ void BoxCollider::on_destroy() {
   if (m_entry != UINT32_MAX) Engine::current()->physics().detach(*this);
 }
 
-Physics::Physics(Engine& engine) : m_engine(engine) {}
 Physics::~Physics() = default;
 
 void Physics::attach(BoxCollider& c) {

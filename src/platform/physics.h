@@ -43,7 +43,7 @@ class BoxCollider : public Component {
 
 class Physics {
  public:
-  explicit Physics(Engine& engine);
+  Physics() = default;
   ~Physics();
 
   // Syncs every box, updates the pairs and dispatches the buffered entries and exits.
@@ -79,7 +79,6 @@ class Physics {
   void sync_boxes();
   BoxCollider* collider_of(uint64_t user) const;
 
-  Engine& m_engine;
   TriggerWorld m_world;
   std::vector<Entry> m_entries;
   std::vector<uint32_t> m_free;

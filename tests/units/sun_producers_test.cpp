@@ -86,7 +86,9 @@ TEST(SunProducers, WhatEachProducerDrops) {
     int total = 0;
     for (int v : c.values) total += v;
     EXPECT_EQ(c.camp == 1 ? g.ui->资源_阳光 : g.ui->资源_阳光2, total) << "counted where it lands";
-    if (c.unit != std::string("Obj_宅宅萝卜")) EXPECT_LT(p->攻击_间隔, 3) << "the cooldown started again at 0";
+    if (c.unit != std::string("Obj_宅宅萝卜")) {
+      EXPECT_LT(p->攻击_间隔, 3) << "the cooldown started again at 0";
+    }
   }
 }
 
