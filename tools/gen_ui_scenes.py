@@ -316,7 +316,8 @@ def panel(name, title, lines, buttons, active=False):
                children=[obj("框", (0, 0), [{"type": "Image", "art": "ui/panel.svg", "size": [520, 340]}], kids)])
 
 
-def level_scene(name, frames, tip=None):
+def level_scene(name, frames, tip=None, next_level=None):
+    """next_level: (menu method, level name) of the level that follows, when this scene hosts one level."""
     collision, field = field_objects()
     me = name
     pause = panel("暂停菜单", "游戏暂停", None, [
@@ -330,10 +331,19 @@ def level_scene(name, frames, tip=None):
         button("再试一次", (-115, -80), (200, 56), "再试一次", [call("菜单", "切换场景", me)], GREEN, 28),
         button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
     ])
-    victory = panel("胜利面板", "胜利！", "你守住了草坪！", [
-        button("选择关卡", (-115, -80), (200, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], GREEN, 28),
-        button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
-    ])
+    if next_level:
+        method, level = next_level
+        victory_buttons = [
+            button("下一关", (-160, -80), (150, 56), "下一关", [call("菜单", method, level)], GREEN, 28),
+            button("选择关卡", (0, -80), (150, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], BROWN, 26),
+            button("返回主菜单", (160, -80), (150, 56), "主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+        ]
+    else:
+        victory_buttons = [
+            button("选择关卡", (-115, -80), (200, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], GREEN, 28),
+            button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+        ]
+    victory = panel("胜利面板", "胜利！", "你守住了草坪！", victory_buttons)
     hud = canvas("界面", 10, [
         {"template": "阳光框", "name": "阳光框", "position": [-555, 318]},
         image("卡牌栏底", (-440 - 41 + frames * 37, 310), (frames * 74 + 8, 104), [0.36, 0.25, 0.14, 0.9], raycast=False),
@@ -389,8 +399,9 @@ def level_scene(name, frames, tip=None):
 
 def level_scenes():
     # The first route has the smallest bar: a new player chooses fewer cards.
-    level_scene("场景_关卡_前院白天1", 4, "点卡片再点草地来种植；指针扫过阳光就能收集。")
-    level_scene("场景_关卡_前院白天3", 5)
+    level_scene("场景_关卡_前院白天1", 4, "点卡片再点草地来种植；指针扫过阳光就能收集。",
+                next_level=(AREAS[0][1][1][0], AREAS[0][1][1][2]))
+    level_scene("场景_关卡_前院白天3", 5, next_level=(AREAS[0][1][2][0], AREAS[0][1][2][2]))
     level_scene("场景_关卡_前院白天", 6)
 
 

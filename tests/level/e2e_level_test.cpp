@@ -164,6 +164,12 @@ TEST(EndToEnd, AScriptedPlayerWinsTheFirstLevel) {
   EXPECT_EQ(p.w.speed(), 0);
   const auto planted = p.field();
   EXPECT_TRUE(planted.count({"向日葵", 1}));  // planted through the cards
+
+  // The victory panel leads on to the next level.
+  p.tap_name("下一关");
+  p.w.frames(2);
+  EXPECT_EQ(p.w.engine.scene_name(), "场景_关卡_前院白天3");
+  EXPECT_EQ(p.w.engine.settings().get_string("关卡"), "1-2");
 }
 
 // ---- through the runner binary ---------------------------------------------------------------
