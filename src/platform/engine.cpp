@@ -203,7 +203,6 @@ void Engine::refresh_activity(GameObject* object) {
     } else {
       for (size_t i = 0; i < object->m_components.size(); ++i) object->m_components[i]->on_disable();
     }
-    m_physics->object_activity_changed(*object, active);
   }
   // Children copy the list: a load step may re-parent.
   const auto children = object->m_children;
@@ -482,7 +481,6 @@ void Engine::destroy_now(GameObject* object) {
   for (auto& inv : m_invocations)
     if (inv.object == h) inv.cancelled = true;
   std::erase_if(m_routines, [h](const Routine& r) { return r.owner == h; });
-  m_physics->object_destroyed(*object);
   if (GameObject* p = object->parent()) std::erase(p->m_children, h);
   free_object(object);
   m_scene_dirty = true;

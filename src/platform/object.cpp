@@ -175,7 +175,6 @@ Component* GameObject::add_component(std::unique_ptr<Component> component) {
     c->on_enable();
     m_engine->queue_start(*c);
   }
-  if (!m_prototype && m_engine) m_engine->physics().component_added(*this, *c);
   return c;
 }
 

@@ -60,11 +60,9 @@ class Physics {
 
   TriggerWorld& world() { return m_world; }
 
-  // Engine notifications.
+  // The engine tells it when an object's layer changes; activation and destruction reach the
+  // colliders through their own enable, disable and destruction steps.
   void object_layer_changed(GameObject& object);
-  void object_activity_changed(GameObject&, bool) {}
-  void object_destroyed(GameObject&) {}
-  void component_added(GameObject&, Component&) {}
 
  private:
   friend class BoxCollider;
