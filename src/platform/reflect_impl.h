@@ -203,6 +203,31 @@ struct FieldCodec<std::vector<X>> {
   }
 };
 
+// Lists of booleans: std::vector<bool> hands out proxies, not bool&, so it gets its own codec.
+template <>
+struct FieldCodec<std::vector<bool>> {
+  static constexpr const char* name = "list";
+  static void read(std::vector<bool>& m, const nlohmann::json& j, FieldContext& ctx) {
+    if (!j.is_array()) detail::wrong_type("a list", j);
+    std::vector<bool> out(j.size());
+    for (size_t i = 0; i < j.size(); ++i) {
+      bool b = false;
+      try {
+        FieldCodec<bool>::read(b, j[i], ctx);
+      } catch (FieldError& e) {
+        throw FieldError{"item " + std::to_string(i) + ": " + e.fault};
+      }
+      out[i] = b;
+    }
+    m = std::move(out);
+  }
+  static nlohmann::json write(const std::vector<bool>& m) {
+    auto out = nlohmann::json::array();
+    for (bool b : m) out.push_back(b);
+    return out;
+  }
+};
+
 template <class T>
 template <class M>
 TypeBuilder<T>& TypeBuilder<T>::field(std::string_view name, M T::*member) {
