@@ -293,3 +293,10 @@ class Data_单位主属性 : public hr::Component {
   void 离场();
   void 毒素爆发();
 };
+
+// A behaviour's `Data_主属性`: the unit record its template names, or else the one on the
+// behaviour's own object. Every unit family binds it through here at its creation step.
+inline Data_单位主属性* 绑定_主属性(hr::Ref<Data_单位主属性>& 主属性, const hr::Component& 行为) {
+  if (!主属性) 主属性 = hr::Ref<Data_单位主属性>(行为.get_component<Data_单位主属性>());
+  return 主属性.get();
+}

@@ -1,9 +1,12 @@
 // The zombie template on the test lawn: limb stages, bleeding, biting, targets and game speed.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "core/debris/Data_掉落物主属性.h"
+#include "platform/assets.h"
 #include "platform/render_components.h"
 #include "platform/sound_object.h"
 #include "support/lawn.h"
@@ -154,6 +157,51 @@ TEST(ZombieTargets, OnEqualNearnessTheHeldTargetStays) {
   z->判断_当前目标 = Ref<Data_单位主属性>(b);
   f.seconds(0.3f);
   EXPECT_EQ(z->判断_当前目标.get(), b);
+}
+
+TEST(ZombieTargets, ReachIsMeasuredOnTheLawnNotInDepth) {
+  struct Case {
+    const char* what;
+    float x, z;
+    bool target;
+  };
+  // The zombie stands at x 3 with reach 0.35; the plant is 0.2 thick.
+  const Case cases[] = {
+      {"in reach, same depth", 2.6f, 0, true},
+      {"in reach, far in depth", 2.6f, 4, true},
+      {"out of reach on the lawn", 2.2f, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lawn f;
+    Data_单位主属性* z = f.zombie(3);
+    Data_单位主属性* p = f.plant(c.x);
+    f.frames(2);
+    p->判断_厚度 = 0.2f;
+    GameObject& o = p->game_object();
+    o.set_position({o.position().x, o.position().y, c.z});
+    EXPECT_EQ(z->game_object().get_component<AI_普通僵尸ai>()->判断_目标判断(*p), c.target);
+  }
+}
+
+TEST(ZombieAnimation, AnArmatureOnTheUnitsOwnObjectLeavesTheUnitInPlace) {
+  Lawn f;
+  // The plain zombie's template with its armature moved from the body child onto the root.
+  nlohmann::json def = f.engine.assets().load_json("templates/zombies/Obj_普通僵尸.json");
+  def["components"].push_back(def["children"][0]["components"][0]);
+  def.erase("children");
+  for (auto& c : def["components"])
+    if (c["type"] == "Data_单位主属性") c["Data_Arm"] = {{"ref", ""}};
+  const ObjectHandle proto = f.engine.assets().build_prototype(def, "test zombie", "Obj_测试根骨架僵尸");
+  GameObject* o = f.engine.instantiate(proto);
+  o->set_position({5, Lawn::kRowY[3], 0});
+  auto* d = o->get_component<Data_单位主属性>();
+  d->判断_前进方向 = -1;
+  d->判断_高度 = 0.5f;
+  f.frames(3);
+  ASSERT_NE(d->Data_Arm.get(), nullptr);
+  EXPECT_NEAR(o->position().x, 5, 0.05f);
+  EXPECT_FLOAT_EQ(o->position().y, Lawn::kRowY[3]);
 }
 
 }  // namespace

@@ -73,9 +73,8 @@ bool AI_豌豆射手ai::判断_同行(const Data_单位主属性& 单位) const 
 // ---- creation and the per-frame step ------------------------------------------------------
 
 void AI_豌豆射手ai::on_create() {
-  if (!Data_主属性) Data_主属性 = hr::Ref<Data_单位主属性>(get_component<Data_单位主属性>());
+  Data_单位主属性* d = 绑定_主属性(Data_主属性, *this);
   创建_启动扫描();
-  Data_单位主属性* d = 数据();
   if (!d) return;
   d->状态机_状态 = 创建_初始状态();
   if (hr::Armature* arm = 骨架()) {
@@ -114,7 +113,7 @@ void AI_豌豆射手ai::行动_状态机() {
   d.判断_当前方向 = d.判断_前进方向;
   // Before the refill: a cool-down that fills this frame attacks at the earliest next frame.
   if (!d.特征_无法攻击 && 判断_可发起攻击(d.状态机_状态)) 状态改变_攻击();
-  行动_冷却回复();
+  if (判断_可回复()) 行动_冷却回复();
   行动_状态分支();
 }
 
@@ -126,6 +125,8 @@ void AI_豌豆射手ai::行动_目标维护() {
 bool AI_豌豆射手ai::判断_目标保留(const Data_单位主属性& 目标) { return 判断_目标判断(目标); }
 
 bool AI_豌豆射手ai::判断_可发起攻击(std::string_view 状态) const { return 状态 == "stand"; }
+
+bool AI_豌豆射手ai::判断_可回复() const { return true; }
 
 void AI_豌豆射手ai::行动_冷却回复() {
   Data_单位主属性& d = *数据();

@@ -57,8 +57,8 @@ class AI_豌豆射手ai : public hr::Component {
 
   // HP step. Default: destroys the unit at 0 hit points (the rest of the frame still runs).
   virtual void 行动_生命值检测();
-  // State step. Default: target upkeep, facing copy, attack start, cool-down refill, then the
-  // per-state work of 行动_状态分支.
+  // State step. Default: target upkeep, facing copy, attack start, cool-down refill (while
+  // 判断_可回复), then the per-state work of 行动_状态分支.
   virtual void 行动_状态机();
   // Animation step. Default: body scale and facing, armature height, the state's animation on a
   // state change, time scales from 判断_动画速度.
@@ -92,6 +92,8 @@ class AI_豌豆射手ai : public hr::Component {
   virtual bool 判断_目标保留(const Data_单位主属性& 目标);
   // States from which an attack may start. Default: "stand".
   virtual bool 判断_可发起攻击(std::string_view 状态) const;
+  // Whether step 4 refills the cool-down this frame. Default: always.
+  virtual bool 判断_可回复() const;
   // Step 4: refills the cool-down by game time and the attack-speed factors (no clamp).
   virtual void 行动_冷却回复();
   // Step 5, the work of the current state. Default: an attack state (判断_攻击状态) with

@@ -18,13 +18,10 @@ class AI_向日葵ai : public AI_豌豆射手ai {
  protected:
   // No row scan: producers look for nothing, and leave the shared scan timing alone.
   void 创建_启动扫描() override {}
-  // Facing, attack entry, the cooldown refill (held while plants may not make sun), then the
-  // template's per-state work (an attack cut short by 特征_无法攻击 returns to "stand").
-  void 行动_状态机() override;
   // "attack" as soon as the cooldown is full, outside the sandbox; no target needed.
   void 状态改变_攻击() override;
-  // Whether the refill runs this frame. Default: unless 游戏规则_植物不生产阳光.
-  virtual bool 判断_可回复() const;
+  // The refill is held while plants may not make sun (游戏规则_植物不生产阳光).
+  bool 判断_可回复() const override;
   // "ATTACK": cooldown to exactly 0, one clip, then the sun (生产_阳光).
   void 事件_攻击() override;
   // The sun of one "ATTACK". Default: one sun of 25 at (0, 1.2), scale 1.2 × 尺寸.

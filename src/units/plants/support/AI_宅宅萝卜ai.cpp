@@ -13,8 +13,7 @@ void AI_宅宅萝卜ai::reflect(hr::TypeBuilder<AI_宅宅萝卜ai>& b) {
 }
 
 void AI_宅宅萝卜ai::on_create() {
-  if (!Data_主属性) Data_主属性 = hr::Ref<Data_单位主属性>(get_component<Data_单位主属性>());
-  Data_单位主属性* d = 数据();
+  Data_单位主属性* d = 绑定_主属性(Data_主属性, *this);
   if (!d) return;
   d->状态机_状态 = "stand";
   update();

@@ -15,8 +15,7 @@ void AI_阳光菇ai::reflect(hr::TypeBuilder<AI_阳光菇ai>& b) {
 }
 
 void AI_阳光菇ai::on_create() {
-  if (!Data_主属性) Data_主属性 = hr::Ref<Data_单位主属性>(get_component<Data_单位主属性>());
-  if (const Data_单位主属性* d = 数据()) {
+  if (const Data_单位主属性* d = 绑定_主属性(Data_主属性, *this)) {
     成长时间 = 180;
     成长体型 = 1.3f * d->属性修正_尺寸;
   }
@@ -31,17 +30,12 @@ std::string_view AI_阳光菇ai::创建_初始状态() const {
 
 bool AI_阳光菇ai::判断_可回复() const { return AI_向日葵ai::判断_可回复() && 数据()->状态机_状态 != "sj"; }
 
-void AI_阳光菇ai::行动_状态机() {
-  Data_单位主属性& d = *数据();
-  d.判断_当前方向 = d.判断_前进方向;
-  if (!d.特征_无法攻击 && 判断_可发起攻击(d.状态机_状态)) 状态改变_攻击();
-  if (判断_可回复()) {
-    行动_冷却回复();
-    // The growth clock runs on the mushroom's own pace (move speed, not attack speed).
-    if (成长时间 > 0)
-      成长时间 -= hr::engine().delta_time() * d.属性修正_全局速度 * d.属性修正_移动速度 * 游戏速度();
-  }
-  行动_状态分支();
+void AI_阳光菇ai::行动_冷却回复() {
+  AI_向日葵ai::行动_冷却回复();
+  // The growth clock shares the refill's gate but runs on the mushroom's own pace (move speed,
+  // not attack speed).
+  const Data_单位主属性& d = *数据();
+  if (成长时间 > 0) 成长时间 -= hr::engine().delta_time() * d.属性修正_全局速度 * d.属性修正_移动速度 * 游戏速度();
 }
 
 void AI_阳光菇ai::行动_状态分支() {

@@ -22,7 +22,7 @@ class AI_阳光菇ai final : public AI_向日葵ai {
  protected:
   std::string_view 创建_初始状态() const override;  // "sj" by day unless woken
   bool 判断_可回复() const override;                  // also not while asleep
-  void 行动_状态机() override;                        // plus the growth clock
+  void 行动_冷却回复() override;                      // plus the growth clock
   void 行动_状态分支() override;                      // "stand" -> "cz"; growing in "cz"
   bool 判断_动画速度(std::string_view 状态, float& 时间缩放) override;
   void 响应_事件响应(std::string_view 事件) override;  // "CZ", "CZ_END", "XL_END"

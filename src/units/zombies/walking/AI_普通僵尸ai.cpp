@@ -9,6 +9,13 @@
 #include "platform/engine.h"
 #include "platform/render_components.h"
 
+namespace {
+
+constexpr AI_普通僵尸ai::槽位设置 k胳膊[] = {{"右手", 1, "death0"}};
+constexpr AI_普通僵尸ai::槽位设置 k头部[] = {{"头部", -1, "null"}, {"嘴", -1, "null"}};
+
+}  // namespace
+
 void AI_普通僵尸ai::reflect(hr::TypeBuilder<AI_普通僵尸ai>& b) {
   HR_FIELD(b, Data_主属性);
   HR_FIELD(b, 掉落物_胳膊);
@@ -22,16 +29,65 @@ void AI_普通僵尸ai::reflect(hr::TypeBuilder<AI_普通僵尸ai>& b) {
   HR_METHOD(b, 行动_目标集判断);
 }
 
-float AI_普通僵尸ai::距离(const Data_单位主属性& 单位) const {
-  return hr::distance(game_object().position(), 单位.game_object().position()) - 单位.判断_厚度;
+AI_普通僵尸ai::AI_普通僵尸ai() {
+  肢体.胳膊 = k胳膊;
+  肢体.头部 = k头部;
 }
 
+// ---- helpers ------------------------------------------------------------------------------
+
+hr::Armature* AI_普通僵尸ai::骨架() const {
+  const Data_单位主属性* d = 数据();
+  return d ? d->Data_Arm.get() : nullptr;
+}
+
+bool AI_普通僵尸ai::有目标() const {
+  const Data_单位主属性* d = 数据();
+  return d && d->判断_当前目标.get();
+}
+
+void AI_普通僵尸ai::槽位_设置(std::span<const 槽位设置> 槽位) const {
+  hr::Armature* arm = 骨架();
+  if (!arm) return;
+  for (const 槽位设置& s : 槽位) {
+    arm->set_display_index(s.槽位, s.显示);
+    if (s.控制器) arm->set_display_controller(s.槽位, *s.控制器);
+  }
+}
+
+float AI_普通僵尸ai::距离(const Data_单位主属性& 单位) const {
+  // On the lawn plane: depth never brings a plant nearer or takes it out of reach.
+  const hr::Vec2 a = game_object().position().xy();
+  const hr::Vec2 b = 单位.game_object().position().xy();
+  return std::hypot(a.x - b.x, a.y - b.y) - 单位.判断_厚度;
+}
+
+bool AI_普通僵尸ai::判断_敌方可见(const Data_单位主属性& 单位) const {
+  return 单位.判断_阵营 != 数据()->判断_阵营 && !单位.特性_无法被单位检测;
+}
+
+bool AI_普通僵尸ai::判断_在前方(const Data_单位主属性& 单位, float 余量) const {
+  const float x = game_object().position().x, ux = 单位.game_object().position().x;
+  return 数据()->判断_当前方向 > 0 ? ux >= x - 余量 : ux <= x + 余量;
+}
+
+bool AI_普通僵尸ai::判断_在射程内(const Data_单位主属性& 单位, float 系数) const {
+  const Data_单位主属性& d = *数据();
+  return 距离(单位) <= d.攻击_范围 * 系数 * d.属性修正_尺寸;
+}
+
+bool AI_普通僵尸ai::判断_同行(const Data_单位主属性& 单位) const { return 单位.判断_行 == 数据()->判断_行; }
+
+// ---- creation and the per-frame step ------------------------------------------------------
+
 void AI_普通僵尸ai::on_create() {
-  Data_单位主属性* d = 数据();
-  if (auto* m = Mannger_游戏管理器::GetMannger) m->检测_启动(*this);
+  Data_单位主属性* d = 绑定_主属性(Data_主属性, *this);
+  创建_启动扫描();
   if (!d) return;
-  d->状态机_状态 = "stand";
-  if (hr::Armature* arm = d->Data_Arm.get()) {
+  d->状态机_状态 = 创建_初始状态();
+  创建_初始化();
+  if (hr::Armature* arm = 骨架()) {
+    // The armature may outlive this component (it can sit on another object): hold a weak ref.
     const hr::Ref<AI_普通僵尸ai> self(this);
     arm->add_event_listener([self](std::string_view e) {
       if (AI_普通僵尸ai* z = self.get()) z->响应_事件响应(e);
@@ -39,6 +95,12 @@ void AI_普通僵尸ai::on_create() {
   }
   update();
 }
+
+void AI_普通僵尸ai::创建_启动扫描() {
+  if (auto* m = Mannger_游戏管理器::GetMannger) m->检测_启动(*this);
+}
+
+std::string_view AI_普通僵尸ai::创建_初始状态() const { return "stand"; }
 
 void AI_普通僵尸ai::update() {
   if (!数据()) return;
@@ -48,61 +110,120 @@ void AI_普通僵尸ai::update() {
   行动_层更新();
 }
 
+// ---- HP step ------------------------------------------------------------------------------
+
 void AI_普通僵尸ai::行动_生命值检测() {
+  行动_防具阶段();
+  行动_肢体阶段();
+}
+
+void AI_普通僵尸ai::行动_肢体阶段() {
   Data_单位主属性& d = *数据();
-  hr::Armature* arm = d.Data_Arm.get();
-  if (d.生命值_临界状态 == 0 && d.生命值_当前值 <= d.生命值_临界值 + (d.生命值_上限值 - d.生命值_临界值) * 0.5f) {
-    if (arm) {
-      arm->set_display_index("右手", 1);
-      arm->set_display_controller("右手", "death0");
-    }
-    d.生命值_临界状态 = 1;
-    if (!d.无尽创建) {
-      随机音效(音效_断肢);
-      掉落物_掉落(掉落物_胳膊, 0.6f);
-    }
-  }
-  if (d.生命值_临界状态 == 1 && d.生命值_当前值 <= d.生命值_临界值) {
-    if (arm) {
-      for (const char* slot : {"头部", "嘴"}) {
-        arm->set_display_index(slot, -1);
-        arm->set_display_controller(slot, "null");
-      }
-    }
-    d.生命值_临界状态 = 2;
-    随机音效(音效_断肢);
-    if (!d.无尽创建) 掉落物_掉落(掉落物_头部, 2);
-  }
-  if (d.生命值_临界状态 == 2) d.生命值_当前值 -= 30 * hr::engine().delta_time() * 游戏速度();
+  if (判断_断臂()) 行动_断臂();
+  if (判断_断头()) 行动_断头();
+  if (d.生命值_临界状态 == 2) d.生命值_当前值 -= 肢体.流血速率 * hr::engine().delta_time() * 游戏速度();
+  行动_死亡检测();
+}
+
+bool AI_普通僵尸ai::判断_断臂() const {
+  const Data_单位主属性& d = *数据();
+  return d.生命值_临界状态 == 0 &&
+         d.生命值_当前值 <= d.生命值_临界值 + (d.生命值_上限值 - d.生命值_临界值) * 0.5f;
+}
+
+void AI_普通僵尸ai::行动_断臂() {
+  Data_单位主属性& d = *数据();
+  槽位_设置(肢体.胳膊);
+  d.生命值_临界状态 = 1;
+  if (!d.无尽创建 || 肢体.断臂音效_无尽) 随机音效(音效_断肢);
+  if (!d.无尽创建 || 肢体.断臂掉落_无尽) 掉落_胳膊();
+}
+
+bool AI_普通僵尸ai::判断_断头() const {
+  const Data_单位主属性& d = *数据();
+  return d.生命值_临界状态 == 1 && d.生命值_当前值 <= d.生命值_临界值;
+}
+
+void AI_普通僵尸ai::行动_断头() {
+  Data_单位主属性& d = *数据();
+  槽位_设置(肢体.头部);
+  d.生命值_临界状态 = 2;
+  随机音效(音效_断肢);
+  事件_断头();
+  if (!d.无尽创建) 掉落_头部();
+}
+
+void AI_普通僵尸ai::掉落_胳膊() { 掉落物_掉落(掉落物_胳膊, 肢体.胳膊高度); }
+
+void AI_普通僵尸ai::掉落_头部() { 掉落物_掉落(掉落物_头部, 肢体.头部高度); }
+
+void AI_普通僵尸ai::行动_死亡检测() {
+  Data_单位主属性& d = *数据();
   if (d.生命值_当前值 <= 0) {
     d.状态机_状态 = "death";
     d.生命值_临界状态 = 3;
   }
 }
 
+// ---- state step ---------------------------------------------------------------------------
+
 void AI_普通僵尸ai::行动_状态机() {
   Data_单位主属性& d = *数据();
-  if (Data_单位主属性* t = d.判断_当前目标.get(); t && !判断_目标判断(*t)) d.判断_当前目标 = {};
-  if (!d.判断_当前目标.get()) d.判断_当前目标 = {};  // a destroyed target counts as none
-
+  行动_目标维护();
   // Transitions look at the state as it was on entry: a zombie that starts walking moves from
   // the next frame on, one that finds a target bites at once.
   const std::string s = d.状态机_状态;
-  if (!d.特征_无法攻击 && (s == "stand" || s == "walk")) 状态改变_攻击();
-  if (!d.特征_无法移动 && s == "stand") 状态改变_移动();
-  if (s != "walk") 移动速率 = 0;
-
-  const float dt = hr::engine().delta_time() * 游戏速度();
-  const std::string& now = d.状态机_状态;
-  if (now == "walk") {
-    if (d.特征_无法移动 || (d.特征_无法攻击 && d.判断_当前目标.get())) d.状态机_状态 = "stand";
-    else 行动_移动(dt);
-  } else if (now == "attack") {
-    Data_单位主属性* t = d.判断_当前目标.get();
-    if (d.特征_无法攻击 || !t) d.状态机_状态 = "stand";
-    else if (d.生命值_临界状态 <= 1) 行动_攻击(*t, dt);
-  }
+  if (!d.特征_无法攻击 && 判断_可发起攻击(s)) 状态改变_攻击();
+  if (!d.特征_无法移动 && 判断_可发起移动(s)) 状态改变_移动();
+  行动_步幅复位(s);
+  行动_状态分支(hr::engine().delta_time() * 游戏速度());
 }
+
+void AI_普通僵尸ai::行动_目标维护() {
+  Data_单位主属性& d = *数据();
+  if (Data_单位主属性* t = d.判断_当前目标.get(); t && !判断_目标保留(*t)) d.判断_当前目标 = {};
+  if (!d.判断_当前目标.get()) d.判断_当前目标 = {};  // a destroyed target counts as none
+}
+
+bool AI_普通僵尸ai::判断_目标保留(const Data_单位主属性& 目标) { return 判断_目标判断(目标); }
+
+bool AI_普通僵尸ai::判断_可发起攻击(std::string_view 状态) const { return 状态 == "stand" || 状态 == "walk"; }
+
+bool AI_普通僵尸ai::判断_可发起移动(std::string_view 状态) const { return 状态 == "stand"; }
+
+void AI_普通僵尸ai::行动_步幅复位(std::string_view 状态) {
+  if (状态 != "walk") 移动速率 = 0;
+}
+
+void AI_普通僵尸ai::行动_状态分支(float dt) {
+  const std::string now = 数据()->状态机_状态;  // a copy: the branches may change the state
+  if (判断_行走状态(now)) 行动_行走(dt);
+  else if (判断_攻击状态(now)) 行动_啃咬(dt);
+  else 行动_额外状态(now, dt);
+}
+
+bool AI_普通僵尸ai::判断_行走状态(std::string_view 状态) const { return 状态 == "walk"; }
+
+bool AI_普通僵尸ai::判断_攻击状态(std::string_view 状态) const { return 状态 == "attack"; }
+
+std::string_view AI_普通僵尸ai::状态_站立(std::string_view) const { return "stand"; }
+
+void AI_普通僵尸ai::行动_行走(float dt) {
+  Data_单位主属性& d = *数据();
+  if (d.特征_无法移动 || (d.特征_无法攻击 && 有目标())) d.状态机_状态 = 状态_站立(d.状态机_状态);
+  else 行动_移动(dt);
+}
+
+void AI_普通僵尸ai::行动_啃咬(float dt) {
+  Data_单位主属性& d = *数据();
+  Data_单位主属性* t = d.判断_当前目标.get();
+  if (d.特征_无法攻击 || !t) d.状态机_状态 = 状态_站立(d.状态机_状态);
+  else if (判断_可啃咬()) 行动_攻击(*t, dt);
+}
+
+void AI_普通僵尸ai::行动_额外状态(std::string_view, float) {}
+
+bool AI_普通僵尸ai::判断_可啃咬() const { return 数据()->生命值_临界状态 <= 1; }
 
 void AI_普通僵尸ai::行动_移动(float dt) {
   Data_单位主属性& d = *数据();
@@ -122,34 +243,43 @@ void AI_普通僵尸ai::行动_攻击(Data_单位主属性& 目标, float dt) {
     if (auto* td = t->get_component<Data_单位主属性>(); td && td->生命值_当前值 <= 0) 随机音效(音效_吞噬);
 }
 
+// ---- target test and row scan -------------------------------------------------------------
+
 bool AI_普通僵尸ai::判断_目标判断(const Data_单位主属性& 单位) {
-  const Data_单位主属性& d = *数据();
-  if (!(单位.生命值_当前值 > 0)) return false;
-  if (单位.判断_阵营 == d.判断_阵营 || 单位.特性_无法被单位检测) return false;
-  const auto c = 单位.判断_碰撞类型;
-  if (c != 单位_碰撞类型::地面 && c != 单位_碰撞类型::低矮 && c != 单位_碰撞类型::低空) return false;
-  const float x = game_object().position().x, ux = 单位.game_object().position().x;
-  if (d.判断_当前方向 > 0 ? ux < x - 单位.判断_厚度 : ux > x + 单位.判断_厚度) return false;
-  if (距离(单位) > d.攻击_范围 * d.属性修正_尺寸) return false;
-  if (单位.判断_行 != d.判断_行) return false;
-  const Data_单位主属性* current = d.判断_当前目标.get();
-  if (!current || current == &单位) return true;
-  return 距离(单位) < 距离(*current);
+  if (!(单位.生命值_当前值 > 0) || !判断_敌方可见(单位) || !判断_碰撞类型可及(单位.判断_碰撞类型)) return false;
+  if (!判断_在前方(单位, 判断_前方余量(单位)) || !判断_在射程内(单位, 判断_射程系数()) || !判断_同行(单位))
+    return false;
+  const Data_单位主属性* current = 数据()->判断_当前目标.get();
+  return !current || current == &单位 || 判断_优先于(单位, *current);
 }
+
+bool AI_普通僵尸ai::判断_碰撞类型可及(单位_碰撞类型 类型) const {
+  return 类型 == 单位_碰撞类型::地面 || 类型 == 单位_碰撞类型::低矮 || 类型 == 单位_碰撞类型::低空;
+}
+
+float AI_普通僵尸ai::判断_前方余量(const Data_单位主属性& 单位) const { return 单位.判断_厚度; }
+
+float AI_普通僵尸ai::判断_射程系数() const { return 1; }
+
+bool AI_普通僵尸ai::判断_优先于(const Data_单位主属性& 单位, const Data_单位主属性& 当前) {
+  return 距离(单位) < 距离(当前);
+}
+
+bool AI_普通僵尸ai::判断_可扫描() const { return 数据()->判断_行 != 0; }
 
 void AI_普通僵尸ai::状态改变_攻击() {
   Data_单位主属性& d = *数据();
-  if (d.判断_当前目标.get()) d.状态机_状态 = "attack";
+  if (有目标()) d.状态机_状态 = "attack";
 }
 
 void AI_普通僵尸ai::状态改变_移动() {
   Data_单位主属性& d = *数据();
-  if (!d.判断_当前目标.get()) d.状态机_状态 = "walk";
+  if (!有目标()) d.状态机_状态 = "walk";
 }
 
 void AI_普通僵尸ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
-  if (!d || d->判断_行 == 0) return;
+  if (!d || !判断_可扫描()) return;
   auto* m = Mannger_游戏管理器::GetMannger;
   auto* row = m ? m->单位集_获取(d->判断_行) : nullptr;
   if (!row) return;
@@ -159,7 +289,11 @@ void AI_普通僵尸ai::行动_目标集判断() {
   }
 }
 
-float AI_普通僵尸ai::动画_时间缩放(const std::string& 状态) const {
+// ---- animation and sorting ----------------------------------------------------------------
+
+float AI_普通僵尸ai::动画_身体朝向() const { return 数据()->判断_当前方向; }
+
+float AI_普通僵尸ai::动画_时间缩放(std::string_view 状态) const {
   const Data_单位主属性& d = *数据();
   if (状态 == "stand") return d.属性修正_全局速度 * d.属性修正_移动速度;
   if (状态 == "walk") return d.属性修正_全局速度 * d.属性修正_移动速度 / d.属性修正_尺寸;
@@ -168,44 +302,51 @@ float AI_普通僵尸ai::动画_时间缩放(const std::string& 状态) const {
   return -1;
 }
 
+float AI_普通僵尸ai::动画_随机系数(std::string_view) { return hr::engine().random().range_float(0.8f, 1.2f); }
+
 void AI_普通僵尸ai::行动_动画更新() {
   Data_单位主属性& d = *数据();
   d.判断_当前方向 = d.判断_前进方向;
+  hr::GameObject& self = game_object();
   const float 尺寸 = d.属性修正_尺寸;
-  game_object().set_local_scale({尺寸 * d.判断_当前方向, 尺寸});
-  hr::Armature* arm = d.Data_Arm.get();
+  self.set_local_scale({尺寸 * 动画_身体朝向(), 尺寸});
+  hr::Armature* arm = 骨架();
   if (!arm) return;
-  arm->game_object().set_local_position({0, d.判断_高度, 0});
+  // An armature on the unit's own object must not lift (or move) the unit.
+  if (&arm->game_object() != &self) arm->game_object().set_local_position({0, d.判断_高度, 0});
   if (d.状态机_状态 != 状态机_当前动画) {
+    动画_改写状态(d.状态机_状态);
     状态机_当前动画 = d.状态机_状态;
     arm->fade_in(d.状态机_状态 + "0");
+    动画_开始(d.状态机_状态);
   }
   const float scale = 动画_时间缩放(d.状态机_状态);
-  if (scale >= 0) arm->set_time_scale(scale * 游戏速度() * hr::engine().random().range_float(0.8f, 1.2f));
+  if (scale >= 0) arm->set_time_scale(scale * 游戏速度() * 动画_随机系数(d.状态机_状态));
 }
 
 void AI_普通僵尸ai::行动_层更新() {
-  if (hr::Armature* arm = 数据()->Data_Arm.get())
-    arm->set_sorting_order(static_cast<int>(-100 * game_object().position().y));
+  if (hr::Armature* arm = 骨架()) arm->set_sorting_order(static_cast<int>(-100 * game_object().position().y));
 }
 
+// ---- frame events -------------------------------------------------------------------------
+
 void AI_普通僵尸ai::响应_事件响应(std::string_view 事件) {
-  Data_单位主属性& d = *数据();
-  if (事件 == "ATTACK") {
-    Data_单位主属性* t = d.判断_当前目标.get();
-    if (!t || d.生命值_临界状态 > 1) return;
-    随机音效(t->判断_障碍物 ? 音效_攻击障碍 : 音效_攻击);
-    输出::输出_状态(&t->game_object(), "受伤", 0.1f);
-  } else if (事件 == "DEATH_SOUND") {
-    随机音效(音效_倒地);
-  } else if (事件 == "DEATH") {
-    hr::engine().destroy(&game_object());
-  } else if (事件 == "WALK1") {
-    移动速率 = 1;
-  } else if (事件 == "WALK2") {
-    移动速率 = 0.2f;
-  }
+  if (!数据()) return;
+  if (事件 == "ATTACK") 事件_攻击();
+  else if (事件 == "DEATH_SOUND") 随机音效(音效_倒地);
+  else if (事件 == "DEATH") hr::engine().destroy(&game_object());
+  else if (事件 == "WALK1") 移动速率 = 1;
+  else if (事件 == "WALK2") 移动速率 = 0.2f;
 }
+
+void AI_普通僵尸ai::事件_攻击() {
+  Data_单位主属性* t = 数据()->判断_当前目标.get();
+  if (!t || !判断_可啃咬()) return;
+  随机音效(t->判断_障碍物 ? 音效_攻击障碍 : 音效_攻击);
+  输出::输出_状态(&t->game_object(), "受伤", 0.1f);
+}
+
+// ---- debris -------------------------------------------------------------------------------
 
 void AI_普通僵尸ai::掉落物_掉落(hr::ObjectHandle 模板, float 高度系数) {
   if (!模板) return;

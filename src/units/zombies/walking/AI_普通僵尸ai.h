@@ -3,6 +3,8 @@
 // every other zombie derives from it and overrides the hooks it changes.
 #pragma once
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,12 +14,16 @@
 #include "core/输出.h"
 #include "platform/component.h"
 
+namespace hr {
+class Armature;
+}
+
 class AI_普通僵尸ai : public hr::Component {
   HR_COMPONENT(AI_普通僵尸ai, hr::Component)
  public:
   static void reflect(hr::TypeBuilder<AI_普通僵尸ai>& b);
 
-  hr::Ref<Data_单位主属性> Data_主属性;  // the unit record on the same object
+  hr::Ref<Data_单位主属性> Data_主属性;  // the unit record; unset: the one on this object
   hr::ObjectHandle 掉落物_胳膊;           // debris templates
   hr::ObjectHandle 掉落物_头部;
   std::vector<std::string> 音效_攻击;     // bite, ordinary target
@@ -28,48 +34,179 @@ class AI_普通僵尸ai : public hr::Component {
   std::string 状态机_当前动画;             // state whose animation was last started
   float 移动速率 = 0;                       // stride factor from the walk animation's events
 
+  // One armature slot a limb stage changes: its display index, and its display controller
+  // (std::nullopt: left as it is).
+  struct 槽位设置 {
+    std::string_view 槽位;
+    int 显示 = -1;
+    std::optional<std::string_view> 控制器 = "null";
+  };
+  // What the limb stages do, as data: a variant with other slots, heights or bleeding sets these
+  // in its constructor.
+  struct 肢体参数 {
+    std::span<const 槽位设置> 胳膊;   // arm loss. Default: "右手" display 1, controller "death0"
+    std::span<const 槽位设置> 头部;   // head loss. Default: "头部" and "嘴" hidden, controller "null"
+    float 胳膊高度 = 0.6f;           // debris height factors
+    float 头部高度 = 2;
+    float 流血速率 = 30;             // hit points a second of game time while headless
+    bool 断臂音效_无尽 = false;      // on a unit restored by the endless load, the arm clip plays
+    bool 断臂掉落_无尽 = false;      // ...and the arm debris falls, too
+  };
+
+  AI_普通僵尸ai();
+
   // Creation step: staggered repeating scan, first state, frame events, one per-frame step.
   void on_create() override;
-  // Per-frame step: the four steps below, in this order.
-  void update() override;
+  // Per-frame step: HP, state, animation, sorting, in this order. Fixed for the whole family.
+  void update() final;
 
-  // HP step: arm at half the hit points above the critical value, head at the critical value,
-  // bleeding while headless, death at 0. Several stages may pass in one frame.
+  // HP step. Default: the armour stages (行动_防具阶段), then the limb stages (行动_肢体阶段).
   virtual void 行动_生命值检测();
-  // State step: transitions, then walking or biting by the state.
+  // State step. Default: target upkeep, the transitions on the state as it was on entry, the
+  // gait reset (行动_步幅复位), then the work of the current state (行动_状态分支).
   virtual void 行动_状态机();
-  // Animation step: facing, scale, the state's animation and its time scale.
+  // Animation step. Default: facing, body scale, armature height, the state's animation on a state
+  // change (after 动画_改写状态, then 动画_开始), and the time scale of 动画_时间缩放.
   virtual void 行动_动画更新();
-  // Sorting step: draw order from the height on screen.
+  // Sorting step. Default: (int)(-100 × y) on the armature.
   virtual void 行动_层更新();
-  // Target test; with a different target held, a candidate must be strictly nearer.
+  // Target test. Default: alive, an enemy, detectable, a reachable class, ahead with the
+  // candidate's thickness as slack, in reach after thickness, same row, and, with a different
+  // target held, preferred to it (判断_优先于).
   virtual bool 判断_目标判断(const Data_单位主属性& 单位);
-  // Enter "attack" when a target is held.
+  // Attack entry, from the states of 判断_可发起攻击. Default: "attack" when a target is held.
   virtual void 状态改变_攻击();
-  // Enter "walk" when no target is held.
+  // Walk entry, from the states of 判断_可发起移动. Default: "walk" when no target is held.
   virtual void 状态改变_移动();
-  // Row scan (repeating call): ends on the nearest valid unit of the row.
+  // Row scan (repeating call). Default: while 判断_可扫描, every row entry that passes the target
+  // test becomes the target in turn (no early exit), so the scan ends on the nearest.
   virtual void 行动_目标集判断();
-  // Frame events of the armature, by name.
+  // Frame events of the armature, by name. Default: "ATTACK" (事件_攻击), "DEATH_SOUND",
+  // "DEATH", "WALK1", "WALK2"; a variant handles its own names and passes the rest on to this one.
   virtual void 响应_事件响应(std::string_view 事件);
 
  protected:
+  // ---- creation -------------------------------------------------------------------------
+  // Starts the repeating scan. Default: the game manager's staggered scan timing.
+  virtual void 创建_启动扫描();
+  // The first state. Default: "stand".
+  virtual std::string_view 创建_初始状态() const;
+  // Runs after the first state is set, before the frame events are subscribed. Default: nothing.
+  virtual void 创建_初始化() {}
+
+  // ---- HP step --------------------------------------------------------------------------
+  // Armour stages, before the limb stages. Default: nothing (the plain zombie wears none).
+  virtual void 行动_防具阶段() {}
+  // Limb stages, each test on the values as they stand, so several may pass in one frame.
+  // Default: arm (判断_断臂, 行动_断臂), head (判断_断头, 行动_断头), bleeding at 肢体.流血速率
+  // while headless, death (行动_死亡检测).
+  virtual void 行动_肢体阶段();
+  // Whether the arm falls now. Default: stage 0 and hit points at or below halfway between the
+  // critical value and the maximum.
+  virtual bool 判断_断臂() const;
+  // The arm falls. Default: 肢体.胳膊 slots, stage 1, then the clip and the debris (掉落_胳膊),
+  // both skipped on a restored unit unless 肢体.断臂音效_无尽 / 断臂掉落_无尽 say otherwise.
+  virtual void 行动_断臂();
+  // Whether the head falls now. Default: stage 1 and hit points at or below the critical value.
+  virtual bool 判断_断头() const;
+  // The head falls. Default: 肢体.头部 slots, stage 2, the clip (also on a restored unit), the side
+  // effect 事件_断头, then the debris (掉落_头部) unless restored.
+  virtual void 行动_断头();
+  // Side effect of a head loss, on a restored unit too. Default: nothing (armour kinds empty their
+  // armour here).
+  virtual void 事件_断头() {}
+  // Debris of the arm and the head. Default: 掉落物_胳膊 and 掉落物_头部 at the 肢体 heights.
+  virtual void 掉落_胳膊();
+  virtual void 掉落_头部();
+  // Death. Default: at 0 hit points, "death" and stage 3, every such frame.
+  virtual void 行动_死亡检测();
+
+  // ---- state step -----------------------------------------------------------------------
+  // Step 1: drops a target that fails 判断_目标保留; a destroyed target counts as none.
+  virtual void 行动_目标维护();
+  // Whether a held target stays. Default: the target test.
+  virtual bool 判断_目标保留(const Data_单位主属性& 目标);
+  // States (as read on entry) from which an attack may start. Default: "stand", "walk".
+  virtual bool 判断_可发起攻击(std::string_view 状态) const;
+  // States (as read on entry) from which a walk may start. Default: "stand".
+  virtual bool 判断_可发起移动(std::string_view 状态) const;
+  // Step 5, with the state as read on entry: gait factors that only live in their own state are
+  // reset. Default: 移动速率 to 0 outside "walk".
+  virtual void 行动_步幅复位(std::string_view 状态);
+  // The work of the current state, after the transitions. Default: walking states walk
+  // (行动_行走), attack states bite (行动_啃咬), any other state goes to 行动_额外状态.
+  virtual void 行动_状态分支(float dt);
+  // States that walk and bite. Default: "walk" and "attack".
+  virtual bool 判断_行走状态(std::string_view 状态) const;
+  virtual bool 判断_攻击状态(std::string_view 状态) const;
+  // The state a walk or a bite falls back to when it stops. Default: "stand".
+  virtual std::string_view 状态_站立(std::string_view 状态) const;
+  // One frame of walking: stops when it may not move, or may not attack with a target held;
+  // otherwise 行动_移动.
+  virtual void 行动_行走(float dt);
+  // One frame of biting: stops when it may not attack or has no target; otherwise, while
+  // 判断_可啃咬, 行动_攻击 on the target.
+  virtual void 行动_啃咬(float dt);
+  // Work of the states the template does not know ("stand", "death" and a variant's own).
+  // Default: nothing.
+  virtual void 行动_额外状态(std::string_view 状态, float dt);
+  // Whether the head is on to bite and to give bite feedback. Default: stage at most 1.
+  virtual bool 判断_可啃咬() const;
   // Walking, one frame: moves along x by the gait. Variants change how they move.
   virtual void 行动_移动(float dt);
   // Biting, one frame, while the head is on: continuous damage to the target.
   virtual void 行动_攻击(Data_单位主属性& 目标, float dt);
+
+  // ---- target test ----------------------------------------------------------------------
+  // Collision classes it goes for. Default: 地面, 低矮, 低空.
+  virtual bool 判断_碰撞类型可及(单位_碰撞类型 类型) const;
+  // How far behind the zombie a candidate still counts as ahead. Default: its 判断_厚度.
+  virtual float 判断_前方余量(const Data_单位主属性& 单位) const;
+  // Factor on 攻击_范围 × 属性修正_尺寸 for the reach test. Default: 1.
+  virtual float 判断_射程系数() const;
+  // Whether a candidate replaces the different target held. Default: strictly nearer.
+  virtual bool 判断_优先于(const Data_单位主属性& 单位, const Data_单位主属性& 当前);
+  // Gate of the row scan. Default: a row.
+  virtual bool 判断_可扫描() const;
+
+  // ---- animation ------------------------------------------------------------------------
+  // Sign of the body's x scale. Default: the facing.
+  virtual float 动画_身体朝向() const;
+  // Runs on a state change before its animation starts, and may rewrite the state (and so the
+  // clip played, state + "0"). Default: nothing.
+  virtual void 动画_改写状态(std::string& 状态) { (void)状态; }
+  // Runs right after a new animation has been faded in. Default: nothing.
+  virtual void 动画_开始(std::string_view 状态) { (void)状态; }
   // Time scale of the armature for a state, before game speed and the random factor; a negative
   // value leaves the time scale as it is.
-  virtual float 动画_时间缩放(const std::string& 状态) const;
+  virtual float 动画_时间缩放(std::string_view 状态) const;
+  // The factor the time scale is jittered by each frame. Default: random in [0.8, 1.2].
+  virtual float 动画_随机系数(std::string_view 状态);
 
+  // ---- frame events ---------------------------------------------------------------------
+  // "ATTACK": with a target and 判断_可啃咬, the bite clip (obstacle or ordinary) and the hit
+  // flash "受伤" for 0.1 s; the damage comes from the bite.
+  virtual void 事件_攻击();
+
+  // ---- shared helpers -------------------------------------------------------------------
+  Data_单位主属性* 数据() const { return Data_主属性.get(); }
+  hr::Armature* 骨架() const;
+  bool 有目标() const;
+  // Applies a list of slot settings to the armature (none: nothing).
+  void 槽位_设置(std::span<const 槽位设置> 槽位) const;
+  // Candidate tests the target test is made of, for variants that combine them differently.
+  bool 判断_敌方可见(const Data_单位主属性& 单位) const;  // other camp, not hidden from units
+  bool 判断_在前方(const Data_单位主属性& 单位, float 余量) const;
+  bool 判断_在射程内(const Data_单位主属性& 单位, float 系数) const;  // after thickness
+  bool 判断_同行(const Data_单位主属性& 单位) const;
   // Instantiates a debris template at the zombie, with its picture at height factor h.
   void 掉落物_掉落(hr::ObjectHandle 模板, float 高度系数);
   // Plays one clip of the list at random through the capped sound output; an empty list is silent.
   static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
   // The game speed, 1 outside a battle scene.
   static float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }
-  // Distance minus the unit's thickness: how near a candidate is.
+  // Distance in x and y minus the unit's thickness: how near a candidate is.
   float 距离(const Data_单位主属性& 单位) const;
 
-  Data_单位主属性* 数据() const { return Data_主属性.get(); }
+  肢体参数 肢体;
 };
