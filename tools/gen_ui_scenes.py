@@ -193,20 +193,20 @@ def level_select():
 # (kind, picture, summary, description, resistances). Price, hit points and damage are not
 # written here: each entry names its kind's template and reads them from it at load.
 ALMANAC_ENTRIES = [
-    ("豌豆射手", "ui/almanac/pea_shooter.svg", "豌豆射手：朝一行僵尸发射豌豆，每颗豌豆造成一次伤害。",
+    ("豌豆射手", "ui/almanac/pea_shooter.svg", "豌豆射手：朝一行僵尸发射豌豆。",
      "它的头脑里只有一件事：豌豆，豌豆，还是豌豆。", "抗性：无"),
-    ("向日葵", "ui/almanac/sunflower.svg", "向日葵：定时产出阳光（每次 25），是经济的根本。",
-     "阳光是种植的本钱，先种几棵向日葵总没错。", "抗性：无"),
-    ("双子向日葵", "ui/almanac/twin_sunflower.svg", "双子向日葵：种在向日葵上，一次产出两份阳光，并让其他向日葵加速。",
-     "两个脑袋，两倍的阳光，一样的好脾气。", "抗性：无"),
-    ("阳光菇", "ui/almanac/sun_shroom.svg", "阳光菇：白天会睡觉；先产出小阳光，长大后产出更多。",
-     "白天它睡得很香；夜里它才真正发光。", "抗性：无"),
-    ("燃爆向日葵", "ui/almanac/blaze_sunflower.svg", "燃爆向日葵：产出七份大阳光后爆炸，爆炸会伤到身旁的己方单位。",
-     "它热情似火，阳光也格外充足，只是脾气太急。", "抗性：无"),
-    ("宅宅萝卜", "ui/almanac/homebody_radish.svg", "宅宅萝卜：种下立即给出阳光（白天 100，夜晚 50）。",
-     "它从不出门。被吃掉时会让僵尸变强，要护好它。", "抗性：无"),
-    ("普通僵尸", "ui/almanac/normal_zombie.svg", "普通僵尸：最常见的僵尸，走得很慢，碰到植物就啃。",
-     "他只想要你的脑子，别的什么都不在乎。", "抗性：无"),
+    ("向日葵", "ui/almanac/sunflower.svg", "向日葵：定时产出阳光，是经济的根本。",
+     "每次产出 25 阳光。\n阳光是种植的本钱，先种几棵向日葵总没错。", "抗性：无"),
+    ("双子向日葵", "ui/almanac/twin_sunflower.svg", "双子向日葵：种在向日葵上，一次产出两份阳光。",
+     "每次两份阳光，并让其他向日葵加速。\n两个脑袋，两倍的阳光，一样的好脾气。", "抗性：无"),
+    ("阳光菇", "ui/almanac/sun_shroom.svg", "阳光菇：先产出小阳光，长大后产出更多。",
+     "白天会睡觉。\n白天它睡得很香；夜里它才真正发光。", "抗性：无"),
+    ("燃爆向日葵", "ui/almanac/blaze_sunflower.svg", "燃爆向日葵：产出七份大阳光后爆炸。",
+     "爆炸会伤到身旁的己方单位。\n它热情似火，阳光也格外充足，只是脾气太急。", "抗性：无"),
+    ("宅宅萝卜", "ui/almanac/homebody_radish.svg", "宅宅萝卜：种下立即给出阳光。",
+     "白天给出 100 阳光，夜晚 50。\n它从不出门。被吃掉时会让僵尸变强，要护好它。", "抗性：无"),
+    ("普通僵尸", "ui/almanac/normal_zombie.svg", "普通僵尸：最常见的僵尸。",
+     "走得很慢，伤害是每秒的啃食。\n他只想要你的脑子，别的什么都不在乎。", "抗性：无"),
 ]
 
 
