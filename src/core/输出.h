@@ -23,6 +23,7 @@ class Data_单位主属性;
 class 伤害消息 {  // 事件响应_伤害
  public:
   explicit 伤害消息(const hr::Value& v) : m_v(v) {}
+  伤害消息(const hr::Value&&) = delete;  // a view of a temporary would dangle
   float 伤害值() const { return m_v[0].as_float(); }
   伤害_攻击类型 攻击类型() const { return static_cast<伤害_攻击类型>(m_v[1].as_int(-1)); }
   伤害_属性类型 属性类型() const { return static_cast<伤害_属性类型>(m_v[2].as_int(-1)); }
@@ -37,6 +38,7 @@ class 伤害消息 {  // 事件响应_伤害
 class 防具伤害消息 {  // 事件响应_防具伤害; the ammunition is carried but read by no receiver
  public:
   explicit 防具伤害消息(const hr::Value& v) : m_v(v) {}
+  防具伤害消息(const hr::Value&&) = delete;  // a view of a temporary would dangle
   float 伤害值() const { return m_v[0].as_float(); }
   伤害_攻击类型 攻击类型() const { return static_cast<伤害_攻击类型>(m_v[1].as_int(-1)); }
   伤害_属性类型 属性类型() const { return static_cast<伤害_属性类型>(m_v[2].as_int(-1)); }
@@ -50,6 +52,7 @@ class 防具伤害消息 {  // 事件响应_防具伤害; the ammunition is carr
 class 状态消息 {  // 事件响应_状态
  public:
   explicit 状态消息(const hr::Value& v) : m_v(v) {}
+  状态消息(const hr::Value&&) = delete;  // a view of a temporary would dangle
   const std::string& 名称() const { return m_v[0].as_string(); }
   float 时间() const { return m_v[1].as_float(); }
 
