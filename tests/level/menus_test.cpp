@@ -8,6 +8,7 @@
 #include "level/menus/Data_主界面UI.h"
 #include "level/menus/Mannger_图鉴管理器.h"
 #include "level/ui_world.h"
+#include "platform/assets.h"
 #include "platform/render_components.h"
 #include "platform/ui.h"
 
