@@ -67,7 +67,9 @@ bool 同阵营单位(const Data_单位主属性* 攻击单位, const Data_单位
   return 攻击单位 && 攻击单位->判断_阵营 == 单位.判断_阵营;
 }
 
-bool 是前端弹药(弹药 M) { return M == 弹药::啃食近战 || M == 弹药::常规近战 || M == 弹药::直线弹药 || M == 弹药::特殊弹药; }
+bool 是前端弹药(弹药 M) {
+  return M == 弹药::啃食近战 || M == 弹药::常规近战 || M == 弹药::直线弹药 || M == 弹药::特殊弹药;
+}
 
 #ifdef HEDGEROW_HAS_CARDS
 const std::string* 单位标签(const hr::ObjectHandle& h) {
