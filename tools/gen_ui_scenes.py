@@ -190,35 +190,37 @@ def level_select():
 
 # ---- almanac -----------------------------------------------------------------------------------
 
-# (kind, picture, summary, attributes, description, resistances); numbers are those of the templates.
+# (kind, picture, summary, description, resistances). Price, hit points and damage are not
+# written here: each entry names its kind's template and reads them from it at load.
 ALMANAC_ENTRIES = [
     ("豌豆射手", "ui/almanac/pea_shooter.svg", "豌豆射手：朝一行僵尸发射豌豆。",
-     "价格：100\n生命值：300\n伤害：每颗豌豆 20", "它的头脑里只有一件事：豌豆，豌豆，还是豌豆。", "抗性：无"),
+     "它的头脑里只有一件事：豌豆，豌豆，还是豌豆。", "抗性：无"),
     ("向日葵", "ui/almanac/sunflower.svg", "向日葵：定时产出阳光，是经济的根本。",
-     "价格：50\n生命值：300\n产出：每次 25 阳光", "阳光是种植的本钱，先种几棵向日葵总没错。", "抗性：无"),
+     "每次产出 25 阳光。\n阳光是种植的本钱，先种几棵向日葵总没错。", "抗性：无"),
     ("双子向日葵", "ui/almanac/twin_sunflower.svg", "双子向日葵：种在向日葵上，一次产出两份阳光。",
-     "价格：150\n生命值：300\n产出：每次两份阳光，并让其他向日葵加速", "两个脑袋，两倍的阳光，一样的好脾气。", "抗性：无"),
+     "每次两份阳光，并让其他向日葵加速。\n两个脑袋，两倍的阳光，一样的好脾气。", "抗性：无"),
     ("阳光菇", "ui/almanac/sun_shroom.svg", "阳光菇：先产出小阳光，长大后产出更多。",
-     "价格：25\n生命值：300\n白天会睡觉", "白天它睡得很香；夜里它才真正发光。", "抗性：无"),
+     "白天会睡觉。\n白天它睡得很香；夜里它才真正发光。", "抗性：无"),
     ("燃爆向日葵", "ui/almanac/blaze_sunflower.svg", "燃爆向日葵：产出七份大阳光后爆炸。",
-     "价格：100\n生命值：300\n爆炸会伤到身旁的己方单位", "它热情似火，阳光也格外充足，只是脾气太急。", "抗性：无"),
+     "爆炸会伤到身旁的己方单位。\n它热情似火，阳光也格外充足，只是脾气太急。", "抗性：无"),
     ("宅宅萝卜", "ui/almanac/homebody_radish.svg", "宅宅萝卜：种下立即给出阳光。",
-     "价格：75\n生命值：300\n产出：白天 100，夜晚 50", "它从不出门。被吃掉时会让僵尸变强，要护好它。", "抗性：无"),
+     "白天给出 100 阳光，夜晚 50。\n它从不出门。被吃掉时会让僵尸变强，要护好它。", "抗性：无"),
     ("普通僵尸", "ui/almanac/normal_zombie.svg", "普通僵尸：最常见的僵尸。",
-     "生命值：270\n啃食：每秒 100\n速度：缓慢", "他只想要你的脑子，别的什么都不在乎。", "抗性：无"),
+     "走得很慢，伤害是每秒的啃食。\n他只想要你的脑子，别的什么都不在乎。", "抗性：无"),
 ]
 
 
 def almanac():
     entries = []
-    for i, (kind, art, summary, attrs, desc, res) in enumerate(ALMANAC_ENTRIES):
+    for i, (kind, art, summary, desc, res) in enumerate(ALMANAC_ENTRIES):
         col, row = i % 4, i // 4
         path = "界面/图鉴栏/图鉴_" + kind
         entries.append(obj("图鉴_" + kind, (-180 + col * 120, 150 - row * 140), [
             {"type": "Image", "color": "#f3e3bf", "size": [108, 124]},
             {"type": "Button", "on_click": [call(path, "按下"), call("图鉴管理器", "更新图鉴")]},
             {"type": "Data_图鉴主属性", "显示图片": {"ref": path + "/图片"}, "资源_图片": art,
-             "资源_文字简介": summary, "资源_文字属性": attrs, "资源_文字描述": desc, "资源_文字抗性": res},
+             "资源_单位": {"asset": "Obj_" + kind},
+             "资源_文字简介": summary, "资源_文字描述": desc, "资源_文字抗性": res},
         ], [image("图片", (0, 12), (88, 88), raycast=False),
             text("名称", (0, -46), kind, (108, 28), 17, "#3e2a16")]))
     detail = "界面/详情/"

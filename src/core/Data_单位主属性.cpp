@@ -348,12 +348,9 @@ void Data_单位主属性::毒素爆发() {
   if (hr::GameObject* fx = hr::engine().instantiate("TX_特效_毒蝎草毒素爆炸")) fx->set_position({p.x, p.y, 0});
 
   // A unit that never joined a row has no neighbours to spread to.
-  static std::vector<hr::Ref<Data_单位主属性>> 目标;
+  static Mannger_游戏管理器::单位集 目标;
   目标.clear();
-  if (auto* gm = Mannger_游戏管理器::GetMannger; gm && 判断_行 != 0) {
-    for (int 行 : {判断_行, 判断_行 + 1, 判断_行 - 1})
-      if (auto* list = gm->单位集_获取(行)) 目标.insert(目标.end(), list->begin(), list->end());
-  }
+  if (auto* gm = Mannger_游戏管理器::GetMannger; gm && 判断_行 != 0) gm->单位集_收集({.行 = 判断_行}, 目标);
   for (size_t i = 0; i < 目标.size(); ++i) {
     Data_单位主属性* u = 目标[i].get();
     if (!u || !判断_目标判断_毒蝎草毒素爆炸(u)) continue;

@@ -67,9 +67,8 @@ bool 同阵营单位(const Data_单位主属性* 攻击单位, const Data_单位
   return 攻击单位 && 攻击单位->判断_阵营 == 单位.判断_阵营;
 }
 
-bool 是前端弹药(int M) {
-  return M == static_cast<int>(弹药::啃食近战) || M == static_cast<int>(弹药::常规近战) ||
-         M == static_cast<int>(弹药::直线弹药) || M == static_cast<int>(弹药::特殊弹药);
+bool 是前端弹药(弹药 M) {
+  return M == 弹药::啃食近战 || M == 弹药::常规近战 || M == 弹药::直线弹药 || M == 弹药::特殊弹药;
 }
 
 #ifdef HEDGEROW_HAS_CARDS
@@ -135,12 +134,13 @@ void 病毒性扩散(Data_单位主属性& 单位) {
 }  // namespace
 
 void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
-  float d = v[0].as_float();
+  const 伤害消息 消息(v);
+  float d = 消息.伤害值();
   if (std::isnan(d)) d = 0;  // a NaN would leave the unit unkillable for good
-  const int T = v[1].as_int();
-  const int A = v[2].as_int();
-  const int M = v[3].as_int();
-  const bool P = v[4].as_bool();
+  const 攻击 T = 消息.攻击类型();
+  const 属性 A = 消息.属性类型();
+  const 弹药 M = 消息.弹药类型();
+  const bool P = 消息.穿透防具();
 
   // The attack lands on the guard, or on the owner of this hit box, with everything unchanged.
   Data_单位主属性* 替身 = 替受伤害.get();
@@ -159,14 +159,14 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
     return;
   }
 
-  hr::GameObject* X = hr::engine().resolve(v[5].as_object());
+  hr::GameObject* X = hr::engine().resolve(消息.攻击者());
   if (!X) return;
   const Data_单位主属性* 攻击单位 = X->get_component<Data_单位主属性>();
   const int n = 双倍抗性(*X) ? 2 : 1;
 
   d *= 属性修正_受到伤害 * 状态_伤害抗性;
 
-  if (宇宙能量_当前值 >= 1 && M != static_cast<int>(弹药::啃食近战) && d >= 1000 && 状态_宇宙坚果BUFF <= 0 &&
+  if (宇宙能量_当前值 >= 1 && M != 弹药::啃食近战 && d >= 1000 && 状态_宇宙坚果BUFF <= 0 &&
       标签 == "宇宙坚果") {
     宇宙能量_当前值 -= 1;
     状态_宇宙坚果BUFF = 2;
@@ -182,14 +182,14 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
   bool 伤及本体 = true;
   if (防具_当前值 > 0 && !防具_名称.empty() && !P && !绕过前端防具) {
     for (int i = 0; i < n; ++i) {
-      switch (static_cast<攻击>(T)) {
+      switch (T) {
         case 攻击::切割: d *= 防具_修正_切割抗性 * 状态_切割抗性; break;
         case 攻击::刺穿: d *= 防具_修正_穿刺抗性 * 状态_穿刺抗性; break;
         case 攻击::钝伤: d *= 防具_修正_钝击抗性 * 状态_钝击抗性; break;
         case 攻击::爆炸: d *= 防具_修正_爆炸抗性 * 状态_爆炸抗性; break;
         case 攻击::元素: d *= 防具_修正_元素抗性; break;
       }
-      switch (static_cast<属性>(A)) {
+      switch (A) {
         case 属性::物理: d *= 防具_修正_物理抗性 * 状态_物理抗性 * 状态_防具物理抗性; break;
         case 属性::毒液: d *= 状态_毒液抗性; break;
         case 属性::魔法: d *= 状态_魔法抗性; break;
@@ -213,26 +213,26 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
 
   if (伤及本体 && d > 0) {
     for (int i = 0; i < n; ++i) {
-      if (A == static_cast<int>(属性::物理) && !在后方) d *= 属性修正_正面物理抗性;
-      switch (static_cast<攻击>(T)) {
+      if (A == 属性::物理 && !在后方) d *= 属性修正_正面物理抗性;
+      switch (T) {
         case 攻击::切割: d *= 属性修正_切割抗性 * 状态_切割抗性; break;
         case 攻击::刺穿: d *= 属性修正_穿刺抗性 * 状态_穿刺抗性; break;
         case 攻击::钝伤: d *= 属性修正_钝击抗性 * 状态_钝击抗性; break;
         case 攻击::爆炸: d *= 属性修正_爆炸抗性 * 状态_爆炸抗性; break;
         case 攻击::元素: d *= 属性修正_元素抗性; break;
       }
-      if (A == static_cast<int>(属性::魔法)) d *= 状态_魔法抗性;
-      if (A == static_cast<int>(属性::毒液)) d *= 属性修正_毒液抗性 * 状态_毒液抗性;
-      if (M == static_cast<int>(弹药::啃食近战) || M == static_cast<int>(弹药::常规近战)) d *= 属性修正_近战抗性;
-      if (A == static_cast<int>(属性::物理)) d *= 属性修正_物理抗性 * 状态_物理抗性;
-      if (A == static_cast<int>(属性::火焰)) d *= 属性修正_火焰抗性 * 状态_火焰抗性;
+      if (A == 属性::魔法) d *= 状态_魔法抗性;
+      if (A == 属性::毒液) d *= 属性修正_毒液抗性 * 状态_毒液抗性;
+      if (M == 弹药::啃食近战 || M == 弹药::常规近战) d *= 属性修正_近战抗性;
+      if (A == 属性::物理) d *= 属性修正_物理抗性 * 状态_物理抗性;
+      if (A == 属性::火焰) d *= 属性修正_火焰抗性 * 状态_火焰抗性;
     }
     if (特性_不受友方伤害 && 同阵营单位(攻击单位, *this)) d = 0;
     生命值_当前值 -= d;
   }
 
   // A unit eaten to its threshold counts once for the other camp's 霸王蕉 cards.
-  if (生命值_当前值 <= 生命值_临界值 && M == static_cast<int>(弹药::啃食近战) && !判断_已死亡) {
+  if (生命值_当前值 <= 生命值_临界值 && M == 弹药::啃食近战 && !判断_已死亡) {
     判断_已死亡 = true;
 #ifdef HEDGEROW_HAS_CARDS
     if (auto* ui = Mannger_UI管理器::GetMannger) 霸王蕉_计数(判断_阵营 == 1 ? ui->UI_卡牌框集2 : ui->UI_卡牌框集);
@@ -248,24 +248,25 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
 void Data_单位主属性::事件响应_防具伤害(const hr::Value& v) {
   // Armour damage is never passed to a guard.
   if (特征_无敌 || 状态_免疫伤害) return;
-  hr::GameObject* X = hr::engine().resolve(v[4].as_object());
+  const 防具伤害消息 消息(v);
+  hr::GameObject* X = hr::engine().resolve(消息.攻击者());
   if (!X) return;
-  float d = v[0].as_float();
+  float d = 消息.伤害值();
   if (std::isnan(d)) d = 0;
-  const int T = v[1].as_int();
-  const int A = v[2].as_int();
+  const 攻击 T = 消息.攻击类型();
+  const 属性 A = 消息.属性类型();
   const int n = 双倍抗性(*X) ? 2 : 1;
 
   d *= 属性修正_受到伤害 * 状态_伤害抗性;
   for (int i = 0; i < n; ++i) {
-    switch (static_cast<攻击>(T)) {
+    switch (T) {
       case 攻击::切割: d *= 防具_修正_切割抗性; break;
       case 攻击::刺穿: d *= 防具_修正_穿刺抗性; break;
       case 攻击::钝伤: d *= 防具_修正_钝击抗性 * 状态_钝击抗性; break;
       case 攻击::爆炸: d *= 防具_修正_爆炸抗性 * 状态_爆炸抗性; break;
       case 攻击::元素: d *= 防具_修正_元素抗性; break;
     }
-    switch (static_cast<属性>(A)) {
+    switch (A) {
       case 属性::物理: d *= 防具_修正_物理抗性 * 状态_物理抗性 * 状态_防具物理抗性; break;
       case 属性::毒液: d *= 状态_毒液抗性; break;
       case 属性::魔法: d *= 状态_魔法抗性; break;

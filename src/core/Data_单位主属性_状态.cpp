@@ -86,8 +86,9 @@ Data_单位主属性::状态字段 Data_单位主属性::状态字段_查找(std
 }
 
 void Data_单位主属性::事件响应_状态(const hr::Value& v) {
-  const std::string& 名称 = v[0].as_string();
-  const float 时间 = v[1].as_float();
+  const 状态消息 消息(v);
+  const std::string& 名称 = 消息.名称();
+  const float 时间 = 消息.时间();
 
   if (Data_单位主属性* 主 = 替受伤害_判定点.get(); 主 && 主 != this && g_转发深度 < 8) {
     ++g_转发深度;

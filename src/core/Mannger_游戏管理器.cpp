@@ -2,6 +2,8 @@
 #include "core/Mannger_游戏管理器.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "core/Data_单位主属性.h"
 #include "core/输出.h"
@@ -42,6 +44,33 @@ void Mannger_游戏管理器::单位集_删除(int 行, const Data_单位主属�
   if (it != list->end()) list->erase(it);
 }
 
+bool 单位集_范围::包含(const Data_单位主属性& 单位) const {
+  if (距离 == std::numeric_limits<float>::infinity()) return true;
+  const hr::Vec3 p = 单位.game_object().position();
+  const float d = 圆形 ? (p.xy() - 中心.xy()).length() : std::abs(p.x - 中心.x);
+  return d - 单位.判断_厚度 <= 距离;
+}
+
+void Mannger_游戏管理器::单位集_收集(const 单位集_范围& 范围, 单位集& 结果) {
+  结果.clear();
+  const auto 收 = [&](int 行) {
+    const 单位集* list = 单位集_获取(行);
+    if (!list) return;
+    for (const auto& ref : *list)
+      if (const Data_单位主属性* u = ref.get(); u && 范围.包含(*u)) 结果.push_back(ref);
+  };
+  收(范围.行);
+  for (int k = 1; k <= 范围.行距; ++k) 收(范围.行 + k);
+  for (int k = 1; k <= 范围.行距; ++k) 收(范围.行 - k);
+}
+
+void Mannger_游戏管理器::单位集_收集全部(单位集& 结果) {
+  结果.clear();
+  for (const 单位集* list : rows())
+    for (const auto& ref : *list)
+      if (ref.get()) 结果.push_back(ref);
+}
+
 bool Mannger_游戏管理器::判断_目标判断_魔法书叶(const Data_单位主属性* 单位) const {
   return 单位 && 单位->生命值_当前值 > 0 && 单位->种族_魔法 && !单位->特性_无法被单位检测 &&
          !单位->特性_非实体单位;
@@ -70,8 +99,7 @@ void Mannger_游戏管理器::update() {
   if (间隔 > 0) return;
   间隔 = 1;
 
-  m_scratch.clear();
-  for (单位集* list : rows()) m_scratch.insert(m_scratch.end(), list->begin(), list->end());
+  单位集_收集全部(m_scratch);
 
   int count = 0;
   for (const auto& ref : m_scratch)

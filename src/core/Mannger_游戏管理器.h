@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/单位集_范围.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/math.h"
@@ -69,6 +70,13 @@ class Mannger_游戏管理器 : public hr::Component {
   // Removes the first occurrence from row 1..6; layer and row of the unit stay as they are.
   void 单位集_删除(int 行, const Data_单位主属性* 单位);
   bool 判断_目标判断_魔法书叶(const Data_单位主属性* 单位) const;
+
+  // Fills 结果 (cleared first; a caller keeps it to reuse its capacity) with the live units of
+  // the range, in row order and list order within a row. It is a snapshot: hits dealt while
+  // walking it may change the rows, never the walk.
+  void 单位集_收集(const 单位集_范围& 范围, 单位集& 结果);
+  // The same over rows 1 to 6, in order, whatever the distance.
+  void 单位集_收集全部(单位集& 结果);
 
   // What a behaviour's creation step does with the scan timing: starts its repeating scan with
   // the current first delay, then advances the delay by one frame and wraps it.

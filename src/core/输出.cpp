@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+#include "core/Data_单位主属性.h"
+#include "core/Mannger_游戏管理器.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -59,6 +61,26 @@ struct 借用 {
   return 池;
 }
 
+// Snapshots of the blasts, reused by nesting depth like the messages: a hit may set off another
+// blast (a victim's own death blast) before the outer one has walked its list.
+class 快照池 {
+ public:
+  Mannger_游戏管理器::单位集& 取() {
+    if (m_深度 == m_缓冲.size()) m_缓冲.push_back(std::make_unique<Mannger_游戏管理器::单位集>());
+    return *m_缓冲[m_深度++];
+  }
+  void 还() { --m_深度; }
+
+ private:
+  size_t m_深度 = 0;
+  std::vector<std::unique_ptr<Mannger_游戏管理器::单位集>> m_缓冲;
+};
+
+快照池& 爆炸快照() {
+  static 快照池 池;
+  return 池;
+}
+
 hr::ObjectHandle 句柄(hr::GameObject* o) { return o ? o->handle() : hr::ObjectHandle{}; }
 
 // Clip of the sound on an object tagged "音效", whichever of the engine's sound components it has.
@@ -106,6 +128,44 @@ void 输出::输出_状态(hr::GameObject* 目标, std::string_view 状态, floa
     名称槽 = std::string(状态);
   槽(b.消息, 1) = 时间;
   hr::engine().send_message(*目标, "事件响应_状态", b.消息);
+}
+
+bool 范围伤害::判断_目标(const Data_单位主属性& u) const {
+  if (u.生命值_当前值 <= 0 || u.特性_无法被单位检测) return false;
+  if ((碰撞类型 & 碰撞位(u.判断_碰撞类型)) == 0) return false;
+  if (目标 == 范围_目标::敌方 && u.判断_阵营 == 阵营) return false;
+  if (目标 == 范围_目标::己方 && u.判断_阵营 != 阵营) return false;
+  return 范围.包含(u);
+}
+
+int 输出::输出_范围伤害(hr::GameObject* 攻击者, const 范围伤害& 爆炸, const 范围伤害_钩子& 钩子) {
+  auto* gm = Mannger_游戏管理器::GetMannger;
+  if (!gm) return 0;
+  快照池& 池 = 爆炸快照();
+  auto& 目标 = 池.取();
+  struct 归还 {
+    快照池& p;
+    ~归还() { p.还(); }
+  } 还池{池};
+  gm->单位集_收集(爆炸.范围, 目标);
+
+  int 命中 = 0;
+  for (const auto& ref : 目标) {
+    Data_单位主属性* u = ref.get();
+    if (!u || !爆炸.判断_目标(*u) || (钩子.判断 && !钩子.判断(*u))) continue;
+    单次伤害 本次{爆炸.伤害值, 爆炸.穿透防具};
+    if (钩子.修正) 钩子.修正(*u, 本次);
+    const hr::ObjectHandle h = u->game_object().handle();
+    // Each message may run arbitrary receivers; the victim is looked up again after each.
+    if (爆炸.防具伤害)
+      输出_防具伤害(攻击者, h.get(), 本次.伤害值, 爆炸.攻击类型, 爆炸.属性类型, 伤害_弹药类型::范围伤害);
+    输出_伤害(攻击者, h.get(), 本次.伤害值, 爆炸.攻击类型, 爆炸.属性类型, 伤害_弹药类型::范围伤害, 本次.穿透防具);
+    if (爆炸.受伤时间 > 0) 输出_状态(h.get(), "受伤", 爆炸.受伤时间);
+    ++命中;
+    if (钩子.命中后)
+      if (Data_单位主属性* v = ref.get()) 钩子.命中后(*v);
+  }
+  return 命中;
 }
 
 void 输出::输出_音效(std::string_view 名称) {

@@ -1,6 +1,7 @@
 // Level flow, economy and interface components, one sorted line per class.
 #include "level/Mannger_UI管理器.h"
 #include "level/cards/Data_卡槽.h"
+#include "level/cards/Data_卡牌属性.h"
 #include "level/economy/Data_阳光.h"
 #include "level/menus/Data_主界面UI.h"
 #include "level/menus/Mannger_图鉴管理器.h"
@@ -18,6 +19,7 @@ void register_level_components(ComponentRegistry& r) {
   r.add<Data_关卡界面初始化>();
   r.add<Data_刷怪器>();
   r.add<Data_卡槽>();
+  r.add<Data_卡牌属性>();
   r.add<Data_图鉴主属性>();
   r.add<Data_字幕>();
   r.add<Data_脑子>();

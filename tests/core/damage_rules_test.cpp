@@ -28,6 +28,43 @@ struct RulesWorld : UnitWorld {
   }
 };
 
+TEST(MessageViews, NameTheSlotsTheHelpersFill) {
+  RulesWorld w;
+  GameObject* target = w.f.engine.create_object("靶");
+  auto* rec = target->add_component<Recorder>();
+
+  输出::输出_伤害(w.shooter, target, 12.5f, 攻::钝伤, 属::火焰, 弹::投掷弹药, true);
+  const 伤害消息 hit(rec->last_damage);
+  EXPECT_FLOAT_EQ(hit.伤害值(), 12.5f);
+  EXPECT_EQ(hit.攻击类型(), 攻::钝伤);
+  EXPECT_EQ(hit.属性类型(), 属::火焰);
+  EXPECT_EQ(hit.弹药类型(), 弹::投掷弹药);
+  EXPECT_TRUE(hit.穿透防具());
+  EXPECT_EQ(hit.攻击者(), w.shooter->handle());
+
+  输出::输出_防具伤害(w.shooter, target, 7, 攻::切割, 属::毒液, 弹::常规近战);
+  const 防具伤害消息 armour(rec->last_armour_damage);
+  EXPECT_FLOAT_EQ(armour.伤害值(), 7);
+  EXPECT_EQ(armour.攻击类型(), 攻::切割);
+  EXPECT_EQ(armour.属性类型(), 属::毒液);
+  EXPECT_EQ(armour.弹药类型(), 弹::常规近战);
+  EXPECT_EQ(armour.攻击者(), w.shooter->handle());
+
+  输出::输出_状态(target, "冻结", 3);
+  const 状态消息 status(rec->last_status);
+  EXPECT_EQ(status.名称(), "冻结");
+  EXPECT_FLOAT_EQ(status.时间(), 3);
+
+  // A message short of slots matches no type: slot 0 of each enumeration is a real kind.
+  const Value empty;
+  const 伤害消息 none(empty);
+  EXPECT_FLOAT_EQ(none.伤害值(), 0);
+  EXPECT_NE(none.攻击类型(), 攻::切割);
+  EXPECT_NE(none.属性类型(), 属::能量);
+  EXPECT_NE(none.弹药类型(), 弹::啃食近战);
+  EXPECT_TRUE(none.攻击者().is_null());
+}
+
 TEST(DamageSubstitute, GuardTakesTheWholeMessageWithItsOwnResistances) {
   RulesWorld w;
   Data_单位主属性* guarded = w.zombie();

@@ -29,7 +29,7 @@ size_t sounds(FieldWorld& w) {
 
 // Standing on the line from the start: the first physics step reports the entry.
 Data_单位主属性* cross(FieldWorld& w, int camp, float hp) {
-  return w.unit({-7.8f, w.foot(3), 0}, camp, [hp](Data_单位主属性& u) { u.生命值_当前值 = hp; });
+  return w.unit({-7.8f, w.row_y(3), 0}, camp, [hp](Data_单位主属性& u) { u.生命值_当前值 = hp; });
 }
 
 TEST(FieldLoseLine, WhoEndsTheGame) {

@@ -8,7 +8,7 @@ namespace {
 
 // A unit right in front of row 3's mower, touching it from the first physics step.
 Data_单位主属性* at_mower(FieldWorld& w, int camp, const std::function<void(Data_单位主属性&)>& fill) {
-  return w.unit({-6.5f, w.foot(3), 0}, camp, [fill](Data_单位主属性& u) {
+  return w.unit({-6.5f, w.row_y(3), 0}, camp, [fill](Data_单位主属性& u) {
     u.判断_移动型单位 = true;
     if (fill) fill(u);
   });
@@ -57,7 +57,7 @@ TEST(FieldMower, EachKillSlowsItToOneAndItEasesBackScaledByGameSpeed) {
   EXPECT_NEAR(m->速度, 1.6f + 4.4f * 0.12f, 1e-5);
 
   // A second kill right after: down to 1 again before easing.
-  w.unit({mo.position().x + 0.4f, w.foot(3), 0}, 2, [](Data_单位主属性& u) { u.判断_移动型单位 = true; });
+  w.unit({mo.position().x + 0.4f, w.row_y(3), 0}, 2, [](Data_单位主属性& u) { u.判断_移动型单位 = true; });
   w.f.frames(1);
   EXPECT_NEAR(m->速度, 1.6f, 1e-5);
 
@@ -109,7 +109,7 @@ TEST(FieldMower, StartedMowerReachesTheWaterAndSinks) {
   w.f.frames(1);
   ASSERT_TRUE(h.get());  // waits dry at the row's end
   at_mower(w, 2, {});
-  w.unit({-6.5f, w.foot(4), 0}, 2, [](Data_单位主属性& u) { u.判断_移动型单位 = true; });
+  w.unit({-6.5f, w.row_y(4), 0}, 2, [](Data_单位主属性& u) { u.判断_移动型单位 = true; });
   w.f.seconds(1);
   EXPECT_FALSE(h.get());
 }

@@ -9,11 +9,11 @@ namespace {
 
 TEST(FieldWater, EnteringAndLeavingALane) {
   FieldWorld w("场景_测试_泳池");
-  Data_单位主属性* swimmer = w.unit({2, w.foot(3), 0}, 2, [](Data_单位主属性& u) { u.特性_可下水 = true; });
+  Data_单位主属性* swimmer = w.unit({2, w.row_y(3), 0}, 2, [](Data_单位主属性& u) { u.特性_可下水 = true; });
   w.f.frames(1);
   EXPECT_TRUE(swimmer->判断_在水中);
   EXPECT_EQ(swimmer->判断_行, 3);
-  swimmer->game_object().set_position({2, w.foot(2), 0});
+  swimmer->game_object().set_position({2, w.row_y(2), 0});
   w.f.frames(1);
   EXPECT_FALSE(swimmer->判断_在水中);
   EXPECT_TRUE(swimmer->特性_可下水);  // leaving changes nothing else
@@ -22,7 +22,7 @@ TEST(FieldWater, EnteringAndLeavingALane) {
 
 TEST(FieldWater, AUnitThatCannotSwimDrownsInItsNextFrame) {
   FieldWorld w("场景_测试_泳池");
-  Data_单位主属性* d = w.unit({2, w.foot(4), 0}, 2);
+  Data_单位主属性* d = w.unit({2, w.row_y(4), 0}, 2);
   const ObjectHandle h = d->game_object().handle();
   w.f.frames(2);
   EXPECT_FALSE(h.get());
@@ -30,7 +30,7 @@ TEST(FieldWater, AUnitThatCannotSwimDrownsInItsNextFrame) {
 
 TEST(FieldWater, DryLawnHasNoLanes) {
   FieldWorld w;
-  Data_单位主属性* d = w.unit({2, w.foot(3), 0}, 2);
+  Data_单位主属性* d = w.unit({2, w.row_y(3), 0}, 2);
   w.f.frames(2);
   EXPECT_FALSE(d->判断_在水中);
   EXPECT_TRUE(d->game_object().handle().get());
@@ -44,17 +44,17 @@ TEST(FieldBoundary, DestroysWhateverEntersIt) {
     o->add_component<BoxCollider>()->size = {0.2f, 0.2f};
     return o->handle();
   };
-  Data_单位主属性* zombie = w.unit({-9.2f, w.foot(3), 0}, 2);
+  Data_单位主属性* zombie = w.unit({-9.2f, w.row_y(3), 0}, 2);
   const ObjectHandle unit = zombie->game_object().handle();
   const ObjectHandle shot = plain({14.2f, 0, 0});
   const ObjectHandle high = plain({0, 6.6f, 0});
   Wj_割草机* m = w.mower(1);
-  m->game_object().set_position({13.8f, w.foot(1), 0});
+  m->game_object().set_position({13.8f, w.row_y(1), 0});
   const ObjectHandle mower = m->game_object().handle();
   const ObjectHandle safe = plain({0, 0, 0});
   w.f.frames(1);
   EXPECT_TRUE(unit.get());  // at x -9.2 the unit's edge is still short of the left side
-  zombie->game_object().set_position({-10, w.foot(3), 0});
+  zombie->game_object().set_position({-10, w.row_y(3), 0});
   w.f.frames(1);
   EXPECT_FALSE(unit.get());
   EXPECT_FALSE(shot.get());

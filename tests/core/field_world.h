@@ -12,6 +12,7 @@
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "support/game_fixture.h"
+#include "support/lawn.h"
 
 namespace hr::test {
 
@@ -26,11 +27,7 @@ struct FieldWorld {
     ui = Mannger_UI管理器::GetMannger;
   }
 
-  // The y a unit of this row stands on (the row trigger sits just above it).
-  float foot(int row) const {
-    GameObject* t = f.engine.find("行" + std::to_string(row));
-    return t ? t->position().y - 0.1f : 0;
-  }
+  static constexpr float row_y(int row) { return test::row_y(row); }
 
   // Obj_测试单位 at `at`, camp and facing set and `fill` run before its creation step.
   Data_单位主属性* unit(Vec3 at, int camp = 2, const std::function<void(Data_单位主属性&)>& fill = {}) {

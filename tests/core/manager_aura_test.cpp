@@ -23,11 +23,11 @@ TEST(ManagerAura, TwoLeavesGiveEveryEligibleMagicUnitTwoStacks) {
   };
   FieldWorld w;
   auto leaf = [](Data_单位主属性& u) { u.标签 = "魔法书叶"; };
-  w.unit({0, w.foot(1), 0}, 1, leaf);
-  w.unit({1, w.foot(5), 0}, 2, leaf);  // either camp counts
+  w.unit({0, w.row_y(1), 0}, 1, leaf);
+  w.unit({1, w.row_y(5), 0}, 2, leaf);  // either camp counts
   std::vector<Data_单位主属性*> units;
   for (size_t i = 0; i < std::size(cases); ++i)
-    units.push_back(w.unit({-3.0f + static_cast<float>(i), w.foot(static_cast<int>(i % 5) + 1), 0}, cases[i].camp,
+    units.push_back(w.unit({-3.0f + static_cast<float>(i), w.row_y(static_cast<int>(i % 5) + 1), 0}, cases[i].camp,
                            cases[i].fill));
   w.f.seconds(1.1f);
   for (size_t i = 0; i < std::size(cases); ++i) {
@@ -39,7 +39,7 @@ TEST(ManagerAura, TwoLeavesGiveEveryEligibleMagicUnitTwoStacks) {
 
 TEST(ManagerAura, NoLeafMeansNoStacks) {
   FieldWorld w;
-  Data_单位主属性* m = w.unit({0, w.foot(3), 0}, 1, [](Data_单位主属性& u) {
+  Data_单位主属性* m = w.unit({0, w.row_y(3), 0}, 1, [](Data_单位主属性& u) {
     u.种族_魔法 = true;
     u.状态_魔法书叶状态 = 3;
   });
@@ -49,8 +49,8 @@ TEST(ManagerAura, NoLeafMeansNoStacks) {
 
 TEST(ManagerAura, PausedGameHoldsTheCountdown) {
   FieldWorld w;
-  w.unit({0, w.foot(2), 0}, 1, [](Data_单位主属性& u) { u.标签 = "魔法书叶"; });
-  Data_单位主属性* m = w.unit({1, w.foot(2), 0}, 2, [](Data_单位主属性& u) { u.种族_魔法 = true; });
+  w.unit({0, w.row_y(2), 0}, 1, [](Data_单位主属性& u) { u.标签 = "魔法书叶"; });
+  Data_单位主属性* m = w.unit({1, w.row_y(2), 0}, 2, [](Data_单位主属性& u) { u.种族_魔法 = true; });
   w.f.seconds(0.5f);
   w.gm->游戏属性_游戏速度 = 0;
   const float left = w.gm->间隔;

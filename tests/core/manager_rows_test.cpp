@@ -10,7 +10,7 @@ namespace {
 
 TEST(ManagerRows, RowTriggerRegistersOnceAndCrossingRowsAddsNothing) {
   FieldWorld w;
-  Data_单位主属性* d = w.unit({3, w.foot(2), 0});
+  Data_单位主属性* d = w.unit({3, w.row_y(2), 0});
   EXPECT_EQ(d->判断_行, 0);  // no row before the first physics step
   w.f.frames(1);
   EXPECT_EQ(d->判断_行, 2);
@@ -19,7 +19,7 @@ TEST(ManagerRows, RowTriggerRegistersOnceAndCrossingRowsAddsNothing) {
   EXPECT_EQ(w.gm->Obj总单位集.size(), 1u);
 
   // On layer 12 it meets no row trigger: walking through row 3 changes nothing.
-  d->game_object().set_position({3, w.foot(3), 0});
+  d->game_object().set_position({3, w.row_y(3), 0});
   w.f.frames(3);
   EXPECT_EQ(d->判断_行, 2);
   EXPECT_EQ(w.count_in_row(2, d), 1);
@@ -28,13 +28,13 @@ TEST(ManagerRows, RowTriggerRegistersOnceAndCrossingRowsAddsNothing) {
 
 TEST(ManagerRows, Layer11IsRegisteredAgainAndMayBeListedTwice) {
   FieldWorld w;
-  Data_单位主属性* d = w.unit({3, w.foot(2), 0});
+  Data_单位主属性* d = w.unit({3, w.row_y(2), 0});
   w.f.frames(1);
 
   // A lane change: out of row 2, onto layer 11, into row 3's trigger.
   w.gm->单位集_删除(2, d);
   d->game_object().set_layer(11);
-  d->game_object().set_position({3, w.foot(3), 0});
+  d->game_object().set_position({3, w.row_y(3), 0});
   w.f.frames(1);
   EXPECT_EQ(d->判断_行, 3);
   EXPECT_EQ(d->game_object().layer(), 12);
@@ -45,14 +45,14 @@ TEST(ManagerRows, Layer11IsRegisteredAgainAndMayBeListedTwice) {
   d->game_object().set_position({3, 20, 0});
   w.f.frames(1);
   d->game_object().set_layer(11);
-  d->game_object().set_position({3, w.foot(3), 0});
+  d->game_object().set_position({3, w.row_y(3), 0});
   w.f.frames(1);
   EXPECT_EQ(w.count_in_row(3, d), 2);
 }
 
 TEST(ManagerRows, TallColliderTouchingTwoRowsInOneStepJoinsOnlyOne) {
   FieldWorld w;
-  Data_单位主属性* d = w.unit({3, w.foot(3), 0}, 2, [](Data_单位主属性& u) {
+  Data_单位主属性* d = w.unit({3, w.row_y(3), 0}, 2, [](Data_单位主属性& u) {
     u.game_object().get_component<BoxCollider>()->size = {0.6f, 2.0f};
     u.game_object().get_component<BoxCollider>()->offset = {0, 1.0f};
   });

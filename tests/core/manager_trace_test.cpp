@@ -18,13 +18,13 @@ TEST(ManagerTrace, RowsUnitsAndStateRoundedInAStableOrder) {
   ASSERT_EQ(header["rows"].size(), 5u);
   for (int r = 1; r <= 5; ++r) {
     EXPECT_EQ(header["rows"][r - 1]["row"], r);
-    EXPECT_NEAR(header["rows"][r - 1]["y"].get<double>(), w.foot(r) + 0.1, 1e-3);
+    EXPECT_NEAR(header["rows"][r - 1]["y"].get<double>(), w.row_y(r), 1e-3);
   }
 
   GameObject* spawned = w.f.engine.instantiate("Obj_测试单位");
-  spawned->set_position({1.23456f, w.foot(2), 0});
+  spawned->set_position({1.23456f, w.row_y(2), 0});
   runner_hooks().prepare_spawn(*spawned, 1, 1);
-  Data_单位主属性* b = w.unit({4, w.foot(4), 0}, 2);
+  Data_单位主属性* b = w.unit({4, w.row_y(4), 0}, 2);
   b->防具_当前值 = 12.34567f;
   w.ui->资源_阳光 = 75;
   w.f.frames(1);

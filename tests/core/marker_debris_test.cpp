@@ -15,11 +15,12 @@
 #include "platform/render_components.h"
 #include "platform/ui.h"
 #include "support/game_fixture.h"
+#include "support/lawn.h"
 
 namespace {
 
-// The pool's third row is water at y -1.2 (x from -6 to 12.4); the lawn has none.
-constexpr float kWaterY = -1.2f;
+// The pool's third row is water (x from -6 to 12.4); the lawn has none.
+constexpr float kWaterY = hr::test::row_y(3);
 
 template <class T>
 struct Piece {

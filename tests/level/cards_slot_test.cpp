@@ -8,6 +8,7 @@
 #include "core/Mannger_游戏管理器.h"
 #include "economy_world.h"
 #include "level/cards/Data_卡槽.h"
+#include "level/cards/Data_卡牌属性.h"
 #include "platform/assets.h"
 
 namespace {
@@ -62,6 +63,39 @@ struct Cards : hr::test::EconomyLawn {
     return out;
   }
 };
+
+// A kind's price and cooldowns are written once, on its unit template; its cards take them at load.
+TEST(CardsSlot, PriceAndCooldownComeFromTheKindsTemplate) {
+  Cards w;
+  auto* values = w.tpl("Obj_向日葵").get()->get_component<Data_卡牌属性>();
+  ASSERT_NE(values, nullptr);
+  values->资源_价格 = 65;
+  values->冷却_上限值 = 3;
+  values->冷却_默认上限值 = 9;
+
+  Data_卡槽* c = w.card("卡槽_向日葵");
+  EXPECT_EQ(c->资源_价格, 65);
+  EXPECT_EQ(c->资源_初始价格, 65);
+  EXPECT_FLOAT_EQ(c->冷却_上限值, 3);
+  EXPECT_FLOAT_EQ(c->冷却_默认上限值, 9);
+  EXPECT_EQ(c->资源_信息文字, "向日葵\n定时产出阳光，是经济的根本。\n花费：65");
+  w.f.frames(1);
+  EXPECT_EQ(c->UI_价格->text, "65") << "the label shows it";
+
+  // A locked card counts its bite kills in its price fields: they stay its own.
+  const hr::ObjectHandle locked = w.e().assets().build_prototype(
+      {{"name", "锁卡"},
+       {"components", {{{"type", "Data_卡槽"}, {"无法使用", true}, {"资源_单位", {{"asset", "Obj_向日葵"}}}}}}},
+      "cards_slot_test", "锁卡");
+  auto* l = w.e().instantiate(locked)->get_component<Data_卡槽>();
+  EXPECT_EQ(l->资源_初始价格, 0);
+  EXPECT_EQ(l->资源_价格, 0);
+  EXPECT_FLOAT_EQ(l->冷却_默认上限值, 9);
+
+  // A card whose unit carries no values (the shovel, a test stand-in) keeps its own.
+  Data_卡槽* plain = w.battle(w.kind("测试单位"), 40);
+  EXPECT_EQ(plain->资源_价格, 40);
+}
 
 TEST(CardsSlot, FirstChargeUsesTheStartThenTheRegularCooldown) {
   Cards w;

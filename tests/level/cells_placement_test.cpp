@@ -289,7 +289,7 @@ TEST(CellPlanting, MagicRootCountsTheMagicPlantsAround) {
     ObjectHandle book = w.kind("魔法书叶", {{"种族_魔法", true}});
     for (int i = 0; i < magic; ++i) {
       GameObject* o = w.engine.instantiate(book);
-      o->set_position({CellLawn::col_x(3) + 0.5f * i, CellLawn::kRowY[2], 0});
+      o->set_position({CellLawn::col_x(3) + 0.5f * i, CellLawn::row_y(2), 0});
     }
     w.frames(5);
     auto* k = w.card(w.kind("魔法闪耀根", kNormal), 100);
@@ -360,7 +360,7 @@ TEST(CellPlanting, NewPeaNearAPeaGodfatherIsBuffed) {
     auto* c = w.cell(3, 4);
     ObjectHandle godfather = w.kind("豌豆教父", kNormal, json::array({{{"type", "教父探针"}}}));
     GameObject* g = w.engine.instantiate(godfather);
-    g->set_position({CellLawn::col_x(4) + t.dx, CellLawn::kRowY[2], 0});
+    g->set_position({CellLawn::col_x(4) + t.dx, CellLawn::row_y(2), 0});
     w.frames(5);
     w.card(w.kind("豌豆", {{"判断_占据格子", true}, {"种植判断_普通", true}, {"种族_豌豆", t.pea}}), 100);
     c->点击();

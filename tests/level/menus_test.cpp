@@ -3,9 +3,12 @@
 
 #include <filesystem>
 
+#include "core/Data_单位主属性.h"
+#include "level/cards/Data_卡牌属性.h"
 #include "level/menus/Data_主界面UI.h"
 #include "level/menus/Mannger_图鉴管理器.h"
 #include "level/ui_world.h"
+#include "platform/assets.h"
 #include "platform/render_components.h"
 #include "platform/ui.h"
 
@@ -137,6 +140,30 @@ TEST(MenusAlmanac, ChoosingAnEntryShowsItAndNoChoiceClearsThePanel) {
   EXPECT_EQ(m->UI_图鉴单位属性->text, entry->资源_文字属性);
   EXPECT_EQ(m->UI_图鉴单位抗性->text, entry->资源_文字抗性);
   EXPECT_EQ(entry->显示图片->art, entry->资源_图片);
+}
+
+// The almanac restates no value: price, hit points and damage come from the kind's template.
+TEST(MenusAlmanac, ValuesComeFromTheKindsTemplate) {
+  UiWorld w;
+  hr::GameObject* flower = w.engine.assets().prototype("Obj_向日葵").get();
+  flower->get_component<Data_单位主属性>()->生命值_上限值 = 320;
+  flower->get_component<Data_卡牌属性>()->资源_价格 = 65;
+  w.load("场景_图鉴");
+  auto* m = Mannger_图鉴管理器::GetMannger;
+  struct Case {
+    const char* entry;
+    const char* shown;
+  } cases[] = {
+      {"图鉴_向日葵", "价格：65\n生命值：320"},
+      {"图鉴_豌豆射手", "价格：100\n生命值：300\n伤害：20"},
+      {"图鉴_普通僵尸", "生命值：270\n伤害：100"},  // a zombie has no price
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    w.find(c.entry)->get_component<hr::Button>()->click();
+    w.frames(1);
+    EXPECT_EQ(m->UI_图鉴单位属性->text, c.shown);
+  }
 }
 
 TEST(MenusSmallComponents, PreviewZombiesStandAndTipBoxAndShovelDigRemoveThemselves) {

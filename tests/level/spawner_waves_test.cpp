@@ -202,7 +202,7 @@ TEST(SpawnerWaves, EndlessStageIsWonWhereItsLastWaveWouldBegin) {
 TEST(SpawnerWaves, BossComesAtOnceOnAClearedFieldAndMustFallToo) {
   SpawnerLawn w;
   GameObject* at = w.engine.create_object("Boss位置");
-  at->set_position({7, 2.0f, 0});
+  at->set_position({7, w.row_y(1), 0});
   w.s->Boss关 = true;
   w.s->Boss = w.zombie_template();
   w.s->Boss位置 = at->handle();

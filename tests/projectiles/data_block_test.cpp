@@ -27,7 +27,7 @@ TEST(ProjectileBlock, LifetimeRunsInGameTimeAndOnlySpendsTheShot) {
     ProjectileWorld w;
     w.gm->游戏属性_游戏速度 = c.game_speed;
     // A piercing shot with hits to spare, held still so that nothing else spends it.
-    Data_子弹主属性* p = w.fire({0, w.foot(3), 0}, {.hits = 5, .speed = 0, .lifetime = c.lifetime});
+    Data_子弹主属性* p = w.fire({0, w.row_y(3), 0}, {.hits = 5, .speed = 0, .lifetime = c.lifetime});
     w.f.seconds(c.seconds);
     EXPECT_EQ(p->生命值_当前值 <= 0, c.spent);
   }
@@ -35,7 +35,7 @@ TEST(ProjectileBlock, LifetimeRunsInGameTimeAndOnlySpendsTheShot) {
 
 TEST(ProjectileBlock, AnExpiredShotEndsThroughItsBehaviour) {
   ProjectileWorld w;
-  Data_子弹主属性* p = w.fire({0, w.foot(3), 0}, {.hits = 3, .lifetime = 0.2f});
+  Data_子弹主属性* p = w.fire({0, w.row_y(3), 0}, {.hits = 3, .lifetime = 0.2f});
   ObjectHandle h = p->game_object().handle();
   w.f.seconds(0.26f);  // spent in the frame step, ended in the next physics step
   ASSERT_TRUE(h);

@@ -13,7 +13,7 @@ constexpr int kRow = 3;
 
 TEST(StraightShot, HitsAnEnemyOnceThenPlaysItsEndAndIsRemoved) {
   ProjectileWorld w;
-  const float y = w.foot(kRow);
+  const float y = w.row_y(kRow);
   Data_单位主属性* z = w.unit({0, y, 0}, 2);
   Data_子弹主属性* p = w.fire({-3, y, 0});
   ObjectHandle h = p->game_object().handle();
@@ -51,7 +51,7 @@ TEST(StraightShot, SpendsOneHitPerEnemyAndPiercesWhileHitsAreLeft) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProjectileWorld w;
-    const float y = w.foot(kRow);
+    const float y = w.row_y(kRow);
     Data_单位主属性* a = w.unit({0, y, 0}, 2);
     Data_单位主属性* b = w.unit({0, y, 0}, 2);
     const Ref<Data_子弹主属性> p(w.fire({-3, y, 0}, {.hits = c.hits}));
@@ -85,7 +85,7 @@ TEST(StraightShot, WhoItHits) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ProjectileWorld w;
-    const float y = w.foot(kRow);
+    const float y = w.row_y(kRow);
     Data_单位主属性* u = w.unit({0, y, 0}, c.camp, [&](Data_单位主属性& d) { d.判断_碰撞类型 = c.kind; });
     const Ref<Data_子弹主属性> p(w.fire({-2, y, 0}));
     w.f.seconds(0.5f);
@@ -97,7 +97,7 @@ TEST(StraightShot, WhoItHits) {
 
 TEST(StraightShot, AUnitUndetectableWhenTheOverlapBeginsIsSparedForThatOverlap) {
   ProjectileWorld w;
-  const float y = w.foot(kRow);
+  const float y = w.row_y(kRow);
   // A wreath hides it from projectiles for 0.3 s; the slow pea overlaps it for much longer.
   Data_单位主属性* z = w.unit({0, y, 0}, 2, [](Data_单位主属性& d) { d.状态_全息花圈 = 0.3f; });
   Data_子弹主属性* p = w.fire({-0.5f, y, 0}, {.speed = 1});
@@ -110,8 +110,8 @@ TEST(StraightShot, AUnitUndetectableWhenTheOverlapBeginsIsSparedForThatOverlap) 
 TEST(StraightShot, NothingTestsRowsOnlyTheOverlap) {
   ProjectileWorld w;
   // A tall enemy standing in the row below, its box reaching up into this row's flight path.
-  Data_单位主属性* z = w.unit({0, w.foot(kRow + 1), 0}, 2, [](Data_单位主属性& d) { d.属性修正_Y碰撞体 = 3.2f; });
-  w.fire({-2, w.foot(kRow), 0});
+  Data_单位主属性* z = w.unit({0, w.row_y(kRow + 1), 0}, 2, [](Data_单位主属性& d) { d.属性修正_Y碰撞体 = 3.2f; });
+  w.fire({-2, w.row_y(kRow), 0});
   w.f.seconds(0.5f);
   EXPECT_EQ(z->生命值_当前值, 180);
 }
@@ -132,7 +132,7 @@ TEST(StraightShot, TheSweptBoxMissesNoUnitBetweenTwoSteps) {
     SCOPED_TRACE(c.name);
     ProjectileWorld w;
     w.gm->游戏属性_游戏速度 = c.game_speed;
-    const float y = w.foot(kRow);
+    const float y = w.row_y(kRow);
     std::vector<Data_单位主属性*> thin;
     for (int i = 0; i < 8; ++i) {
       Data_单位主属性* u = w.unit({c.facing * (0.5f + 0.53f * static_cast<float>(i)), y, 0}, 2);
@@ -152,7 +152,7 @@ TEST(StraightShot, TheSweptBoxMissesNoUnitBetweenTwoSteps) {
 
 TEST(StraightShot, AtGameSpeedZeroItHangsAndItsBoxShrinksBack) {
   ProjectileWorld w;
-  const float y = w.foot(kRow);
+  const float y = w.row_y(kRow);
   Data_子弹主属性* p = w.fire({0, y, 0});
   w.f.frames(3);
   auto* box = p->Data_Col.get();
@@ -182,7 +182,7 @@ struct IgniteWorld : ProjectileWorld {
 
 TEST(StraightShot, AnIgnitingAllyTurnsThePeaIntoItsFireFormWithTheSameNumbers) {
   IgniteWorld w;
-  const float y = w.foot(kRow);
+  const float y = w.row_y(kRow);
   w.unit({0, y, 0}, 1, [](Data_单位主属性& d) { d.特性_点燃豌豆 = true; });
   Data_子弹主属性* p = w.fire_with_form({-1, y, 0}, {.hits = 2, .damage = 30, .size = 0.8f});
   ObjectHandle old = p->game_object().handle();
@@ -226,7 +226,7 @@ TEST(StraightShot, WhenItDoesNotIgnite) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     IgniteWorld w;
-    const float y = w.foot(kRow);
+    const float y = w.row_y(kRow);
     Data_单位主属性* u = w.unit({0, y, 0}, c.ally_camp, [&](Data_单位主属性& d) { d.特性_点燃豌豆 = c.ignites_flag; });
     Data_子弹主属性* p = c.has_form ? w.fire_with_form({-1, y, 0}, {}) : w.fire({-1, y, 0});
     w.f.seconds(0.15f);
@@ -239,7 +239,7 @@ TEST(StraightShot, WhenItDoesNotIgnite) {
 
 TEST(StraightShot, ASpentPeaIgnitesNothing) {
   IgniteWorld w;
-  const float y = w.foot(kRow);
+  const float y = w.row_y(kRow);
   Data_子弹主属性* p = w.fire_with_form({-1, y, 0}, {});
   w.unit({0, y, 0}, 2);
   w.f.seconds(0.2f);

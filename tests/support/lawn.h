@@ -9,15 +9,20 @@
 
 namespace hr::test {
 
-struct TestLawn : GameFixture {
-  // Where units of rows 1..5 stand so that the row triggers register them.
-  static constexpr float kRowY[6] = {0, 2.0f, 0.4f, -1.2f, -2.8f, -4.4f};
+// The world y of a row's centre on the test lawn and the test pool: the line of that row's
+// trigger, so a unit standing there joins the row. Rows 1 to 5 (row 0 answers 0).
+constexpr float row_y(int row) {
+  constexpr float y[6] = {0, 2.0f, 0.4f, -1.2f, -2.8f, -4.4f};
+  return row >= 0 && row <= 5 ? y[row] : 0;
+}
 
+struct TestLawn : GameFixture {
   TestLawn() { load("场景_测试_草坪"); }
+  static constexpr float row_y(int row) { return test::row_y(row); }
 
   Data_单位主属性* spawn(const std::string& kind, float x, int row, int camp, float facing) {
     GameObject* o = engine.instantiate(kind);
-    o->set_position({x, kRowY[row], 0});
+    o->set_position({x, row_y(row), 0});
     auto* d = o->get_component<Data_单位主属性>();
     d->判断_阵营 = camp;
     d->判断_前进方向 = facing;

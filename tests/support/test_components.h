@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/输出.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/physics.h"
@@ -28,6 +29,8 @@ class Recorder : public Component {
     HR_METHOD(b, ping);
     HR_METHOD(b, echo);
     b.method("事件响应_伤害", &Recorder::on_damage);
+    b.method("事件响应_防具伤害", &Recorder::on_armour_damage);
+    b.method("事件响应_状态", &Recorder::on_status);
   }
 
   std::string label = "r";
@@ -39,8 +42,8 @@ class Recorder : public Component {
   std::vector<ObjectHandle> targets;
   std::vector<std::string> clips;
 
-  // What the last damage message carried.
-  Value last_damage;
+  // What the last damage, armour-damage and status messages carried.
+  Value last_damage, last_armour_damage, last_status;
   int pings = 0;
 
   void note(const std::string& what) const { journal().push_back(label + ":" + what); }
@@ -51,8 +54,10 @@ class Recorder : public Component {
   void echo(const Value& v) { note("echo " + v.as_string()); }
   void on_damage(const Value& v) {
     last_damage = v;
-    note("damage " + std::to_string(v[0].as_float()));
+    note("damage " + std::to_string(伤害消息(v).伤害值()));
   }
+  void on_armour_damage(const Value& v) { last_armour_damage = v; }
+  void on_status(const Value& v) { last_status = v; }
 
   void on_load() override { note("load"); }
   void on_create() override { note("create"); }

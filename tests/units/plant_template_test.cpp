@@ -9,14 +9,14 @@
 #include "platform/engine.h"
 #include "projectiles/Data_子弹主属性.h"
 #include "support/game_fixture.h"
+#include "support/lawn.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
 
 namespace {
 
 using Fill = std::function<void(Data_单位主属性&)>;
 
-// Row 3 of the test lawn: a unit standing at y = -1.4 joins it through the row trigger.
-constexpr float kRow3 = -1.4f;
+using hr::test::row_y;
 
 struct Lawn {
   hr::test::GameFixture f;
@@ -102,11 +102,11 @@ TEST(PlantTemplate, WhomTheScanTargets) {
     SCOPED_TRACE(c.what);
     Lawn lawn;
     const float px = 0;
-    auto p = lawn.plant({px, kRow3, 0}, c.facing, [&](Data_单位主属性& d) {
+    auto p = lawn.plant({px, row_y(3), 0}, c.facing, [&](Data_单位主属性& d) {
       d.攻击_范围 = c.range;
       d.属性修正_尺寸 = c.size;
     });
-    auto e = lawn.enemy({px + c.enemy_dx, kRow3 + c.enemy_dy, 0}, c.enemy);
+    auto e = lawn.enemy({px + c.enemy_dx, row_y(3) + c.enemy_dy, 0}, c.enemy);
     lawn.f.seconds(0.3f);
     ASSERT_EQ(e->判断_行, 3);
     EXPECT_EQ(p->判断_当前目标.get() == e.get(), c.targeted);
@@ -115,11 +115,11 @@ TEST(PlantTemplate, WhomTheScanTargets) {
 
 TEST(PlantTemplate, TakesTheEnemyThatJoinedTheRowFirstNotTheNearest) {
   Lawn lawn;
-  auto far = lawn.enemy({6, kRow3, 0});
+  auto far = lawn.enemy({6, row_y(3), 0});
   lawn.f.frames(2);  // the far one joins the row first
-  auto near = lawn.enemy({2, kRow3, 0});
+  auto near = lawn.enemy({2, row_y(3), 0});
   lawn.f.frames(2);
-  auto p = lawn.plant({0, kRow3, 0});
+  auto p = lawn.plant({0, row_y(3), 0});
   lawn.f.seconds(0.3f);
   ASSERT_EQ(near->判断_行, 3);
   EXPECT_EQ(p->判断_当前目标.get(), far.get());
@@ -128,7 +128,7 @@ TEST(PlantTemplate, TakesTheEnemyThatJoinedTheRowFirstNotTheNearest) {
 TEST(PlantTemplate, AnEnemyInAnotherRowIsNeverTargeted) {
   Lawn lawn;
   auto e = lawn.enemy({3, 0.2f, 0});  // row 2
-  auto p = lawn.plant({0, kRow3, 0}, 1, [](Data_单位主属性& d) { d.攻击_范围 = 20; });
+  auto p = lawn.plant({0, row_y(3), 0}, 1, [](Data_单位主属性& d) { d.攻击_范围 = 20; });
   lawn.f.seconds(1.0f);
   ASSERT_EQ(e->判断_行, 2);
   EXPECT_EQ(p->判断_当前目标.get(), nullptr);
@@ -138,10 +138,10 @@ TEST(PlantTemplate, AnEnemyInAnotherRowIsNeverTargeted) {
 
 TEST(PlantTemplate, FirstScansOfASecondSpreadAndWrap) {
   Lawn lawn;
-  lawn.enemy({3, kRow3, 0});
+  lawn.enemy({3, row_y(3), 0});
   lawn.f.frames(2);
   lawn.gm->检测_时间点 = 0.95f;
-  auto p = lawn.plant({0, kRow3, 0});
+  auto p = lawn.plant({0, row_y(3), 0});
   lawn.f.frames(1, 0.1f);  // creation step in a 0.1 s frame
   EXPECT_EQ(lawn.gm->检测_时间点, 0.f) << "1.05 passes the 1 s limit and wraps";
   lawn.f.frames(8, 0.1f);
@@ -161,8 +161,8 @@ TEST(PlantTemplate, APeaCarriesTheShotValues) {
     SCOPED_TRACE(c.what);
     Lawn lawn;
     const float px = 1;
-    lawn.enemy({px + 4 * c.facing, kRow3, 0});
-    auto p = lawn.plant({px, kRow3, 0}, c.facing, [&](Data_单位主属性& d) {
+    lawn.enemy({px + 4 * c.facing, row_y(3), 0});
+    auto p = lawn.plant({px, row_y(3), 0}, c.facing, [&](Data_单位主属性& d) {
       d.属性修正_尺寸 = c.size;
       d.状态_吃了宅宅萝卜 = 1;  // doubles 属性修正_伤害值, which the pea shooter ignores
     });
@@ -182,7 +182,7 @@ TEST(PlantTemplate, APeaCarriesTheShotValues) {
     EXPECT_EQ(pea.移动_移动速度, 12.f);
     EXPECT_FLOAT_EQ(pea.判断_高度, 1.2f);
     EXPECT_FLOAT_EQ(o.position().x, px + c.facing) << "one unit ahead";
-    EXPECT_FLOAT_EQ(o.position().y, kRow3);
+    EXPECT_FLOAT_EQ(o.position().y, row_y(3));
     EXPECT_FLOAT_EQ(pea.碰撞_碰撞箱上位置, o.position().x);
     EXPECT_FLOAT_EQ(o.local_scale().x, c.size * c.facing);
     EXPECT_FLOAT_EQ(o.local_scale().y, c.size);
@@ -194,8 +194,8 @@ TEST(PlantTemplate, APeaCarriesTheShotValues) {
 
 TEST(PlantTemplate, ShotsComeOneCoolDownApartAndHurtTheTarget) {
   Lawn lawn;
-  auto e = lawn.enemy({4, kRow3, 0}, [](Data_单位主属性& d) { d.生命值_上限值 = d.生命值_当前值 = 1000; });
-  auto p = lawn.plant({0, kRow3, 0});
+  auto e = lawn.enemy({4, row_y(3), 0}, [](Data_单位主属性& d) { d.生命值_上限值 = d.生命值_当前值 = 1000; });
+  auto p = lawn.plant({0, row_y(3), 0});
   std::vector<double> shot_times;
   float last_interval = p->攻击_间隔;
   for (int i = 0; i < 250; ++i) {
@@ -216,8 +216,8 @@ TEST(PlantTemplate, ShotsComeOneCoolDownApartAndHurtTheTarget) {
 
 TEST(PlantTemplate, ATargetLostDuringTheWindUpIsStillFiredAt) {
   Lawn lawn;
-  auto e = lawn.enemy({4, kRow3, 0});
-  auto p = lawn.plant({0, kRow3, 0});
+  auto e = lawn.enemy({4, row_y(3), 0});
+  auto p = lawn.plant({0, row_y(3), 0});
   for (int i = 0; i < 50 && p->状态机_状态 != "attack"; ++i) lawn.f.frames(1);
   ASSERT_EQ(p->状态机_状态, "attack");
   e->生命值_当前值 = 0;
@@ -231,10 +231,10 @@ TEST(PlantTemplate, ATargetLostDuringTheWindUpIsStillFiredAt) {
 
 TEST(PlantTemplate, WhilePausedItMayAimButFiresOnlyAfterResuming) {
   Lawn lawn;
-  lawn.enemy({4, kRow3, 0});
+  lawn.enemy({4, row_y(3), 0});
   lawn.f.frames(2);
   lawn.gm->游戏属性_游戏速度 = 0;
-  auto p = lawn.plant({0, kRow3, 0});
+  auto p = lawn.plant({0, row_y(3), 0});
   lawn.f.seconds(1.5f);
   EXPECT_NE(p->判断_当前目标.get(), nullptr) << "the scan runs on engine time";
   EXPECT_EQ(p->状态机_状态, "attack");
@@ -245,8 +245,8 @@ TEST(PlantTemplate, WhilePausedItMayAimButFiresOnlyAfterResuming) {
 
 TEST(PlantTemplate, AnAttackBanCutsTheWindUpAndKeepsTheCoolDownFull) {
   Lawn lawn;
-  lawn.enemy({4, kRow3, 0});
-  auto p = lawn.plant({0, kRow3, 0});
+  lawn.enemy({4, row_y(3), 0});
+  auto p = lawn.plant({0, row_y(3), 0});
   for (int i = 0; i < 50 && p->状态机_状态 != "attack"; ++i) lawn.f.frames(1);
   ASSERT_EQ(p->状态机_状态, "attack");
   p->状态_无法攻击 = true;
@@ -264,7 +264,7 @@ TEST(PlantTemplate, AnAttackBanCutsTheWindUpAndKeepsTheCoolDownFull) {
 
 TEST(PlantTemplate, IsRemovedAtOnceWhenItsHitPointsRunOut) {
   Lawn lawn;
-  auto p = lawn.plant({0, kRow3, 0});
+  auto p = lawn.plant({0, row_y(3), 0});
   lawn.f.frames(2);
   p->生命值_当前值 = 0;
   lawn.f.frames(1);
@@ -273,7 +273,7 @@ TEST(PlantTemplate, IsRemovedAtOnceWhenItsHitPointsRunOut) {
 
 TEST(PlantTemplate, BodyFollowsSizeFacingAndHeightAndDrawsByItsY) {
   Lawn lawn;
-  auto p = lawn.plant({0, kRow3, 0}, -1, [](Data_单位主属性& d) {
+  auto p = lawn.plant({0, row_y(3), 0}, -1, [](Data_单位主属性& d) {
     d.属性修正_尺寸 = 1.5f;
     d.判断_高度 = 0.4f;
   });
@@ -284,7 +284,7 @@ TEST(PlantTemplate, BodyFollowsSizeFacingAndHeightAndDrawsByItsY) {
   hr::Armature* arm = p->Data_Arm.get();
   ASSERT_NE(arm, nullptr);
   EXPECT_FLOAT_EQ(arm->game_object().local_position().y, 0.4f);
-  EXPECT_EQ(arm->get_sorting_order(), 140);  // (int)(-100 × -1.4)
+  EXPECT_EQ(arm->get_sorting_order(), 120);  // (int)(-100 × -1.2)
   EXPECT_EQ(arm->current_animation(), "stand0");
 }
 

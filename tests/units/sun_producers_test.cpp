@@ -9,6 +9,7 @@
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "core/输出.h"
+#include "support/lawn.h"
 #include "units/plants/support/AI_燃爆向日葵ai.h"
 #include "units/plants/support/AI_阳光菇ai.h"
 
@@ -16,8 +17,7 @@ namespace {
 
 using Fill = std::function<void(Data_单位主属性&)>;
 
-// Standing here a unit joins row 1 (y 2.0) or row 3 (y -1.2) of the test lawn.
-constexpr float kRow1 = 1.8f, kRow3 = -1.4f;
+using hr::test::row_y;
 
 struct Garden : hr::test::EconomyLawn {
   Mannger_游戏管理器* gm = Mannger_游戏管理器::GetMannger;
@@ -73,13 +73,13 @@ TEST(SunProducers, WhatEachProducerDrops) {
     g.add_counter(1);
     g.add_counter(2);  // collected suns fly there instead of vanishing
     g.gm->游戏属性_白天 = c.day;
-    const Data_单位主属性* p = g.ready(c.unit, {0, kRow3, 0}, c.camp, c.fill);
+    const Data_单位主属性* p = g.ready(c.unit, {0, row_y(3), 0}, c.camp, c.fill);
     g.f.seconds(1.2f);
     std::vector<int> got;
     for (const Data_阳光* s : g.suns()) {
       got.push_back(s->阳光值);
       EXPECT_EQ(s->阵营, c.camp);
-      EXPECT_FLOAT_EQ(s->Y落点, kRow3) << "falls back to the producer's height";
+      EXPECT_FLOAT_EQ(s->Y落点, row_y(3)) << "falls back to the producer's height";
     }
     EXPECT_EQ(got, c.values);
     g.f.seconds(2);
@@ -97,8 +97,8 @@ TEST(SunProducers, SandboxProducesNothing) {
   g.ui->沙盒模式 = true;
   const char* cycle[] = {"Obj_向日葵", "Obj_双子向日葵", "Obj_燃爆向日葵", "Obj_阳光菇"};
   std::vector<Data_单位主属性*> ps;
-  for (int k = 0; k < 4; ++k) ps.push_back(g.ready(cycle[k], {-4.f + 2 * k, kRow3, 0}, 1, awake));
-  Data_单位主属性* radish = g.spawn("Obj_宅宅萝卜", {4, kRow3, 0});
+  for (int k = 0; k < 4; ++k) ps.push_back(g.ready(cycle[k], {-4.f + 2 * k, row_y(3), 0}, 1, awake));
+  Data_单位主属性* radish = g.spawn("Obj_宅宅萝卜", {4, row_y(3), 0});
   g.f.seconds(2);
   for (const Data_单位主属性* p : ps) {
     SCOPED_TRACE(p->标签);
@@ -112,9 +112,9 @@ TEST(SunProducers, SandboxProducesNothing) {
 TEST(SunProducers, NoSunRuleHoldsCooldownsAndGrowth) {
   Garden g;
   g.gm->游戏规则_植物不生产阳光 = true;
-  Data_单位主属性* flower = g.spawn("Obj_向日葵", {-3, kRow3, 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 5; });
-  Data_单位主属性* mush = g.spawn("Obj_阳光菇", {-1, kRow3, 0}, 1, awake);
-  g.spawn("Obj_宅宅萝卜", {1, kRow3, 0});
+  Data_单位主属性* flower = g.spawn("Obj_向日葵", {-3, row_y(3), 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 5; });
+  Data_单位主属性* mush = g.spawn("Obj_阳光菇", {-1, row_y(3), 0}, 1, awake);
+  g.spawn("Obj_宅宅萝卜", {1, row_y(3), 0});
   g.f.seconds(2);
   EXPECT_EQ(flower->攻击_间隔, 5);
   auto* grow = mush->game_object().get_component<AI_阳光菇ai>();
@@ -129,10 +129,10 @@ TEST(SunProducers, NoSunRuleHoldsCooldownsAndGrowth) {
 
 TEST(SunProducers, TwinBuffsTheOtherSunflowersOfItsCamp) {
   Garden g;
-  Data_单位主属性* twin = g.ready("Obj_双子向日葵", {-4, kRow1, 0});
-  Data_单位主属性* friendly = g.spawn("Obj_向日葵", {4, kRow3, 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 0; });
-  Data_单位主属性* enemy = g.spawn("Obj_向日葵", {6, kRow3, 0}, 2, [](Data_单位主属性& d) { d.攻击_间隔 = 0; });
-  Data_单位主属性* pea = g.spawn("Obj_豌豆射手", {0, kRow1, 0});
+  Data_单位主属性* twin = g.ready("Obj_双子向日葵", {-4, row_y(1), 0});
+  Data_单位主属性* friendly = g.spawn("Obj_向日葵", {4, row_y(3), 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 0; });
+  Data_单位主属性* enemy = g.spawn("Obj_向日葵", {6, row_y(3), 0}, 2, [](Data_单位主属性& d) { d.攻击_间隔 = 0; });
+  Data_单位主属性* pea = g.spawn("Obj_豌豆射手", {0, row_y(1), 0});
   g.f.seconds(1.2f);
   EXPECT_GT(friendly->状态_双子向日葵BUFF, 10) << "any row, any distance";
   EXPECT_LE(enemy->状态_双子向日葵BUFF, 0);
@@ -142,8 +142,8 @@ TEST(SunProducers, TwinBuffsTheOtherSunflowersOfItsCamp) {
 
 TEST(SunProducers, SunMushroomSleepsByDayAndGrowsTwice) {
   Garden g;
-  Data_单位主属性* asleep = g.spawn("Obj_阳光菇", {-3, kRow3, 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 3; });
-  Data_单位主属性* m = g.spawn("Obj_阳光菇", {0, kRow3, 0}, 1, awake);
+  Data_单位主属性* asleep = g.spawn("Obj_阳光菇", {-3, row_y(3), 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 3; });
+  Data_单位主属性* m = g.spawn("Obj_阳光菇", {0, row_y(3), 0}, 1, awake);
   auto* ai = m->game_object().get_component<AI_阳光菇ai>();
   g.f.frames(1);
   EXPECT_EQ(asleep->状态机_状态, "sj");
@@ -169,7 +169,7 @@ TEST(SunProducers, SunMushroomSleepsByDayAndGrowsTwice) {
 
 TEST(SunProducers, SunMushroomGrowsByGameTime) {
   Garden g;
-  Data_单位主属性* m = g.spawn("Obj_阳光菇", {0, kRow3, 0}, 1, awake);
+  Data_单位主属性* m = g.spawn("Obj_阳光菇", {0, row_y(3), 0}, 1, awake);
   auto* ai = m->game_object().get_component<AI_阳光菇ai>();
   g.f.frames(1);
   m->状态机_状态 = "cz";
@@ -188,21 +188,21 @@ TEST(SunProducers, BurstSunflowerPaceLookAndBlast) {
     SCOPED_TRACE(day);
     Garden g;
     g.gm->游戏属性_白天 = day;
-    Data_单位主属性* b = g.spawn("Obj_燃爆向日葵", {0, kRow3, 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 0; });
+    Data_单位主属性* b = g.spawn("Obj_燃爆向日葵", {0, row_y(3), 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 0; });
     g.f.seconds(2);
     EXPECT_NEAR(b->攻击_间隔, day ? 2.f : 1.5f, 0.05f) << "three quarters by night";
   }
 
   Garden g;
-  Data_单位主属性* b = g.spawn("Obj_燃爆向日葵", {0, kRow3, 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 0; });
+  Data_单位主属性* b = g.spawn("Obj_燃爆向日葵", {0, row_y(3), 0}, 1, [](Data_单位主属性& d) { d.攻击_间隔 = 0; });
   auto* ai = b->game_object().get_component<AI_燃爆向日葵ai>();
   ai->次数 = 2;
   g.f.frames(2);
   EXPECT_EQ(b->状态机_状态, "stand_bz") << "two suns or fewer left";
 
-  const hr::Ref<Data_单位主属性> ally(g.spawn("Obj_测试单位", {1, kRow3, 0}, 1));
-  const hr::Ref<Data_单位主属性> far_ally(g.spawn("Obj_测试单位", {5, kRow3, 0}, 1));
-  const hr::Ref<Data_单位主属性> enemy(g.spawn("Obj_测试单位", {-1, kRow3, 0}, 2));
+  const hr::Ref<Data_单位主属性> ally(g.spawn("Obj_测试单位", {1, row_y(3), 0}, 1));
+  const hr::Ref<Data_单位主属性> far_ally(g.spawn("Obj_测试单位", {5, row_y(3), 0}, 1));
+  const hr::Ref<Data_单位主属性> enemy(g.spawn("Obj_测试单位", {-1, row_y(3), 0}, 2));
   const hr::Ref<Data_单位主属性> self(b);
   g.f.frames(5);
   // A spark of fire is enough.
@@ -218,10 +218,10 @@ TEST(SunProducers, BurstSunflowerPaceLookAndBlast) {
 
 TEST(SunProducers, RadishPowersUpOnlyItsFirstFinishingEater) {
   Garden g;
-  Data_单位主属性* r = g.spawn("Obj_宅宅萝卜", {0, kRow3, 0});
+  Data_单位主属性* r = g.spawn("Obj_宅宅萝卜", {0, row_y(3), 0});
   const hr::Ref<Data_单位主属性> radish(r);
-  Data_单位主属性* a = g.spawn("Obj_测试单位", {1, kRow3, 0}, 2);
-  Data_单位主属性* b = g.spawn("Obj_测试单位", {1.2f, kRow3, 0}, 2);
+  Data_单位主属性* a = g.spawn("Obj_测试单位", {1, row_y(3), 0}, 2);
+  Data_单位主属性* b = g.spawn("Obj_测试单位", {1.2f, row_y(3), 0}, 2);
   g.f.frames(2);
   const auto bite = [&](Data_单位主属性* who, float dmg) {
     输出::输出_伤害(&who->game_object(), &r->game_object(), dmg, 伤害_攻击类型::切割, 伤害_属性类型::物理,
@@ -241,7 +241,7 @@ TEST(SunProducers, RadishPowersUpOnlyItsFirstFinishingEater) {
 
 TEST(SunProducers, RestoredRadishGivesNoSun) {
   Garden g;
-  g.spawn("Obj_宅宅萝卜", {0, kRow3, 0}, 1, [](Data_单位主属性& d) { d.无尽创建 = true; });
+  g.spawn("Obj_宅宅萝卜", {0, row_y(3), 0}, 1, [](Data_单位主属性& d) { d.无尽创建 = true; });
   g.f.seconds(1);
   EXPECT_TRUE(g.suns().empty());
 }

@@ -7,6 +7,7 @@
 #include "core/Mannger_游戏管理器.h"
 #include "core/输出.h"
 #include "level/Mannger_UI管理器.h"
+#include "level/cards/Data_卡牌属性.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -134,6 +135,23 @@ bool Data_卡槽::判断_可支付() const {
 }
 
 // ---- creation and the per-frame step ------------------------------------------------------
+
+void Data_卡槽::on_load() { 读取卡牌属性(); }
+
+// A kind's price and cooldowns live on its own template (Data_卡牌属性). A locked card keeps its
+// price fields: they count the bite kills that unlock it. Cards without a kind's values (the
+// shovel, an empty frame) keep what their own template says.
+void Data_卡槽::读取卡牌属性() {
+  const hr::GameObject* o = 资源_单位.get();
+  const Data_卡牌属性* k = o ? o->get_component<Data_卡牌属性>() : nullptr;
+  if (!k) return;
+  冷却_上限值 = k->冷却_上限值;
+  冷却_默认上限值 = k->冷却_默认上限值;
+  if (无法使用) return;
+  资源_初始价格 = 资源_价格 = k->资源_价格;
+  if (!资源_信息文字.empty()) 资源_信息文字 += '\n';
+  资源_信息文字 += "花费：" + std::to_string(资源_价格);
+}
 
 void Data_卡槽::on_create() {
   const Data_单位主属性* u = 单位数据();

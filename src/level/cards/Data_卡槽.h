@@ -68,12 +68,14 @@ class Data_卡槽 : public hr::Component {
   // The unit record of 资源_单位's prototype, if it has one.
   Data_单位主属性* 单位数据() const;
 
+  void on_load() override;  // takes the kind's price and cooldowns from its template
   void on_create() override;
   void update() override;
 
   static std::vector<std::string> 默认隐藏名();
 
  private:
+  void 读取卡牌属性();
   void 行动_价格();
   void 行动_冷却();
   void 行动_显示();

@@ -41,9 +41,13 @@ class Data_图鉴主属性 : public hr::Component {
   hr::Ref<hr::Image> 显示图片;  // the entry's own thumbnail
   std::string 资源_图片;         // the unit's picture (art name)
   std::string 资源_文字属性, 资源_文字简介, 资源_文字抗性, 资源_文字描述;
+  // The kind's unit template: when set, 资源_文字属性 is written from it at load (price,
+  // hit points, damage), so the entry never restates a value the template holds.
+  hr::ObjectHandle 资源_单位;
 
   // The entry's button: it becomes the manager's chosen entry (the button then calls 更新图鉴).
   void 按下();
 
+  void on_load() override;
   void update() override;
 };

@@ -69,9 +69,8 @@ void AI_双子向日葵ai::生产_阳光() {
   auto* gm = Mannger_游戏管理器::GetMannger;
   if (!gm) return;
   // Copied first: a status may change what the rows hold.
-  std::vector<hr::Ref<Data_单位主属性>> all;
-  for (int row = 1; row <= 6; ++row)
-    if (const auto* list = gm->单位集_获取(row)) all.insert(all.end(), list->begin(), list->end());
+  static Mannger_游戏管理器::单位集 all;
+  gm->单位集_收集全部(all);
   for (const auto& ref : all)
     if (Data_单位主属性* u = ref.get(); u && 判断_目标判断_范围(*u))
       输出::输出_状态(&u->game_object(), "双子向日葵BUFF", 12);

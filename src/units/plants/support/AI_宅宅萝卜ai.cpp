@@ -2,6 +2,7 @@
 #include "units/plants/support/AI_宅宅萝卜ai.h"
 
 #include "core/Mannger_游戏管理器.h"
+#include "core/输出.h"
 #include "core/枚举.h"
 #include "level/Mannger_UI管理器.h"
 #include "platform/engine.h"
@@ -52,8 +53,9 @@ bool AI_宅宅萝卜ai::判断_动画速度(std::string_view 状态, float& 时�
 void AI_宅宅萝卜ai::事件响应_伤害(const hr::Value& 消息) {
   Data_单位主属性* d = 数据();
   // Only a bite that finds it finished counts; the unit record has handled the same bite first.
-  if (!d || 被吃掉 || 消息[3].as_int(-1) != static_cast<int>(伤害_弹药类型::啃食近战) || d->生命值_当前值 > 0) return;
-  const hr::GameObject* attacker = 消息[5].as_object().get();
+  const 伤害消息 m(消息);
+  if (!d || 被吃掉 || m.弹药类型() != 伤害_弹药类型::啃食近战 || d->生命值_当前值 > 0) return;
+  const hr::GameObject* attacker = m.攻击者().get();
   Data_单位主属性* eater = attacker ? attacker->get_component<Data_单位主属性>() : nullptr;
   if (!eater) return;
   eater->状态_吃了宅宅萝卜 = 1;

@@ -1,9 +1,6 @@
 // The burst sunflower.
 #include "units/plants/support/AI_燃爆向日葵ai.h"
 
-#include <cmath>
-#include <vector>
-
 #include "core/Mannger_游戏管理器.h"
 #include "core/Mannger_镜头管理器.h"
 #include "core/枚举.h"
@@ -53,7 +50,7 @@ bool AI_燃爆向日葵ai::判断_动画速度(std::string_view 状态, float& �
 
 void AI_燃爆向日葵ai::事件响应_伤害(const hr::Value& 消息) {
   Data_单位主属性* d = 数据();
-  if (d && 消息[2].as_int(-1) == static_cast<int>(伤害_属性类型::火焰)) d->生命值_当前值 = 0;
+  if (d && 伤害消息(消息).属性类型() == 伤害_属性类型::火焰) d->生命值_当前值 = 0;
 }
 
 void AI_燃爆向日葵ai::响应_事件响应(std::string_view 事件) {
@@ -74,33 +71,22 @@ void AI_燃爆向日葵ai::生产_阳光() {
   --次数;
 }
 
-bool AI_燃爆向日葵ai::判断_目标判断(const Data_单位主属性& u) {
+// The death blast: its own camp, within reach along x, over its row and the two beside it.
+范围伤害 AI_燃爆向日葵ai::爆炸() const {
   const Data_单位主属性& d = *数据();
-  const auto c = u.判断_碰撞类型;
-  const bool reachable = c >= 单位_碰撞类型::地面 && c <= 单位_碰撞类型::飞行 && c != 单位_碰撞类型::地底;
-  const float dx = std::abs(u.game_object().position().x - game_object().position().x);
-  return u.生命值_当前值 > 0 && u.判断_阵营 == d.判断_阵营 && !u.特性_无法被单位检测 && reachable &&
-         dx - u.判断_厚度 <= d.攻击_范围 * d.属性修正_尺寸;
+  范围伤害 b;
+  b.范围 = {.行 = d.判断_行, .行距 = 1, .中心 = game_object().position(), .距离 = d.攻击_范围 * d.属性修正_尺寸};
+  b.阵营 = d.判断_阵营;
+  b.目标 = 范围_目标::己方;
+  b.伤害值 = d.攻击_伤害值 * d.属性修正_伤害值;
+  return b;
 }
 
+bool AI_燃爆向日葵ai::判断_目标判断(const Data_单位主属性& u) { return 数据() && 爆炸().判断_目标(u); }
+
 void AI_燃爆向日葵ai::死亡爆炸() {
-  Data_单位主属性* d = 数据();
-  if (!d) return;
+  if (!数据()) return;
   if (auto* cam = Mannger_镜头管理器::GetMannger) cam->震动(0.2f);
   随机音效(音效_死亡);
-  auto* gm = Mannger_游戏管理器::GetMannger;
-  if (!gm) return;
-  std::vector<hr::Ref<Data_单位主属性>> hit;
-  for (int row : {d->判断_行, d->判断_行 + 1, d->判断_行 - 1})
-    if (const auto* list = gm->单位集_获取(row)) hit.insert(hit.end(), list->begin(), list->end());
-  const float dmg = d->攻击_伤害值 * d->属性修正_伤害值;
-  hr::GameObject* self = &game_object();
-  for (const auto& ref : hit) {
-    Data_单位主属性* u = ref.get();
-    if (!u || !判断_目标判断(*u)) continue;
-    hr::GameObject* o = &u->game_object();
-    输出::输出_防具伤害(self, o, dmg, 伤害_攻击类型::爆炸, 伤害_属性类型::物理, 伤害_弹药类型::范围伤害);
-    输出::输出_伤害(self, o, dmg, 伤害_攻击类型::爆炸, 伤害_属性类型::物理, 伤害_弹药类型::范围伤害, true);
-    输出::输出_状态(o, "受伤", 0.1f);
-  }
+  输出::输出_范围伤害(&game_object(), 爆炸());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/输出.h"
 #include "platform/value.h"
 #include "units/plants/support/AI_向日葵ai.h"
 
@@ -31,4 +32,7 @@ class AI_燃爆向日葵ai final : public AI_向日葵ai {
   void 响应_事件响应(std::string_view 事件) override;  // "DEATH_ATTACK"
   void 事件_攻击结束() override;   // bursts once 次数 is spent
   void 生产_阳光() override;       // one sun of 50, then 次数 − 1
+
+ private:
+  范围伤害 爆炸() const;
 };

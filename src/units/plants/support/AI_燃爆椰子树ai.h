@@ -16,7 +16,7 @@ class AI_燃爆椰子树ai : public AI_豌豆射手ai {
 
   // One coconut goes off at once: the camera jolts and the enemies around the tree, in its row
   // and the rows beside it, take the tree's blast damage (攻击_伤害值 × 属性修正_伤害值, within
-  // 攻击_范围 × 属性修正_尺寸 across).
+  // 攻击_范围 × 属性修正_尺寸 across, less their thickness; nothing underground or undetectable).
   void 椰子爆炸();
 
  protected:
