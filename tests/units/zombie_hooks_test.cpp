@@ -71,7 +71,7 @@ struct Lawn : hr::test::TestLawn {
       proto = engine.assets().build_prototype(def, "test variant", "Obj_测试变体僵尸");
     }
     hr::GameObject* o = engine.instantiate(proto);
-    o->set_position({x, kRowY[3], 0});
+    o->set_position({x, row_y(3), 0});
     o->get_component<Data_单位主属性>()->判断_前进方向 = -1;
     return o->get_component<测试变体僵尸ai>();
   }

@@ -194,14 +194,14 @@ TEST(ZombieAnimation, AnArmatureOnTheUnitsOwnObjectLeavesTheUnitInPlace) {
     if (c["type"] == "Data_单位主属性") c["Data_Arm"] = {{"ref", ""}};
   const ObjectHandle proto = f.engine.assets().build_prototype(def, "test zombie", "Obj_测试根骨架僵尸");
   GameObject* o = f.engine.instantiate(proto);
-  o->set_position({5, Lawn::kRowY[3], 0});
+  o->set_position({5, Lawn::row_y(3), 0});
   auto* d = o->get_component<Data_单位主属性>();
   d->判断_前进方向 = -1;
   d->判断_高度 = 0.5f;
   f.frames(3);
   ASSERT_NE(d->Data_Arm.get(), nullptr);
   EXPECT_NEAR(o->position().x, 5, 0.05f);
-  EXPECT_FLOAT_EQ(o->position().y, Lawn::kRowY[3]);
+  EXPECT_FLOAT_EQ(o->position().y, Lawn::row_y(3));
 }
 
 }  // namespace
