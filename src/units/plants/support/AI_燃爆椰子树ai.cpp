@@ -37,3 +37,10 @@ void AI_燃爆椰子树ai::椰子爆炸() {
     输出::输出_状态(&u->game_object(), "受伤", 0.1f);
   }
 }
+
+void AI_燃爆椰子树ai::种植叠加(hr::GameObject& 单位) {
+  auto* 树 = 单位.get_component<AI_燃爆椰子树ai>();
+  if (!树) return;
+  if (树->椰子 >= 1) 树->椰子爆炸();
+  if (树->椰子 <= 2) 树->椰子 += 1;
+}
