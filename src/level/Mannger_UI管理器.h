@@ -90,7 +90,7 @@ class Mannger_UI管理器 : public 关卡状态 {
   int 卡牌框数 = 6;      // card frames made per camp
   float 状态判断间隔 = 0;  // engine time of the next "冰花" scan
 
-  // ---- two-player state read by cards and cells ----
+  // ---- two-player state read by the cards ----
   bool 已准备 = false;
   bool 阵营1已准备 = false, 阵营2已准备 = false;  // the camp's cards ignore taps
   hr::ObjectHandle UI_PVP卡槽选择框1;  // the card cursors

@@ -1,6 +1,8 @@
 // What the game writes into the headless runner's traces, and scripted spawns.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -80,6 +82,19 @@ TEST(RunnerHooks, SpawnSetsOnlyWhatTheScriptGives) {
     EXPECT_EQ(u->判断_阵营, c.want_camp);
     EXPECT_EQ(u->判断_前进方向, c.want_facing);
   }
+}
+
+TEST(RunnerHooks, ASpawnLineWithoutCampOrFacingLeavesThemUnset) {
+  const std::string file = ::testing::TempDir() + "spawn_defaults.jsonl";
+  std::ofstream(file) << "{\"t\":0.1,\"spawn\":\"Obj_豌豆射手\",\"at\":[1,2]}\n"
+                      << "{\"t\":0.2,\"spawn\":\"Obj_豌豆射手\",\"at\":[1,2],\"camp\":2,\"facing\":-1}\n";
+  const std::vector<ScriptAction> script = parse_script(file);
+  ASSERT_EQ(script.size(), 2u);
+  EXPECT_FALSE(script[0].camp.has_value());
+  EXPECT_FALSE(script[0].facing.has_value());
+  EXPECT_EQ(script[1].camp, 2);
+  EXPECT_EQ(script[1].facing, -1);
+  std::remove(file.c_str());
 }
 
 TEST(RunnerHooks, HeaderListsTheCellsByRowAndColumn) {
