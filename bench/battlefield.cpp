@@ -6,7 +6,7 @@
 
 #include "app/registry.h"
 #include "core/Data_单位主属性.h"
-#include "core/runner_hooks.h"
+#include "app/runner_hooks.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 

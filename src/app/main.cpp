@@ -1,8 +1,8 @@
 // Hedgerow: the game's entry point.
 #include "app/runner.h"
-#include "core/runner_hooks.h"
+#include "app/runner_hooks.h"
 
 int main(int argc, char** argv) {
-  install_core_runner_hooks();
+  install_game_runner_hooks();
   return hr::run_main(argc, argv);
 }

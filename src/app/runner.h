@@ -39,8 +39,8 @@ struct ScriptAction {
   Kind kind = Kind::Click;
   std::string target;  // object name, key name or template name
   Vec2 at;
-  int camp = 2;
-  int facing = -1;
+  std::optional<int> camp;    // spawn: absent keeps the template's own camp
+  std::optional<int> facing;  // spawn: absent keeps the template's own facing
   int line = 0;
   std::string source;  // the line as written, for the trace
 };
@@ -52,8 +52,9 @@ std::vector<ScriptAction> parse_script(const std::string& file);
 struct RunnerHooks {
   std::function<void(Engine&, nlohmann::json& header)> describe_scene;
   std::function<void(Engine&, nlohmann::json& moment)> describe_moment;
-  // Gives a spawned object its camp and facing before its creation step.
-  std::function<void(GameObject& spawned, int camp, int facing)> prepare_spawn;
+  // Gives a spawned object the camp and facing the script names, before its creation step;
+  // an absent one stays as the template has it.
+  std::function<void(GameObject& spawned, std::optional<int> camp, std::optional<int> facing)> prepare_spawn;
   // Presses a button (by object name); false when there is none to press.
   std::function<bool(Engine&, const std::string& name)> click;
 };

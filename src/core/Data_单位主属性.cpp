@@ -7,8 +7,8 @@
 
 #include "core/Mannger_游戏管理器.h"
 #include "core/markers/TX_状态标记.h"
+#include "core/关卡状态.h"
 #include "core/输出.h"
-#include "level/Mannger_UI管理器.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -310,8 +310,8 @@ void Data_单位主属性::update() {
 
   if (生命值_当前值 <= 0) {
     状态_大蒜晕眩 = 0;
-    auto* ui = Mannger_UI管理器::GetMannger;
-    if (!m_已离场 && ui && ui->挑战关卡标签 == "蘑菇派对" && 判断_占据格子 && 种植判断_普通 && 标签 != "小喷菇" &&
+    auto* 关卡 = 关卡状态::当前;
+    if (!m_已离场 && 关卡 && 关卡->挑战关卡标签 == "蘑菇派对" && 判断_占据格子 && 种植判断_普通 && 标签 != "小喷菇" &&
         移动_移动速度 <= 0) {
       const hr::Vec3 p = go.position();
       if (hr::GameObject* 新 = hr::engine().instantiate("Obj_小喷菇")) {
@@ -374,7 +374,7 @@ void Data_单位主属性::late_update() {
 }
 
 void Data_单位主属性::on_destroy() {
-  if (auto* ui = Mannger_UI管理器::GetMannger) {
+  if (auto* ui = 关卡状态::当前) {
     if (判断_占据格子) {
       if (ui->阵营1大锅 && 判断_阵营 == 2) ui->资源_阳光 += 20;
       if (ui->阵营2大锅 && 判断_阵营 == 1) ui->资源_阳光2 += 20;

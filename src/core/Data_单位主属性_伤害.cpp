@@ -6,14 +6,9 @@
 
 #include "core/Data_单位主属性.h"
 #include "core/输出.h"
-#include "level/Mannger_UI管理器.h"
+#include "core/关卡状态.h"
 #include "platform/engine.h"
 #include "platform/object.h"
-
-#if __has_include("level/Data_卡槽.h")
-#include "level/Data_卡槽.h"
-#define HEDGEROW_HAS_CARDS 1
-#endif
 
 namespace {
 
@@ -71,40 +66,12 @@ bool 是前端弹药(弹药 M) {
   return M == 弹药::啃食近战 || M == 弹药::常规近战 || M == 弹药::直线弹药 || M == 弹药::特殊弹药;
 }
 
-#ifdef HEDGEROW_HAS_CARDS
-const std::string* 单位标签(const hr::ObjectHandle& h) {
-  if (auto* o = hr::engine().resolve(h))
-    if (auto* u = o->get_component<Data_单位主属性>()) return &u->标签;
-  return nullptr;
-}
-template <class T>
-const std::string* 单位标签(const hr::Ref<T>& r) {
-  return 单位标签(r.object());
-}
-
-// One bite kill for every locked 霸王蕉 card of the bar; the twentieth unlocks it at 300.
-void 霸王蕉_计数(const std::vector<hr::ObjectHandle>& 卡牌框集) {
-  for (const hr::ObjectHandle& h : 卡牌框集) {
-    auto* o = hr::engine().resolve(h);
-    auto* 卡 = o ? o->get_component<Data_卡槽>() : nullptr;
-    if (!卡 || !卡->无法使用) continue;
-    const std::string* 标签 = 单位标签(卡->资源_单位);
-    if (!标签 || *标签 != "霸王蕉") continue;
-    卡->资源_初始价格 += 1;
-    if (卡->资源_初始价格 >= 20) {
-      卡->资源_初始价格 = 300;
-      卡->资源_图像 = 卡->资源_图像2;
-      卡->无法使用 = false;
-    }
-  }
-}
-#endif
 
 // In the splitting challenge a finished zombie comes apart into two smaller ones near a random
 // cell of the rows around it; checked after every hit, whichever way the hit went.
 void 病毒性扩散(Data_单位主属性& 单位) {
-  const auto* ui = Mannger_UI管理器::GetMannger;
-  if (!ui || ui->挑战关卡标签 != "病毒性扩散") return;
+  const auto* 关卡 = 关卡状态::当前;
+  if (!关卡 || 关卡->挑战关卡标签 != "病毒性扩散") return;
   if (单位.判断_阵营 != 2 || 单位.标签 == "普通小鬼" || 单位.生命值_当前值 > 单位.生命值_临界值) return;
 
   hr::Engine& e = hr::engine();
@@ -234,9 +201,12 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
   // A unit eaten to its threshold counts once for the other camp's 霸王蕉 cards.
   if (生命值_当前值 <= 生命值_临界值 && M == 弹药::啃食近战 && !判断_已死亡) {
     判断_已死亡 = true;
-#ifdef HEDGEROW_HAS_CARDS
-    if (auto* ui = Mannger_UI管理器::GetMannger) 霸王蕉_计数(判断_阵营 == 1 ? ui->UI_卡牌框集2 : ui->UI_卡牌框集);
-#endif
+    // The cards keep the count: each answers for itself whether it is a locked 霸王蕉.
+    if (auto* 关卡 = 关卡状态::当前) {
+      hr::Engine& e = hr::engine();
+      for (hr::ObjectHandle h : 判断_阵营 == 1 ? 关卡->UI_卡牌框集2 : 关卡->UI_卡牌框集)
+        if (hr::GameObject* 卡 = e.resolve(h)) e.send_message(*卡, "霸王蕉_击杀计数");
+    }
   }
 
   // The pharaoh keeps its allies standing on one hit point.

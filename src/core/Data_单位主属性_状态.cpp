@@ -8,7 +8,7 @@
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "core/输出.h"
-#include "level/Mannger_UI管理器.h"
+#include "core/关卡状态.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 #include "platform/render_components.h"
@@ -110,7 +110,7 @@ void Data_单位主属性::定义_状态定义() {
   }
 
   const float dt = hr::engine().delta_time() * Mannger_游戏管理器::当前游戏速度();
-  const auto* ui = Mannger_UI管理器::GetMannger;
+  const auto* ui = 关卡状态::当前;
 
   float& M = 属性修正_移动速度;
   float& A = 属性修正_攻击速度;

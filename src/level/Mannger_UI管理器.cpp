@@ -16,9 +16,13 @@ Mannger_UI管理器::~Mannger_UI管理器() {
   if (GetMannger == this) GetMannger = nullptr;
 }
 
-void Mannger_UI管理器::on_load() { GetMannger = this; }
+void Mannger_UI管理器::on_load() {
+  关卡状态::on_load();
+  GetMannger = this;
+}
 
 void Mannger_UI管理器::on_destroy() {
+  关卡状态::on_destroy();
   if (GetMannger == this) GetMannger = nullptr;
 }
 
@@ -48,12 +52,6 @@ bool frames_full(const std::vector<hr::ObjectHandle>& frames) {
 }
 
 }  // namespace
-
-void Mannger_UI管理器::播放音效(const std::vector<std::string>& clips) {
-  if (clips.empty()) return;
-  const int i = hr::engine().random().range_int(0, static_cast<int>(clips.size()));
-  输出::输出_音效(clips[static_cast<size_t>(i)]);
-}
 
 void Mannger_UI管理器::update() {
   auto& e = hr::engine();

@@ -1,10 +1,11 @@
-// The battle's shared level state and controls: level preparation, modes, currencies, selected
+// The battle's level state and controls: level preparation, modes, currencies, selected
 // cards, pause and speed, the start buttons, defeat and the panels, and the two-player results.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/关卡状态.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/object.h"
@@ -12,35 +13,18 @@
 
 class Data_刷怪器;
 
-class Mannger_UI管理器 : public hr::Component {
-  HR_COMPONENT(Mannger_UI管理器, hr::Component)
+class Mannger_UI管理器 : public 关卡状态 {
+  HR_COMPONENT(Mannger_UI管理器, 关卡状态)
  public:
   static void reflect(hr::TypeBuilder<Mannger_UI管理器>& b) {
-    HR_FIELD(b, 模式_PVP);
     HR_FIELD(b, 无尽模式);
-    HR_FIELD(b, 沙盒模式);
     HR_FIELD(b, 模式_随机关卡);
-    HR_FIELD(b, 挑战关卡标签);
     HR_FIELD(b, 开始战斗);
-    HR_FIELD(b, 游戏结束);
     HR_FIELD(b, 卡牌框数);
     HR_FIELD(b, 状态判断间隔);
-    HR_FIELD(b, 状态_冰花);
-    HR_FIELD(b, 资源_阳光);
-    HR_FIELD(b, 资源_阳光2);
-    HR_FIELD(b, 全局_当前选择卡槽);
-    HR_FIELD(b, 全局_当前选择卡槽2);
-    HR_FIELD(b, UI_卡牌框集);
-    HR_FIELD(b, UI_卡牌框集2);
-    HR_FIELD(b, 阵营1大锅);
-    HR_FIELD(b, 阵营2大锅);
-    HR_FIELD(b, 阵营1Z科技保险公司);
-    HR_FIELD(b, 阵营2Z科技保险公司);
     HR_FIELD(b, 已准备);
     HR_FIELD(b, 阵营1已准备);
     HR_FIELD(b, 阵营2已准备);
-    HR_FIELD(b, 阵营1准备充分);
-    HR_FIELD(b, 阵营2准备充分);
     HR_FIELD(b, UI_PVP卡槽选择框1);
     HR_FIELD(b, UI_PVP卡槽选择框2);
     HR_FIELD(b, 物体_卡牌框);
@@ -52,8 +36,6 @@ class Mannger_UI管理器 : public hr::Component {
     HR_FIELD(b, 卡槽图像_紫卡);
     HR_FIELD(b, UI_总选卡框);
     HR_FIELD(b, UI_总选卡框2);
-    HR_FIELD(b, UI_卡牌框);
-    HR_FIELD(b, UI_卡牌框2);
     HR_FIELD(b, UI_选择卡牌框);
     HR_FIELD(b, UI_选卡信息图像);
     HR_FIELD(b, UI_选卡信息文字);
@@ -79,33 +61,6 @@ class Mannger_UI管理器 : public hr::Component {
     HR_FIELD(b, 暂停菜单_音效);
     HR_FIELD(b, UI_阳光框);
     HR_FIELD(b, UI_阳光框2);
-    HR_FIELD(b, 沙盒数据栏_生命值);
-    HR_FIELD(b, 沙盒数据栏_临界值);
-    HR_FIELD(b, 沙盒数据栏_防具值);
-    HR_FIELD(b, 沙盒数据栏_攻击力);
-    HR_FIELD(b, 沙盒数据栏_移动速度);
-    HR_FIELD(b, 沙盒数据栏_攻击范围);
-    HR_FIELD(b, 沙盒数据栏_尺寸);
-    HR_FIELD(b, 沙盒数据栏_移动动画);
-    HR_FIELD(b, 沙盒数据栏_攻击动画);
-    HR_FIELD(b, 沙盒数据_阵营);
-    HR_FIELD(b, 沙盒数据_方向);
-    HR_FIELD(b, 沙盒数据_生命值);
-    HR_FIELD(b, 沙盒数据_临界值);
-    HR_FIELD(b, 沙盒数据_防具值);
-    HR_FIELD(b, 沙盒数据_攻击力);
-    HR_FIELD(b, 沙盒数据_移动速度);
-    HR_FIELD(b, 沙盒数据_移动动画);
-    HR_FIELD(b, 沙盒数据_攻击动画);
-    HR_FIELD(b, 沙盒数据_攻击范围);
-    HR_FIELD(b, 沙盒数据_尺寸);
-    HR_FIELD(b, 沙盒数据_无法移动);
-    HR_FIELD(b, 沙盒数据_无法攻击);
-    HR_FIELD(b, 沙盒数据_植物叠加);
-    HR_FIELD(b, 沙盒数据_无敌);
-    HR_FIELD(b, 音效_种植植物);
-    HR_FIELD(b, 音效_种植植物_水中);
-    HR_FIELD(b, 音效_铲子);
     HR_FIELD(b, 音效_错误);
     HR_FIELD(b, 音效_选取卡槽);
     HR_FIELD(b, 音效_游戏胜利);
@@ -127,33 +82,17 @@ class Mannger_UI管理器 : public hr::Component {
   // without one (and unit tests) read nullptr instead of a manager of a scene that is gone.
   inline static Mannger_UI管理器* GetMannger = nullptr;
 
-  // ---- modes and battle state ----
-  bool 模式_PVP = false;
+  // ---- modes and battle state (the modes, currencies and cards the battle core reads are in
+  // 关卡状态) ----
   bool 无尽模式 = false;
-  bool 沙盒模式 = false;
   bool 模式_随机关卡 = false;  // card frames are made even without a card bar
-  std::string 挑战关卡标签;  // "黄金时间", "病毒性扩散", "蘑菇派对" or empty
   bool 开始战斗 = false;
-  bool 游戏结束 = false;  // pause and speed-up do nothing once set
   int 卡牌框数 = 6;      // card frames made per camp
   float 状态判断间隔 = 0;  // engine time of the next "冰花" scan
-  bool 状态_冰花 = false;
 
-  // ---- currencies and cards of camps 1 and 2 ----
-  int 资源_阳光 = 0;
-  int 资源_阳光2 = 0;
-  // Card objects (each carries a Data_卡槽); the frames of each bar in creation order.
-  hr::ObjectHandle 全局_当前选择卡槽;
-  hr::ObjectHandle 全局_当前选择卡槽2;
-  std::vector<hr::ObjectHandle> UI_卡牌框集;
-  std::vector<hr::ObjectHandle> UI_卡牌框集2;
-
-  // ---- two-player state read by cards and cells ----
+  // ---- two-player state read by the cards ----
   bool 已准备 = false;
   bool 阵营1已准备 = false, 阵营2已准备 = false;  // the camp's cards ignore taps
-  bool 阵营1准备充分 = false, 阵营2准备充分 = false;
-  bool 阵营1大锅 = false, 阵营2大锅 = false;
-  bool 阵营1Z科技保险公司 = false, 阵营2Z科技保险公司 = false;
   hr::ObjectHandle UI_PVP卡槽选择框1;  // the card cursors
   hr::ObjectHandle UI_PVP卡槽选择框2;
 
@@ -168,7 +107,6 @@ class Mannger_UI管理器 : public hr::Component {
 
   // ---- scene objects and widgets (each optional: an unset one is skipped) ----
   hr::ObjectHandle UI_总选卡框, UI_总选卡框2;  // card-selection panels
-  hr::ObjectHandle UI_卡牌框, UI_卡牌框2;      // card bars, parents of the frames
   hr::ObjectHandle UI_选择卡牌框;              // parent of camp 1's pool cards
   hr::Ref<hr::Image> UI_选卡信息图像, UI_选卡信息图像2;
   hr::Ref<hr::Text> UI_选卡信息文字, UI_选卡信息文字2;
@@ -190,21 +128,7 @@ class Mannger_UI管理器 : public hr::Component {
   hr::Ref<hr::Slider> 暂停菜单_音效;  // sound volume, kept under "音效量"
   hr::Ref<hr::Text> UI_阳光框, UI_阳光框2;  // currency counters
 
-  // Sandbox input fields a battle card fills with its unit's numbers when selected.
-  hr::Ref<hr::InputField> 沙盒数据栏_生命值, 沙盒数据栏_临界值, 沙盒数据栏_防具值, 沙盒数据栏_攻击力,
-      沙盒数据栏_移动速度, 沙盒数据栏_攻击范围, 沙盒数据栏_尺寸, 沙盒数据栏_移动动画, 沙盒数据栏_攻击动画;
-  // The sandbox values of the next unit placed; a cell copies a number only while its box holds text.
-  int 沙盒数据_阵营 = 1;
-  float 沙盒数据_方向 = 1;
-  float 沙盒数据_生命值 = 0, 沙盒数据_临界值 = 0, 沙盒数据_防具值 = 0, 沙盒数据_攻击力 = 0,
-        沙盒数据_移动速度 = 0, 沙盒数据_移动动画 = 1, 沙盒数据_攻击动画 = 1, 沙盒数据_攻击范围 = 0,
-        沙盒数据_尺寸 = 1;
-  bool 沙盒数据_无法移动 = false, 沙盒数据_无法攻击 = false, 沙盒数据_植物叠加 = false, 沙盒数据_无敌 = false;
-
   // ---- sounds: clip lists, one random clip played ----
-  std::vector<std::string> 音效_种植植物;
-  std::vector<std::string> 音效_种植植物_水中;
-  std::vector<std::string> 音效_铲子;
   std::vector<std::string> 音效_错误;
   std::vector<std::string> 音效_选取卡槽;
   std::vector<std::string> 音效_游戏胜利;
@@ -227,11 +151,6 @@ class Mannger_UI管理器 : public hr::Component {
   // Two-player results: the zombie side (camp 2) or the plant side (camp 1) wins.
   void PVP僵尸胜利();
   void PVP植物胜利();
-
-  // The camp's currency (camp 1: 资源_阳光, any other: 资源_阳光2).
-  int& 资源(int 阵营) { return 阵营 == 1 ? 资源_阳光 : 资源_阳光2; }
-  // Plays one random clip of the list (an empty list plays nothing).
-  static void 播放音效(const std::vector<std::string>& clips);
 
   void on_load() override;
   // Level preparation.

@@ -73,12 +73,15 @@ void Mannger_UI管理器::准备_关卡() {
   if (关卡.empty()) return;
   if (hr::Text* t = UI_关卡名称.get()) t->text = 无尽模式 ? "无尽模式" : 关卡;
 
+  // Without a parent for it the preview is skipped: at the scene root it would sit on the field.
   const std::string preview = "僵尸预览_" + 关卡;
-  if (!e.assets().has_template(preview)) {
-    hr::log_error("关卡 " + 关卡 + ": no zombie preview template " + preview);
-  } else if (hr::GameObject* p = e.instantiate(preview, UI_僵尸预览.get())) {
-    p->set_local_position({0, 0, 0});
-    p->set_local_scale({0.8f, 0.8f});
+  if (hr::GameObject* parent = UI_僵尸预览.get()) {
+    if (!e.assets().has_template(preview)) {
+      hr::log_error("关卡 " + 关卡 + ": no zombie preview template " + preview);
+    } else if (hr::GameObject* p = e.instantiate(preview, parent)) {
+      p->set_local_position({0, 0, 0});
+      p->set_local_scale({0.8f, 0.8f});
+    }
   }
 
   if (UI_刷怪器.get()) 准备_刷怪器(关卡);
@@ -118,8 +121,11 @@ void Mannger_UI管理器::准备_刷怪器(const std::string& 关卡) {
 }
 
 void Mannger_UI管理器::无尽关卡数量(float S, Data_刷怪器& D) {
+  // S is a whole number of tenths held in a float (2.1 is 2.0999999): a product that should be
+  // whole, such as 30 × 2.1, must not lose one to the representation before the fraction drops.
+  const double s = static_cast<double>(S) * (1 + 1e-6);
   for (std::vector<int>* list : D.一路数量())
-    for (int& n : *list) n = static_cast<int>(static_cast<float>(n) * S);
+    for (int& n : *list) n = static_cast<int>(std::floor(static_cast<double>(n) * s));
 }
 
 void Mannger_UI管理器::无尽读取数据() {
@@ -132,8 +138,10 @@ void Mannger_UI管理器::准备_无尽卡组() {
   hr::GameObject* pool = UI_选择卡牌框.get();
   if (!无尽模式 || !pool || settings.get_int("无尽模式_卡槽1", -1) == -1) return;
   const auto& children = pool->children();
+  // Only slot 1's test reads an absent slot as empty (-1); the replay reads absent slots as 0,
+  // the first pool card, as the endless rules have it.
   std::vector<int> saved;
-  for (int k = 1; k <= 9; ++k) saved.push_back(settings.get_int("无尽模式_卡槽" + std::to_string(k), -1));
+  for (int k = 1; k <= 9; ++k) saved.push_back(settings.get_int("无尽模式_卡槽" + std::to_string(k), 0));
   for (size_t i = 0; i < children.size(); ++i) {
     if (std::find(saved.begin(), saved.end(), static_cast<int>(i)) == saved.end()) continue;
     hr::log_info("1");

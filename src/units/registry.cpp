@@ -1,4 +1,6 @@
-// Unit behaviour components of every family folder, one sorted line per class.
+// Unit behaviour components of every family folder, one sorted line per class, and the actions
+// kinds take when a card is stacked on them.
+#include "core/cells/Data_地图格子.h"
 #include "platform/component.h"
 #include "units/plants/close/AI_蛇草ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
@@ -21,6 +23,9 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_蛇草ai>();
   r.add<AI_豌豆射手ai>();
   r.add<AI_阳光菇ai>();
+
+  Data_地图格子::注册叠加动作("燃爆椰子树", &AI_燃爆椰子树ai::种植叠加);
+  Data_地图格子::注册叠加动作("蛇草", &AI_蛇草ai::种植叠加);
 }
 
 }  // namespace hr

@@ -368,8 +368,8 @@ class 复仇记录 : public hr::Component {
   HR_COMPONENT(复仇记录, hr::Component)
  public:
   static void reflect(hr::TypeBuilder<复仇记录>& b) { b.method("复仇菇攻击", &复仇记录::复仇菇攻击); }
-  int calls = 0;
-  void 复仇菇攻击(const hr::Value&) { ++calls; }
+  int* calls = nullptr;  // outlives the mushroom, which may be gone when the test reads it
+  void 复仇菇攻击(const hr::Value&) { ++*calls; }
 };
 
 TEST(UnitRules, AFallenMushroomWakesTheRevengeMushroomsOfItsRow) {
@@ -380,6 +380,7 @@ TEST(UnitRules, AFallenMushroomWakesTheRevengeMushroomsOfItsRow) {
     const char* kind;
     const char* state;
     int calls;
+    bool avenger_going = false;  // the revenge mushroom is destroyed in the same frame
   };
   const Row rows[] = {
       {"standing", true, 2, "复仇菇", "stand", 1},
@@ -388,6 +389,7 @@ TEST(UnitRules, AFallenMushroomWakesTheRevengeMushroomsOfItsRow) {
       {"another kind", true, 2, "豌豆射手", "stand", 0},
       {"another row", true, 3, "复仇菇", "stand", 0},
       {"the fallen one is no mushroom", false, 2, "复仇菇", "stand", 0},
+      {"going in the same frame", true, 2, "复仇菇", "stand", 0, true},
   };
   for (const Row& r : rows) {
     UnitWorld w;
@@ -398,11 +400,13 @@ TEST(UnitRules, AFallenMushroomWakesTheRevengeMushroomsOfItsRow) {
       d.状态机_状态 = r.state;
     });
     w.join_row(avenger, r.row);
-    auto* rec = avenger->game_object().add_component<复仇记录>();
+    int calls = 0;
+    avenger->game_object().add_component<复仇记录>()->calls = &calls;
     w.f.frames(1);
+    if (r.avenger_going) w.f.engine.destroy(&avenger->game_object());
     w.f.engine.destroy(&fallen->game_object());
     w.f.frames(1);
-    EXPECT_EQ(rec->calls, r.calls) << r.what;
+    EXPECT_EQ(calls, r.calls) << r.what;
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
+#include "core/输出.h"
 #include "economy_world.h"
 #include "level/cards/Data_卡槽.h"
 #include "level/cards/Data_卡牌属性.h"
@@ -212,6 +213,53 @@ TEST(CardsSlot, AtMostTwoTyrantBananasOutsideTheSandbox) {
     EXPECT_EQ(c->选中, sandbox);
     EXPECT_EQ(w.sounds(), before) << "refused without a sound";
   }
+}
+
+TEST(CardsSlot, TheTwentiethBiteKillUnlocksTheTyrantBananaOfTheEatersCamp) {
+  Cards w;
+  auto locked = [&](const char* tag, int camp) {
+    Data_卡槽* c = w.battle(w.kind(tag), 0);
+    c->阵营 = camp;
+    c->无法使用 = true;
+    c->资源_图像 = "plants/locked.svg";
+    c->资源_图像2 = "plants/unlocked.svg";
+    (camp == 1 ? w.ui->UI_卡牌框集 : w.ui->UI_卡牌框集2).push_back(c->game_object().handle());
+    return c;
+  };
+  Data_卡槽* mine = locked("霸王蕉", 1);
+  Data_卡槽* other_kind = locked("豌豆射手", 1);
+  Data_卡槽* theirs = locked("霸王蕉", 2);
+
+  hr::GameObject* eater = w.e().instantiate("Obj_测试单位");
+  eater->get_component<Data_单位主属性>()->判断_阵营 = 1;
+  eater->set_position({0, 30, 0});
+  // A zombie eaten to its threshold, and bitten once more: one kill.
+  auto bite_kill = [&] {
+    hr::GameObject* o = w.e().instantiate("Obj_测试单位");
+    o->set_position({1, 30, 0});
+    auto* z = o->get_component<Data_单位主属性>();
+    z->判断_阵营 = 2;
+    z->生命值_当前值 = 10;
+    z->生命值_临界值 = 0;
+    for (int k = 0; k < 2; ++k)
+      输出::输出_伤害(eater, o, 10, 伤害_攻击类型::切割, 伤害_属性类型::物理, 伤害_弹药类型::啃食近战, false);
+  };
+
+  for (int k = 0; k < 19; ++k) bite_kill();
+  w.f.frames(1);
+  EXPECT_TRUE(mine->无法使用) << "the 19th kill changes nothing";
+  EXPECT_EQ(mine->资源_图像, "plants/locked.svg");
+
+  bite_kill();
+  w.f.frames(1);
+  EXPECT_FALSE(mine->无法使用);
+  EXPECT_EQ(mine->资源_价格, 300);
+  EXPECT_EQ(mine->资源_图像, "plants/unlocked.svg");
+  // Only locked 霸王蕉 cards of the eater's camp count.
+  EXPECT_TRUE(other_kind->无法使用);
+  EXPECT_EQ(other_kind->资源_初始价格, 0);
+  EXPECT_TRUE(theirs->无法使用);
+  EXPECT_EQ(theirs->资源_初始价格, 0);
 }
 
 TEST(CardsSlot, InstantCardActsOnTheTap) {

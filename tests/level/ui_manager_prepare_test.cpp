@@ -80,9 +80,85 @@ TEST(UiManagerPrepare, EndlessStagesScaleRouteOneCountsDown) {
   m->卡牌框数 = 0;
   m->UI_刷怪器 = so->handle();
   w.frames(1);
-  std::vector<int> want;
-  for (int n : table(w, "1-1").数量1) want.push_back(static_cast<int>(n * 1.5f));
-  EXPECT_EQ(d->数量1, want);
+  EXPECT_EQ(table(w, "1-1").数量1, (std::vector<int>{1, 1, 2, 4}));
+  EXPECT_EQ(d->数量1, (std::vector<int>{1, 1, 3, 6})) << "stage 5: × 1.5, fractions dropped";
+}
+
+TEST(UiManagerPrepare, EndlessScalingDropsOnlyTheTrueFraction) {
+  UiWorld w;
+  w.open("");
+  Data_刷怪器& d = w.spawner();
+  const struct {
+    int wave, count, want;
+  } cases[] = {{0, 3, 3}, {5, 1, 1}, {5, 3, 4}, {10, 1, 2}, {10, 3, 6},
+               // 2.1, 2.6 and 4.2 are not exact in a float: the product must still come out whole
+               {11, 30, 63}, {16, 45, 117}, {32, 15, 63}, {32, 50, 210}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "wave " << c.wave << ", count " << c.count);
+    d.数量1 = {c.count};
+    d.二路数量1 = {c.count};
+    w.ui().无尽关卡数量(1 + 0.1f * static_cast<float>(c.wave), d);
+    EXPECT_EQ(d.数量1, std::vector<int>{c.want});
+    EXPECT_EQ(d.二路数量1, std::vector<int>{c.count}) << "route 2 is not scaled";
+  }
+}
+
+TEST(UiManagerPrepare, WithoutAPreviewParentThePreviewIsSkipped) {
+  UiWorld w;
+  w.open("1-1");
+  auto previews_at_root = [&] {
+    int n = 0;
+    for (hr::ObjectHandle h : w.engine.scene_objects())
+      if (hr::GameObject* o = h.get(); o && !o->parent() && o->name().rfind("僵尸预览_", 0) == 0) ++n;
+    return n;
+  };
+  const int before = previews_at_root();
+  hr::GameObject* mo = w.engine.create_object("无预览UI管理器");
+  auto* m = mo->add_component<Mannger_UI管理器>();
+  m->模式_随机关卡 = true;
+  m->卡牌框数 = 0;
+  w.frames(1);
+  EXPECT_EQ(previews_at_root(), before);
+}
+
+// The endless replay taps again the pool cards whose indexes the last stage stored.
+TEST(UiManagerPrepare, EndlessLoadoutReplayReadsAbsentSlotsAsTheFirstCard) {
+  const struct {
+    const char* what;
+    std::vector<int> slots;  // 无尽模式_卡槽1.. as stored; shorter: the rest absent
+    std::vector<size_t> chosen;
+  } cases[] = {
+      {"all nine written", {2, 3, -1, -1, -1, -1, -1, -1, -1}, {2, 3}},
+      {"only slot 1 written: the others read 0", {2}, {0, 2}},
+      {"slot 1 empty: no replay", {-1, 3}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    UiWorld w;
+    w.open("1-1");
+    Mannger_UI管理器& scene_ui = w.ui();
+    hr::GameObject* pool = scene_ui.UI_选择卡牌框.get();
+    ASSERT_TRUE(pool);
+    ASSERT_GE(pool->children().size(), 4u);
+    for (int k = 1; k <= 9; ++k) w.engine.settings().remove("无尽模式_卡槽" + std::to_string(k));
+    for (size_t k = 0; k < c.slots.size(); ++k)
+      w.engine.settings().set_int("无尽模式_卡槽" + std::to_string(k + 1), c.slots[k]);
+
+    // An endless manager over the scene's pool and bar, prepared as an endless stage is.
+    hr::GameObject* mo = w.engine.create_object("无尽UI管理器");
+    auto* m = mo->add_component<Mannger_UI管理器>();
+    m->无尽模式 = true;
+    m->卡牌框数 = 4;
+    m->UI_卡牌框 = scene_ui.UI_卡牌框;
+    m->物体_卡牌框 = scene_ui.物体_卡牌框;
+    m->UI_选择卡牌框 = scene_ui.UI_选择卡牌框;
+    w.frames(1);
+    std::vector<size_t> chosen;
+    const auto& cards = pool->children();
+    for (size_t i = 0; i < cards.size(); ++i)
+      if (cards[i].get()->get_component<Data_卡槽>()->选中) chosen.push_back(i);
+    EXPECT_EQ(chosen, c.chosen);
+  }
 }
 
 }  // namespace

@@ -1,34 +1,28 @@
 // The cell's tap: shovel, purple upgrades, the placement check and the new unit's extras.
 #include "core/cells/Data_地图格子.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <unordered_map>
 
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
+#include "core/cells/种植卡牌.h"
 #include "core/markers/ImitatorManager.h"
-#include "level/Mannger_UI管理器.h"
-#include "level/cards/Data_卡槽.h"
+#include "core/关卡状态.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/presentation.h"
 #include "platform/ui.h"
-#include "units/plants/close/AI_蛇草ai.h"
-#include "units/plants/support/AI_燃爆椰子树ai.h"
 
 namespace {
 
-// The unit record on a card's template; null for a card without one.
-Data_单位主属性* 卡牌单位(const Data_卡槽& 卡) {
-  hr::GameObject* 模板 = 卡.资源_单位.get();
-  return 模板 ? 模板->get_component<Data_单位主属性>() : nullptr;
-}
-
-const std::string& 卡牌标签(const Data_卡槽& 卡) {
+const std::string& 卡牌标签(const 种植卡牌& 卡) {
   static const std::string 无;
-  const Data_单位主属性* d = 卡牌单位(卡);
+  const Data_单位主属性* d = 卡.单位数据();
   return d ? d->标签 : 无;
 }
 
@@ -58,26 +52,55 @@ bool 框有文字(const hr::Ref<hr::InputField>& 框) {
   return f && !f->text.empty();
 }
 
-// The consumed-plant table of the purple cards.
+// The consumed-plant table of the purple cards: each card's kind and the kinds it consumes.
+struct 紫卡配方 {
+  std::string_view 卡;
+  std::vector<std::string_view> 消耗;
+};
+const std::vector<紫卡配方>& 紫卡表() {
+  static const std::vector<紫卡配方> 表 = {
+      {"荆棘魔地刺", {"荆棘地刺"}},
+      {"荆棘钢地刺", {"荆棘地刺"}},
+      {"荆棘刺王蓟", {"荆棘射手"}},
+      {"机枪豌豆", {"双重豌豆"}},
+      {"忧郁菇", {"大喷菇"}},
+      {"双子向日葵", {"向日葵"}},
+      {"冰西瓜投手", {"西瓜投手"}},
+      {"恶魔西瓜投手", {"西瓜投手"}},
+      {"燃爆机关豌豆", {"燃爆豌豆"}},
+      {"西瓜迫击炮", {"西瓜投手", "榴莲投手", "冰西瓜投手", "恶魔西瓜投手"}},
+  };
+  return 表;
+}
+
 bool 可被消耗(const std::string& 卡, const Data_单位主属性& u) {
-  const std::string& t = u.标签;
-  if (卡 == "荆棘魔地刺" || 卡 == "荆棘钢地刺") return t == "荆棘地刺";
-  if (卡 == "荆棘刺王蓟") return t == "荆棘射手";
-  if (卡 == "机枪豌豆") return t == "双重豌豆";
-  if (卡 == "忧郁菇") return t == "大喷菇";
+  // The sniper pea takes any basic pea on the normal slot, whatever its kind.
   if (卡 == "狙击豌豆") return u.种族_豌豆 && u.绿卡 && u.种植判断_普通;
-  if (卡 == "双子向日葵") return t == "向日葵";
-  if (卡 == "冰西瓜投手" || 卡 == "恶魔西瓜投手") return t == "西瓜投手";
-  if (卡 == "燃爆机关豌豆") return t == "燃爆豌豆";
-  if (卡 == "西瓜迫击炮") return t == "西瓜投手" || t == "榴莲投手" || t == "冰西瓜投手" || t == "恶魔西瓜投手";
+  for (const 紫卡配方& r : 紫卡表())
+    if (r.卡 == 卡) return std::find(r.消耗.begin(), r.消耗.end(), u.标签) != r.消耗.end();
   return false;
 }
 
-void 清除选择(Mannger_UI管理器& ui, int 阵营) {
+void 清除选择(关卡状态& ui, int 阵营) {
   (阵营 == 1 ? ui.全局_当前选择卡槽 : ui.全局_当前选择卡槽2) = hr::ObjectHandle{};
 }
 
+std::unordered_map<std::string, Data_地图格子::叠加动作>& 叠加动作表() {
+  static std::unordered_map<std::string, Data_地图格子::叠加动作> 表;
+  return 表;
+}
+
+// The kind's own part of a stacking action, when its behaviour registered one.
+void 叠加(Data_单位主属性& u) {
+  auto it = 叠加动作表().find(u.标签);
+  if (it != 叠加动作表().end()) it->second(u.game_object());
+}
+
 }  // namespace
+
+void Data_地图格子::注册叠加动作(std::string_view 标签, 叠加动作 动作) {
+  叠加动作表()[std::string(标签)] = 动作;
+}
 
 void Data_地图格子::on_load() {
   if (auto* 图像 = get_component<hr::Image>()) 图像->color = hr::Color{1, 1, 1, 0};
@@ -106,10 +129,10 @@ const std::vector<Data_单位主属性*>& Data_地图格子::格子单位() {
 }
 
 void Data_地图格子::点击() {
-  auto* ui = Mannger_UI管理器::GetMannger;
+  auto* ui = 关卡状态::当前;
   if (!ui || (阵营 != 1 && 阵营 != 2)) return;
   hr::GameObject* 卡对象 = (阵营 == 1 ? ui->全局_当前选择卡槽 : ui->全局_当前选择卡槽2).get();
-  Data_卡槽* 卡 = 卡对象 ? 卡对象->get_component<Data_卡槽>() : nullptr;
+  种植卡牌* 卡 = 卡对象 ? 卡对象->get_component<种植卡牌>() : nullptr;
   if (!卡) return;
   // An empty frame that got selected has nothing to place: refuse it instead of paying for nothing.
   if (!卡->资源_单位.get()) return;
@@ -141,8 +164,8 @@ void Data_地图格子::点击() {
     return;
   }
 
-  if (种植类型 == "地面") Mannger_UI管理器::播放音效(ui->音效_种植植物);
-  else if (种植类型 == "水中") Mannger_UI管理器::播放音效(ui->音效_种植植物_水中);
+  if (种植类型 == "地面") 关卡状态::播放音效(ui->音效_种植植物);
+  else if (种植类型 == "水中") 关卡状态::播放音效(ui->音效_种植植物_水中);
 
   if (!不种植实体) 种植(*卡);
 
@@ -154,10 +177,10 @@ void Data_地图格子::点击() {
   }
 }
 
-bool Data_地图格子::铲子(Data_卡槽& 卡) {
-  auto* ui = Mannger_UI管理器::GetMannger;
+bool Data_地图格子::铲子(种植卡牌& 卡) {
+  auto* ui = 关卡状态::当前;
   hr::Engine& e = hr::engine();
-  Mannger_UI管理器::播放音效(ui->音效_铲子);
+  关卡状态::播放音效(ui->音效_铲子);
   hr::Vec3 p = game_object().position();
   if (hr::GameObject* 特效 = e.instantiate(卡.资源_单位)) 特效->set_position({p.x - 1, p.y + 0.25f, p.z});
   if (!ui->沙盒模式) {
@@ -195,8 +218,8 @@ bool Data_地图格子::铲子(Data_卡槽& 卡) {
   return false;
 }
 
-bool Data_地图格子::紫卡消耗(Data_卡槽& 卡, bool 检查通过) {
-  auto* ui = Mannger_UI管理器::GetMannger;
+bool Data_地图格子::紫卡消耗(种植卡牌& 卡, bool 检查通过) {
+  auto* ui = 关卡状态::当前;
   bool 已消耗 = ui->沙盒数据_植物叠加;
   const std::string& 卡标签 = 卡牌标签(卡);
   for (Data_单位主属性* u : 格子单位()) {
@@ -225,8 +248,8 @@ bool Data_地图格子::紫卡消耗(Data_卡槽& 卡, bool 检查通过) {
   return 已消耗;
 }
 
-void Data_地图格子::种植(Data_卡槽& 卡) {
-  auto* ui = Mannger_UI管理器::GetMannger;
+void Data_地图格子::种植(种植卡牌& 卡) {
+  auto* ui = 关卡状态::当前;
   hr::Engine& e = hr::engine();
   hr::log_info("种植");
   hr::Vec3 p = game_object().position();
@@ -295,8 +318,8 @@ void Data_地图格子::种植(Data_卡槽& 卡) {
   }
 }
 
-bool Data_地图格子::条件判断(Data_卡槽& 卡) {
-  auto* ui = Mannger_UI管理器::GetMannger;
+bool Data_地图格子::条件判断(种植卡牌& 卡) {
+  auto* ui = 关卡状态::当前;
   Buff_贪食茄贡品 = false;
   if (ui && ui->沙盒数据_植物叠加) return true;
   if (ui && ui->模式_PVP && 卡.阵营 != 阵营) return false;
@@ -311,7 +334,7 @@ bool Data_地图格子::条件判断(Data_卡槽& 卡) {
     种植类型 = "水中";
   } else if (卡.种植_空中单位 && 格子类型_空中可放置) 合适 = true;
 
-  const Data_单位主属性* 卡单位 = 卡牌单位(卡);
+  const Data_单位主属性* 卡单位 = 卡.单位数据();
   const std::string& 卡标签 = 卡牌标签(卡);
   hr::Vec3 p = game_object().position();
 
@@ -329,7 +352,7 @@ bool Data_地图格子::条件判断(Data_卡槽& 卡) {
     if (卡标签 == "蛇草" && u->标签 == "蛇草" && u->状态_蛇草头 < 3) {
       不种植实体 = true;
       u->状态_蛇草头 += 1;
-      if (auto* 蛇草 = u->game_object().get_component<AI_蛇草ai>()) 蛇草->头改变();
+      叠加(*u);  // the snake grass shows the new head
       return true;
     }
     if (卡单位 && 卡单位->种族_动物 && u->标签 == "贪食茄贡品") {
@@ -344,7 +367,7 @@ bool Data_地图格子::条件判断(Data_卡槽& 卡) {
       if (卡牌框)
         for (hr::ObjectHandle h : 卡牌框->children()) {
           hr::GameObject* c = h.get();
-          Data_卡槽* 同卡 = c ? c->get_component<Data_卡槽>() : nullptr;
+          种植卡牌* 同卡 = c ? c->get_component<种植卡牌>() : nullptr;
           if (同卡 && 卡牌标签(*同卡) == 被替换 && 同卡->资源_单位.get()) {
             同卡->冷却_当前值 = 同卡->冷却_上限值;
             break;
@@ -353,10 +376,7 @@ bool Data_地图格子::条件判断(Data_卡槽& 卡) {
       return true;
     }
     if (卡单位 && 卡单位->种族_燃爆 && 卡.绿卡 && u->标签 == "燃爆椰子树") {
-      if (auto* 树 = u->game_object().get_component<AI_燃爆椰子树ai>()) {
-        if (树->椰子 >= 1) 树->椰子爆炸();
-        if (树->椰子 <= 2) 树->椰子 += 1;
-      }
+      叠加(*u);  // the tree fires a coconut it holds and stores the new one
       不种植实体 = true;
       return true;
     }

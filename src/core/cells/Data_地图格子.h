@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/component.h"
@@ -10,7 +11,7 @@
 #include "platform/math.h"
 #include "platform/object.h"
 
-class Data_卡槽;
+class 种植卡牌;
 class Data_单位主属性;
 
 class Data_地图格子 : public hr::Component {
@@ -51,11 +52,17 @@ class Data_地图格子 : public hr::Component {
   // The tap on this cell (its button) and the two-player cell cursor's choice.
   void 点击();
   // The placement check for `卡`; runs the stacking actions as side effects.
-  bool 条件判断(Data_卡槽& 卡);
+  bool 条件判断(种植卡牌& 卡);
 
   // The units standing on this cell: every "单位" collider at (x, y - 0.5) with a unit record,
   // in query order. Reuses one scratch list; the result is valid until the next call.
   const std::vector<Data_单位主属性*>& 格子单位();
+
+  // The kind's own side of a stacking action: the snake grass showing its new head, the blast
+  // coconut tree firing and storing a coconut. The cell keeps the table of which card stacks on
+  // which kind; each kind registers what it does, by its 标签, when the units are registered.
+  using 叠加动作 = void (*)(hr::GameObject& 单位);
+  static void 注册叠加动作(std::string_view 标签, 叠加动作 动作);
 
   // Load step: the picture turns fully transparent (still tappable) and the button calls 点击.
   void on_load() override;
@@ -65,7 +72,7 @@ class Data_地图格子 : public hr::Component {
   bool m_保留咖啡豆 = false;  // the consumed plant's coffee flag, for the new unit
   bool m_有保留咖啡豆 = false;
 
-  bool 铲子(Data_卡槽& 卡);
-  bool 紫卡消耗(Data_卡槽& 卡, bool 检查通过);
-  void 种植(Data_卡槽& 卡);
+  bool 铲子(种植卡牌& 卡);
+  bool 紫卡消耗(种植卡牌& 卡, bool 检查通过);
+  void 种植(种植卡牌& 卡);
 };

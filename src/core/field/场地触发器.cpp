@@ -5,7 +5,7 @@
 #include "core/field/Data_水路判断.h"
 #include "core/field/Data_行单位集主属性.h"
 #include "core/field/Wj_边界.h"
-#include "level/Mannger_UI管理器.h"
+#include "core/关卡状态.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
 
@@ -38,11 +38,11 @@ void Data_失败底线::on_trigger_enter(hr::BoxCollider& other) {
   const Data_单位主属性* u = unit_of(other);
   // A headless or dying zombie does not count.
   if (!u || u->判断_阵营 != 2 || u->生命值_当前值 <= u->生命值_临界值) return;
-  auto* ui = Mannger_UI管理器::GetMannger;
-  if (!ui) return;
-  ui->游戏结束 = true;
-  if (ui->模式_PVP) ui->PVP僵尸胜利();
-  else ui->游戏失败();
+  auto* 关卡 = 关卡状态::当前;
+  if (!关卡) return;
+  关卡->游戏结束 = true;
+  // The level manager answers with its defeat, or the zombie side's win in two-player.
+  hr::engine().send_message(关卡->game_object(), 关卡->模式_PVP ? "PVP僵尸胜利" : "游戏失败");
 }
 
 void Wj_边界::on_trigger_enter(hr::BoxCollider& other) { hr::engine().destroy(&other.game_object()); }

@@ -19,13 +19,9 @@ void Data_卡槽::reflect(hr::TypeBuilder<Data_卡槽>& b) {
   HR_FIELD(b, 模式_选卡框);
   HR_FIELD(b, 模式_被选卡框);
   HR_FIELD(b, 模式_信息框);
-  HR_FIELD(b, 选中);
-  HR_FIELD(b, 紫卡);
   HR_FIELD(b, 蓝卡);
-  HR_FIELD(b, 绿卡);
   HR_FIELD(b, 固定);
   HR_FIELD(b, 点击立即触发);
-  HR_FIELD(b, 阵营);
   HR_FIELD(b, 无法使用);
   HR_FIELD(b, 选卡关联);
   HR_FIELD(b, UI_价格);
@@ -34,31 +30,17 @@ void Data_卡槽::reflect(hr::TypeBuilder<Data_卡槽>& b) {
   HR_FIELD(b, UI_冷却遮罩);
   HR_FIELD(b, UI_选择显示);
   HR_FIELD(b, 资源_初始价格);
-  HR_FIELD(b, 资源_价格);
   HR_FIELD(b, 资源_图像);
   HR_FIELD(b, 资源_图像2);
-  HR_FIELD(b, 资源_单位);
   HR_FIELD(b, 资源_信息文字);
   HR_FIELD(b, 冷却_默认上限值);
-  HR_FIELD(b, 冷却_上限值);
-  HR_FIELD(b, 冷却_当前值);
-  HR_FIELD(b, 种植_地面单位);
-  HR_FIELD(b, 种植_水中单位);
-  HR_FIELD(b, 种植_空中单位);
-  HR_FIELD(b, 种植_所有);
-  HR_FIELD(b, 种植_普通);
-  HR_FIELD(b, 种植_外壳);
-  HR_FIELD(b, 种植_底座);
-  HR_FIELD(b, 种植_咖啡豆);
-  HR_FIELD(b, 种植_宇宙豆);
-  HR_FIELD(b, 种植_墓碑放置);
   HR_FIELD(b, str);
   HR_FIELD(b, i);
-  HR_FIELD(b, 模式_植物随机模式);
   HR_FIELD(b, 植物随机模式obj);
   HR_FIELD(b, 僵尸随机模式obj);
   HR_FIELD(b, 强力植物);
   HR_METHOD(b, 点击);
+  HR_METHOD(b, 霸王蕉_击杀计数);
   HR_METHOD(b, 强力植物Btn);
   HR_METHOD(b, NoShow);
 }
@@ -121,9 +103,17 @@ void 写入整数字段(hr::GameObject* o, const char* 名, int 值) {
 
 }  // namespace
 
-Data_单位主属性* Data_卡槽::单位数据() const {
-  const hr::GameObject* o = 资源_单位.get();
-  return o ? o->get_component<Data_单位主属性>() : nullptr;
+void Data_卡槽::霸王蕉_击杀计数() {
+  if (!无法使用) return;
+  const Data_单位主属性* u = 单位数据();
+  if (!u || u->标签 != "霸王蕉") return;
+  // The lock counts its kills in the base price until the twentieth sets the real one.
+  资源_初始价格 += 1;
+  if (资源_初始价格 >= 20) {
+    资源_初始价格 = 300;
+    资源_图像 = 资源_图像2;
+    无法使用 = false;
+  }
 }
 
 bool Data_卡槽::判断_可支付() const {

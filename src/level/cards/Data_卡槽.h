@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/cells/种植卡牌.h"
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/ui.h"
 
 class Data_单位主属性;
 
-class Data_卡槽 : public hr::Component {
-  HR_COMPONENT(Data_卡槽, hr::Component)
+class Data_卡槽 : public 种植卡牌 {
+  HR_COMPONENT(Data_卡槽, 种植卡牌)
  public:
   static void reflect(hr::TypeBuilder<Data_卡槽>& b);
 
@@ -22,11 +23,9 @@ class Data_卡槽 : public hr::Component {
   bool 模式_选卡框 = false;    // card of the selection pool
   bool 模式_被选卡框 = false;  // bar frame filled during selection
   bool 模式_信息框 = false;    // info card: a tap toggles it
-  bool 选中 = false;
-  bool 紫卡 = false, 蓝卡 = false, 绿卡 = false;  // frame colour
+  bool 蓝卡 = false;           // frame colour (with 紫卡 and 绿卡)
   bool 固定 = false;           // pool card always in the loadout
   bool 点击立即触发 = false;   // instant card: acts on the tap, no cell
-  int 阵营 = 1;
   bool 无法使用 = false;       // locked: taps are ignored
   hr::Ref<Data_卡槽> 选卡关联;  // pool card <-> the bar frame it fills
 
@@ -36,22 +35,14 @@ class Data_卡槽 : public hr::Component {
 
   // ---- loadout -----------------------------------------------------------------------------
   int 资源_初始价格 = 0;       // base price; a locked 霸王蕉 card counts its bite kills here
-  int 资源_价格 = 0;
   std::string 资源_图像, 资源_图像2;  // art names (assets/art/...); 2: an unlocked 霸王蕉
-  hr::ObjectHandle 资源_单位;  // unit template placed; "bt_铲子" makes the card the shovel
   std::string 资源_信息文字;
   float 冷却_默认上限值 = 0;   // regular cooldown, taken over at the first full charge
-  float 冷却_上限值 = 0;
-  float 冷却_当前值 = 0;
-  bool 种植_地面单位 = false, 种植_水中单位 = false, 种植_空中单位 = false, 种植_所有 = false,
-       种植_普通 = false, 种植_外壳 = false, 种植_底座 = false, 种植_咖啡豆 = false,
-       种植_宇宙豆 = false, 种植_墓碑放置 = false;
 
   std::vector<std::string> str = 默认隐藏名();  // object names NoShow hides
   int i = 0;                   // taps since the last tap request
 
   // ---- random and strong-plant cards ----------------------------------------------------
-  bool 模式_植物随机模式 = false;
   std::vector<hr::ObjectHandle> 植物随机模式obj, 僵尸随机模式obj;
   bool 强力植物 = false;
 
@@ -61,12 +52,13 @@ class Data_卡槽 : public hr::Component {
   void 强力植物Btn();
   // Hides the card when its object's name is one of str.
   void NoShow();
+  // A unit of the other camp was eaten to its threshold: a locked 霸王蕉 card counts the kill,
+  // and the twentieth unlocks it at price 300 with its second picture.
+  void 霸王蕉_击杀计数();
 
   // Tests the cell and the other managers use.
   bool 判断_可支付() const;  // camp 1 or 2 and that camp's currency covers 资源_价格
   bool 判断_已冷却() const { return 冷却_当前值 >= 冷却_上限值; }
-  // The unit record of 资源_单位's prototype, if it has one.
-  Data_单位主属性* 单位数据() const;
 
   void on_load() override;  // takes the kind's price and cooldowns from its template
   void on_create() override;

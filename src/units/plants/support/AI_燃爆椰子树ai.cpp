@@ -23,3 +23,10 @@ void AI_燃爆椰子树ai::椰子爆炸() {
   b.穿透防具 = false;
   输出::输出_范围伤害(&game_object(), b);
 }
+
+void AI_燃爆椰子树ai::种植叠加(hr::GameObject& 单位) {
+  auto* 树 = 单位.get_component<AI_燃爆椰子树ai>();
+  if (!树) return;
+  if (树->椰子 >= 1) 树->椰子爆炸();
+  if (树->椰子 <= 2) 树->椰子 += 1;
+}

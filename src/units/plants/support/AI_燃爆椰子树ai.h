@@ -18,6 +18,9 @@ class AI_燃爆椰子树ai : public AI_豌豆射手ai {
   // and the rows beside it, take the tree's blast damage (攻击_伤害值 × 属性修正_伤害值, within
   // 攻击_范围 × 属性修正_尺寸 across, less their thickness; nothing underground or undetectable).
   void 椰子爆炸();
+  // A blast card stacked on this tree: one held coconut goes off, then the new one is stored
+  // while the tree holds at most two.
+  static void 种植叠加(hr::GameObject& 单位);
 
  protected:
   // Passive: no scan, no attack; only the facing follows.

@@ -1,5 +1,0 @@
-// What the battle core adds to the headless runner's traces and scripted spawns.
-#pragma once
-
-// Fills hr::runner_hooks() with the row layout, the moment's battle state and spawn set-up.
-void install_core_runner_hooks();
