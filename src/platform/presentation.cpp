@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/render_components.h"
+#include "platform/settings_store.h"
 #include "platform/ui.h"
 
 
@@ -72,6 +73,10 @@ Presentation::~Presentation() {
 
 void Presentation::install(Engine& engine) {
   m_installed = &engine;
+  // Rasters are kept beside the settings store, so a run with a data folder reuses the last run's;
+  // a run that keeps nothing on disk (a headless test) keeps no rasters either.
+  if (engine.settings().persistent() && m_art->disk_cache().empty())
+    m_art->set_disk_cache(engine.settings().file().parent_path() / "rasters");
   engine.set_presentation(this);
   engine.on_input = [this, &engine] {
     update_camera(engine);

@@ -1,0 +1,201 @@
+// The headless frame's own triangle filler: spans per row, texture coordinates stepped in 16.16
+// fixed point (one division per triangle, none per pixel), premultiplied texels so a blend is one
+// multiply of the destination, and the tint folded into the texel fetch.
+#include "platform/render_soft.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace hr::soft {
+namespace {
+
+// x * f / 255, rounded, on all four bytes of x at once (f in 0..255).
+inline uint32_t scale4(uint32_t x, uint32_t f) {
+  uint32_t rb = (x & 0x00ff00ffu) * f + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  uint32_t ag = ((x >> 8) & 0x00ff00ffu) * f + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return rb | ag;
+}
+
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+  const uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// A premultiplied source over the destination. A premultiplied channel never exceeds its alpha,
+// so the sum stays within a byte.
+inline void over(uint32_t& dst, uint32_t src) {
+  const uint32_t a = src >> 24;
+  if (a == 255) dst = src;
+  else if (a != 0) dst = src + scale4(dst, 255 - a);
+}
+
+// The tint as per-channel factors of a premultiplied texel: colour times the tint's alpha.
+struct Tint {
+  uint32_t r, g, b, a;
+  bool white;
+  explicit Tint(SDL_Color c)
+      : r(mul255(c.r, c.a)), g(mul255(c.g, c.a)), b(mul255(c.b, c.a)), a(c.a),
+        white(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {}
+  uint32_t apply(uint32_t t) const {
+    return mul255(t >> 24, a) << 24 | mul255((t >> 16) & 255, r) << 16 | mul255((t >> 8) & 255, g) << 8 |
+           mul255(t & 255, b);
+  }
+  uint32_t flat() const { return a << 24 | r << 16 | g << 8 | b; }
+};
+
+struct Point {
+  float x, y, u, v;
+};
+
+bool finite(const SDL_Vertex& v) {
+  return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
+         std::isfinite(v.tex_coord.y);
+}
+
+// Where a triangle edge crosses the row centre y. Endpoints come in (y, x) order, so an edge two
+// triangles share is computed from the same numbers in both and lands on the same x.
+struct Edge {
+  float x0, y0, slope;
+  Edge(const Point& a, const Point& b) : x0(a.x), y0(a.y), slope(b.y != a.y ? (b.x - a.x) / (b.y - a.y) : 0.f) {}
+  float at(float y) const { return x0 + (y - y0) * slope; }
+};
+
+// Pixel columns whose centres lie in [left, right).
+inline int first_column(float x) { return static_cast<int>(std::ceil(x - 0.5f)); }
+
+constexpr float kFixedOne = 65536.f;
+constexpr float kFixedLimit = 1.f * (1 << 30);
+
+inline int32_t to_fixed(float texels) {
+  return static_cast<int32_t>(std::lround(std::clamp(texels * kFixedOne, -kFixedLimit, kFixedLimit)));
+}
+
+}  // namespace
+
+Texture make_texture(const void* argb, int width, int height, int pitch) {
+  Texture t;
+  if (width <= 0 || height <= 0 || !argb) return t;
+  t.width = width;
+  t.height = height;
+  t.texels.resize(size_t(width) * size_t(height));
+  bool opaque = true;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) + size_t(y) * size_t(pitch));
+    uint32_t* out = t.texels.data() + size_t(y) * size_t(width);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = row[x], a = p >> 24;
+      opaque = opaque && a == 255;
+      out[x] = a == 255 ? p : (a << 24) | (scale4(p, a) & 0x00ffffffu);
+    }
+  }
+  t.opaque = opaque;
+  return t;
+}
+
+void Rasteriser::clear(SDL_Color c) {
+  const uint32_t value = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+  for (int y = 0; y < m_frame->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
+    std::fill_n(row, m_frame->w, value);
+  }
+}
+
+void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) {
+  if (tex && tex->texels.empty()) return;
+  for (int i = 0; i + 2 < index_count; i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (a < 0 || b < 0 || c < 0 || a >= vert_count || b >= vert_count || c >= vert_count) continue;
+    triangle(tex, verts[a], verts[b], verts[c]);
+  }
+}
+
+void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc) {
+  if (!finite(va) || !finite(vb) || !finite(vc)) return;
+  const Tint tint(va.color);
+  if (tint.a == 0) return;
+  Point p[3] = {{va.position.x, va.position.y, va.tex_coord.x, va.tex_coord.y},
+                {vb.position.x, vb.position.y, vb.tex_coord.x, vb.tex_coord.y},
+                {vc.position.x, vc.position.y, vc.tex_coord.x, vc.tex_coord.y}};
+  const auto before = [](const Point& l, const Point& r) { return l.y != r.y ? l.y < r.y : l.x < r.x; };
+  std::sort(p, p + 3, before);
+  const float dx1 = p[1].x - p[0].x, dy1 = p[1].y - p[0].y, dx2 = p[2].x - p[0].x, dy2 = p[2].y - p[0].y;
+  const float area = dx1 * dy2 - dx2 * dy1;
+  if (area == 0 || !std::isfinite(area)) return;
+
+  const int width = m_frame->w, height = m_frame->h;
+  const int y_begin = std::max(0, static_cast<int>(std::ceil(std::max(p[0].y, -1e9f) - 0.5f)));
+  const int y_end = std::min(height, static_cast<int>(std::ceil(std::min(p[2].y, 1e9f) - 0.5f)));
+  if (y_begin >= y_end) return;
+
+  // Texture coordinates in texels are an affine function of the pixel position.
+  float dudx = 0, dudy = 0, dvdx = 0, dvdy = 0, u0 = 0, v0 = 0;
+  if (tex) {
+    const float inv = 1.f / area, w = float(tex->width), h = float(tex->height);
+    const float du1 = (p[1].u - p[0].u) * w, du2 = (p[2].u - p[0].u) * w;
+    const float dv1 = (p[1].v - p[0].v) * h, dv2 = (p[2].v - p[0].v) * h;
+    dudx = (du1 * dy2 - du2 * dy1) * inv;
+    dudy = (du2 * dx1 - du1 * dx2) * inv;
+    dvdx = (dv1 * dy2 - dv2 * dy1) * inv;
+    dvdy = (dv2 * dx1 - dv1 * dx2) * inv;
+    u0 = p[0].u * w;
+    v0 = p[0].v * h;
+  }
+  const int32_t step_u = to_fixed(dudx), step_v = to_fixed(dvdx);
+  // One texel per pixel along rows and no drift down them: an untinted opaque picture is a copy.
+  const bool copy = tex && tex->opaque && tint.white && std::fabs(dudx - 1.f) < 1e-4f && std::fabs(dvdx) < 1e-6f &&
+                    std::fabs(dudy) < 1e-6f;
+  const uint32_t flat = tint.flat();
+
+  const Edge longest(p[0], p[2]), upper(p[0], p[1]), lower(p[1], p[2]);
+  const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
+  const uint32_t* texels = tex ? tex->texels.data() : nullptr;
+
+  for (int y = y_begin; y < y_end; ++y) {
+    const float yc = float(y) + 0.5f;
+    const float xa = longest.at(yc), xb = yc < p[1].y ? upper.at(yc) : lower.at(yc);
+    const int x_begin = std::max(0, first_column(std::clamp(std::min(xa, xb), -1e9f, 1e9f)));
+    const int x_end = std::min(width, first_column(std::clamp(std::max(xa, xb), -1e9f, 1e9f)));
+    if (x_begin >= x_end) continue;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
+    uint32_t* out = row + x_begin;
+    const int n = x_end - x_begin;
+
+    if (!tex) {
+      if (flat >> 24 == 255) std::fill_n(out, n, flat);
+      else for (int i = 0; i < n; ++i) over(out[i], flat);
+      continue;
+    }
+    const float px = float(x_begin) + 0.5f - p[0].x, py = yc - p[0].y;
+    int32_t fu = to_fixed(u0 + dudx * px + dudy * py), fv = to_fixed(v0 + dvdx * px + dvdy * py);
+    if (copy) {
+      const int tx = std::clamp(fu >> 16, 0, tw - 1), ty = std::clamp(fv >> 16, 0, th - 1);
+      const int m = std::min(n, tw - tx);
+      std::memcpy(out, texels + size_t(ty) * size_t(tw) + size_t(tx), size_t(m) * 4);
+      for (int i = m; i < n; ++i) out[i] = texels[size_t(ty) * size_t(tw) + size_t(tw - 1)];
+      continue;
+    }
+    if (step_v == 0) {
+      // Upright pictures: the texel row is fixed along the span.
+      const uint32_t* src = texels + size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw);
+      if (tint.white) {
+        for (int i = 0; i < n; ++i, fu += step_u) over(out[i], src[std::clamp(fu >> 16, 0, tw - 1)]);
+      } else {
+        for (int i = 0; i < n; ++i, fu += step_u) over(out[i], tint.apply(src[std::clamp(fu >> 16, 0, tw - 1)]));
+      }
+      continue;
+    }
+    if (tint.white) {
+      for (int i = 0; i < n; ++i, fu += step_u, fv += step_v)
+        over(out[i], texels[size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw) + size_t(std::clamp(fu >> 16, 0, tw - 1))]);
+    } else {
+      for (int i = 0; i < n; ++i, fu += step_u, fv += step_v)
+        over(out[i], tint.apply(texels[size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw) +
+                                       size_t(std::clamp(fu >> 16, 0, tw - 1))]));
+    }
+  }
+}
+
+}  // namespace hr::soft
