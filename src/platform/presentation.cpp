@@ -38,9 +38,11 @@ Camera camera_of(const GameObject* object, float design_w, float design_h) {
 }
 
 // Pixels a unit-quad transform covers along its two sides, rounded up.
+// The pixels a quad covers, rounded up; float noise just above a whole size (1280.0001) does not
+// count, or art drawn at its own size would never be drawn 1:1.
 void quad_pixels(const Affine& t, int& w, int& h) {
-  w = static_cast<int>(std::ceil(std::hypot(t.a, t.b)));
-  h = static_cast<int>(std::ceil(std::hypot(t.c, t.d)));
+  w = static_cast<int>(std::ceil(std::hypot(t.a, t.b) - 1e-3f));
+  h = static_cast<int>(std::ceil(std::hypot(t.c, t.d) - 1e-3f));
 }
 
 ShapeKind shape_kind(std::string_view name) {

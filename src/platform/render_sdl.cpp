@@ -540,7 +540,10 @@ class SoftHeadlessBackend final : public SdlBackend {
   }
   void free_texture(void* texture) override { delete static_cast<soft::Texture*>(texture); }
 
-  void end_frame() override { flush(); }
+  void end_frame() override {
+    flush();
+    m_raster.finish();
+  }
   Rgba8 read_pixel(int x, int y) override {
     end_frame();
     return surface_pixel(m_surface, x, y);

@@ -32,6 +32,61 @@ inline void over(uint32_t& dst, uint32_t src) {
   else if (a != 0) dst = src + scale4(dst, 255 - a);
 }
 
+// The same without a branch, for long runs the compiler can vectorise: alpha 255 scales the
+// destination by 0 and alpha 0 keeps it exactly.
+inline uint32_t blend(uint32_t dst, uint32_t src) { return src + scale4(dst, 255 - (src >> 24)); }
+
+// Four pixels at a time, in vectors both compilers map to the machine's SIMD registers: each
+// 32-bit pixel is two 16-bit lanes (red and blue, alpha and green), so one 16-bit multiply scales
+// two channels of every pixel.
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+
+inline U32x4 load4(const uint32_t* p) {
+  U32x4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void store4(uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
+
+// scale4 on four pixels, each by its own factor (0..255 in both 16-bit halves of its lane).
+inline U32x4 scale4x4(U32x4 x, U16x8 f) {
+  U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
+  rb = rb * f + 128;
+  rb = (rb + (rb >> 8)) >> 8;
+  ag = ag * f + 128;
+  ag = (ag + (ag >> 8)) >> 8;
+  return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+}
+
+// Each source pixel over its destination pixel, n of them.
+void blend_row(uint32_t* dst, const uint32_t* src, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const U32x4 s = load4(src + i);
+    const U32x4 keep = 255 - (s >> 24);
+    store4(dst + i, s + scale4x4(load4(dst + i), reinterpret_cast<U16x8>(keep | (keep << 16))));
+  }
+  for (; i < n; ++i) dst[i] = blend(dst[i], src[i]);
+}
+
+void fill_row(uint32_t* dst, uint32_t colour, int n) {
+  const U32x4 c = U32x4{} + colour;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) store4(dst + i, c);
+  for (; i < n; ++i) dst[i] = colour;
+}
+
+// One translucent premultiplied colour over n pixels.
+void blend_flat(uint32_t* dst, uint32_t colour, int n) {
+  const uint32_t keep = 255 - (colour >> 24);
+  const U16x8 f = reinterpret_cast<U16x8>(U32x4{} + (keep | (keep << 16)));
+  const U32x4 c = U32x4{} + colour;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) store4(dst + i, c + scale4x4(load4(dst + i), f));
+  for (; i < n; ++i) dst[i] = colour + scale4(dst[i], keep);
+}
+
 // The tint as per-channel factors of a premultiplied texel: colour times the tint's alpha.
 struct Tint {
   uint32_t r, g, b, a;
@@ -96,15 +151,51 @@ Texture make_texture(const void* argb, int width, int height, int pitch) {
 }
 
 void Rasteriser::clear(SDL_Color c) {
-  const uint32_t value = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-  for (int y = 0; y < m_frame->h; ++y) {
-    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
-    std::fill_n(row, m_frame->w, value);
+  m_clear = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+  m_clear_pending = true;
+}
+
+void Rasteriser::finish() {
+  if (!m_clear_pending) return;
+  m_clear_pending = false;
+  for (int y = 0; y < m_frame->h; ++y)
+    fill_row(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch)),
+             m_clear, m_frame->w);
+}
+
+bool Rasteriser::covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
+                              int index_count) const {
+  if (index_count < 6) return false;
+  const SDL_Color c = verts[0].color;
+  if (c.a != 255 || (tex && (!tex->opaque || c.r != 255 || c.g != 255 || c.b != 255))) return false;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int i = 0; i < 6; ++i) {
+    if (indices[i] < 0 || indices[i] >= vert_count) return false;
+    const SDL_FPoint p = verts[indices[i]].position;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }
+  // An upright rectangle: every corner on the box, and the two triangles splitting it in half.
+  for (int i = 0; i < 6; ++i) {
+    const SDL_FPoint p = verts[indices[i]].position;
+    if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+  }
+  const auto area = [&](int k) {
+    const SDL_FPoint a = verts[indices[k]].position, b = verts[indices[k + 1]].position, d = verts[indices[k + 2]].position;
+    return std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y));
+  };
+  const float box = (x1 - x0) * (y1 - y0);
+  return x0 <= 0 && y0 <= 0 && x1 >= float(m_frame->w) && y1 >= float(m_frame->h) && area(0) + area(3) >= box * 0.999f &&
+         area(0) > 0 && area(3) > 0;
 }
 
 void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) {
   if (tex && tex->texels.empty()) return;
+  // The clear is left undone until something is drawn: when that first thing is an opaque
+  // picture or colour over the whole frame (a menu's backdrop), it would only be overwritten.
+  if (m_clear_pending) {
+    if (covers_frame(tex, verts, vert_count, indices, index_count)) m_clear_pending = false;
+    else finish();
+  }
   for (int i = 0; i + 2 < index_count; i += 3) {
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
     if (a < 0 || b < 0 || c < 0 || a >= vert_count || b >= vert_count || c >= vert_count) continue;
@@ -144,9 +235,11 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
     v0 = p[0].v * h;
   }
   const int32_t step_u = to_fixed(dudx), step_v = to_fixed(dvdx);
-  // One texel per pixel along rows and no drift down them: an untinted opaque picture is a copy.
-  const bool copy = tex && tex->opaque && tint.white && std::fabs(dudx - 1.f) < 1e-4f && std::fabs(dvdx) < 1e-6f &&
+  // One texel per pixel along rows and no drift down them: an untinted picture drawn 1:1 reads
+  // its texels in a row, and an opaque one is a plain copy.
+  const bool unit = tex && tint.white && std::fabs(dudx - 1.f) < 1e-4f && std::fabs(dvdx) < 1e-6f &&
                     std::fabs(dudy) < 1e-6f;
+  const bool copy = unit && tex->opaque;
   const uint32_t flat = tint.flat();
 
   const Edge longest(p[0], p[2]), upper(p[0], p[1]), lower(p[1], p[2]);
@@ -164,17 +257,25 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
     const int n = x_end - x_begin;
 
     if (!tex) {
-      if (flat >> 24 == 255) std::fill_n(out, n, flat);
-      else for (int i = 0; i < n; ++i) over(out[i], flat);
+      if (flat >> 24 == 255) {
+        fill_row(out, flat, n);
+      } else {
+        blend_flat(out, flat, n);
+      }
       continue;
     }
     const float px = float(x_begin) + 0.5f - p[0].x, py = yc - p[0].y;
     int32_t fu = to_fixed(u0 + dudx * px + dudy * py), fv = to_fixed(v0 + dvdx * px + dvdy * py);
-    if (copy) {
+    if (unit) {
       const int tx = std::clamp(fu >> 16, 0, tw - 1), ty = std::clamp(fv >> 16, 0, th - 1);
+      const uint32_t* src = texels + size_t(ty) * size_t(tw);
       const int m = std::min(n, tw - tx);
-      std::memcpy(out, texels + size_t(ty) * size_t(tw) + size_t(tx), size_t(m) * 4);
-      for (int i = m; i < n; ++i) out[i] = texels[size_t(ty) * size_t(tw) + size_t(tw - 1)];
+      if (copy) {
+        std::memcpy(out, src + tx, size_t(m) * 4);
+      } else {
+        blend_row(out, src + tx, m);
+      }
+      for (int i = m; i < n; ++i) out[i] = blend(out[i], src[tw - 1]);
       continue;
     }
     if (step_v == 0) {

@@ -26,7 +26,10 @@ class Rasteriser {
  public:
   explicit Rasteriser(SDL_Surface* frame) : m_frame(frame) {}
 
+  // The whole frame becomes `c` (no blending), at the latest by finish().
   void clear(SDL_Color c);
+  // Completes the frame's pixels; call before reading them.
+  void finish();
   // Triangles as index triples into `verts`. Each triangle takes its colour from its first vertex:
   // the batching gives every vertex of one draw the same colour. Texture null: flat colour.
   // Pixels whose centre lies inside a triangle are drawn (top-left edges in, bottom-right out), so
@@ -35,8 +38,13 @@ class Rasteriser {
 
  private:
   void triangle(const Texture* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  // True when the first two triangles are an opaque upright rectangle over the whole frame.
+  bool covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
+                    int index_count) const;
 
   SDL_Surface* m_frame;
+  uint32_t m_clear = 0;
+  bool m_clear_pending = false;
 };
 
 }  // namespace hr::soft
