@@ -59,6 +59,16 @@ inline U32x4 scale4x4(U32x4 x, U16x8 f) {
   return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
 }
 
+// The same with one factor for red and blue and another for alpha and green.
+inline U32x4 scale4x4(U32x4 x, U16x8 f_rb, U16x8 f_ag) {
+  U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
+  rb = rb * f_rb + 128;
+  rb = (rb + (rb >> 8)) >> 8;
+  ag = ag * f_ag + 128;
+  ag = (ag + (ag >> 8)) >> 8;
+  return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+}
+
 // Each source pixel over its destination pixel, n of them.
 void blend_row(uint32_t* dst, const uint32_t* src, int n) {
   int i = 0;
@@ -101,6 +111,33 @@ struct Tint {
   uint32_t flat() const { return a << 24 | r << 16 | g << 8 | b; }
 };
 
+// n texels from `fetch` (one per call, in order) over the span, tinted when `tint` is given.
+// Four at a time: a group that is all clear is skipped and one all opaque is stored, so only the
+// edges of a picture pay for the blend.
+template <class Fetch>
+void sampled_span(uint32_t* out, int n, Fetch&& fetch, const Tint* tint = nullptr) {
+  int i = 0;
+  const U16x8 rb_tint = tint ? reinterpret_cast<U16x8>(U32x4{} + (tint->b | tint->r << 16)) : U16x8{};
+  const U16x8 ag_tint = tint ? reinterpret_cast<U16x8>(U32x4{} + (tint->g | tint->a << 16)) : U16x8{};
+  for (; i + 4 <= n; i += 4) {
+    const uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
+    if ((t0 | t1 | t2 | t3) == 0) continue;
+    U32x4 s = U32x4{t0, t1, t2, t3};
+    if (tint) {
+      s = scale4x4(s, rb_tint, ag_tint);
+    } else if ((t0 & t1 & t2 & t3) >> 24 == 255) {
+      store4(out + i, s);
+      continue;
+    }
+    const U32x4 keep = 255 - (s >> 24);
+    store4(out + i, s + scale4x4(load4(out + i), reinterpret_cast<U16x8>(keep | (keep << 16))));
+  }
+  for (; i < n; ++i) {
+    const uint32_t t = fetch();
+    over(out[i], tint ? tint->apply(t) : t);
+  }
+}
+
 struct Point {
   float x, y, u, v;
 };
@@ -118,14 +155,21 @@ struct Edge {
   float at(float y) const { return x0 + (y - y0) * slope; }
 };
 
+// The smallest whole number at or above x (|x| below 2^30); std::ceil is a library call without SSE4.1.
+inline int ceil_int(float x) {
+  const int t = static_cast<int>(x);
+  return t + (float(t) < x);
+}
+
 // Pixel columns whose centres lie in [left, right).
-inline int first_column(float x) { return static_cast<int>(std::ceil(x - 0.5f)); }
+inline int first_column(float x) { return ceil_int(x - 0.5f); }
 
 constexpr float kFixedOne = 65536.f;
 constexpr float kFixedLimit = 1.f * (1 << 30);
 
 inline int32_t to_fixed(float texels) {
-  return static_cast<int32_t>(std::lround(std::clamp(texels * kFixedOne, -kFixedLimit, kFixedLimit)));
+  const float v = std::clamp(texels * kFixedOne, -kFixedLimit, kFixedLimit);
+  return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
 }
 
 }  // namespace
@@ -237,8 +281,9 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   const int32_t step_u = to_fixed(dudx), step_v = to_fixed(dvdx);
   // One texel per pixel along rows and no drift down them: an untinted picture drawn 1:1 reads
   // its texels in a row, and an opaque one is a plain copy.
-  const bool unit = tex && tint.white && std::fabs(dudx - 1.f) < 1e-4f && std::fabs(dvdx) < 1e-6f &&
-                    std::fabs(dudy) < 1e-6f;
+  // Each row starts at its exact texel; near 1:1 (art rasterised a fraction of a pixel wider than
+  // drawn) the drift along a row stays under half a texel, which nearest sampling cannot show.
+  const bool unit = tex && tint.white && std::fabs(dvdx) < 1e-6f && std::fabs(dudx - 1.f) * float(tex->width) < 0.5f;
   const bool copy = unit && tex->opaque;
   const uint32_t flat = tint.flat();
 
@@ -281,21 +326,23 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
     if (step_v == 0) {
       // Upright pictures: the texel row is fixed along the span.
       const uint32_t* src = texels + size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw);
-      if (tint.white) {
-        for (int i = 0; i < n; ++i, fu += step_u) over(out[i], src[std::clamp(fu >> 16, 0, tw - 1)]);
-      } else {
-        for (int i = 0; i < n; ++i, fu += step_u) over(out[i], tint.apply(src[std::clamp(fu >> 16, 0, tw - 1)]));
-      }
+      const auto fetch = [&] {
+        const uint32_t t = src[std::clamp(fu >> 16, 0, tw - 1)];
+        fu += step_u;
+        return t;
+      };
+      if (tint.white) sampled_span(out, n, fetch);
+      else sampled_span(out, n, fetch, &tint);
       continue;
     }
-    if (tint.white) {
-      for (int i = 0; i < n; ++i, fu += step_u, fv += step_v)
-        over(out[i], texels[size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw) + size_t(std::clamp(fu >> 16, 0, tw - 1))]);
-    } else {
-      for (int i = 0; i < n; ++i, fu += step_u, fv += step_v)
-        over(out[i], tint.apply(texels[size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw) +
-                                       size_t(std::clamp(fu >> 16, 0, tw - 1))]));
-    }
+    const auto fetch = [&] {
+      const uint32_t t = texels[size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw) + size_t(std::clamp(fu >> 16, 0, tw - 1))];
+      fu += step_u;
+      fv += step_v;
+      return t;
+    };
+    if (tint.white) sampled_span(out, n, fetch);
+    else sampled_span(out, n, fetch, &tint);
   }
 }
 
