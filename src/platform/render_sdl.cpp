@@ -99,11 +99,7 @@ class SdlBackend : public RenderBackend, public sdl::TextureMaker {
  public:
   ImageId create_image(const PixelData& px) override {
     if (px.width <= 0 || px.height <= 0 || px.rgba.size() != size_t(px.width) * size_t(px.height) * 4) return {};
-    // ARGB8888 is what every SDL renderer takes without converting on each upload or blit.
-    std::vector<uint8_t> native(px.rgba.size());
-    SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, native.data(), px.width * 4);
-    void* tex = make_texture(native.data(), px.width, px.height, px.width * 4);
+    void* tex = make_picture_texture(px);
     if (!tex) return {};
     m_images.push_back({tex, px.width, px.height});
     return ImageId{static_cast<uint32_t>(m_images.size())};
@@ -227,6 +223,14 @@ class SdlBackend : public RenderBackend, public sdl::TextureMaker {
     int width = 0, height = 0;
   };
 
+  // A texture from a picture's RGBA bytes. The default converts to ARGB8888, which is what every
+  // SDL renderer takes without converting on each upload or blit.
+  virtual void* make_picture_texture(const PixelData& px) {
+    std::vector<uint8_t> native(px.rgba.size());
+    SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, native.data(), px.width * 4);
+    return make_texture(native.data(), px.width, px.height, px.width * 4);
+  }
   // Replaces every pixel of the frame with `c` (no blending).
   virtual void clear_frame(SDL_Color c) = 0;
   // Blends the triangles over the frame; `texture` null draws them in their vertex colour.
@@ -391,9 +395,19 @@ std::vector<uint8_t> encode_png(SDL_Surface* s) {
       out += 4;
     }
   }
-  uLongf packed_size = compressBound(uLong(raw.size()));
-  std::vector<uint8_t> packed(packed_size);
-  if (compress2(packed.data(), &packed_size, raw.data(), uLong(raw.size()), Z_BEST_SPEED) != Z_OK) return {};
+  // Run-length matches only: after the filter, flat areas are runs of zeros, and this is several
+  // times faster than even the fastest full search.
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
+  std::vector<uint8_t> packed(deflateBound(&z, uLong(raw.size())));
+  z.next_in = raw.data();
+  z.avail_in = uInt(raw.size());
+  z.next_out = packed.data();
+  z.avail_out = uInt(packed.size());
+  const int status = deflate(&z, Z_FINISH);
+  const size_t packed_size = z.total_out;
+  deflateEnd(&z);
+  if (status != Z_STREAM_END) return {};
 
   std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   std::vector<uint8_t> header;
@@ -539,6 +553,10 @@ class SoftHeadlessBackend final : public SdlBackend {
     return new soft::Texture(soft::make_texture(argb, width, height, pitch));
   }
   void free_texture(void* texture) override { delete static_cast<soft::Texture*>(texture); }
+  // Straight from the RGBA bytes: a large picture is not copied once more on the way.
+  void* make_picture_texture(const PixelData& px) override {
+    return new soft::Texture(soft::make_texture_rgba(px.rgba.data(), px.width, px.height));
+  }
 
   void end_frame() override {
     flush();

@@ -194,6 +194,25 @@ Texture make_texture(const void* argb, int width, int height, int pitch) {
   return t;
 }
 
+Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
+  Texture t;
+  if (width <= 0 || height <= 0 || !rgba) return t;
+  t.width = width;
+  t.height = height;
+  const size_t n = size_t(width) * size_t(height);
+  t.texels.resize(n);
+  uint32_t all = 255;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* p = rgba + i * 4;
+    const uint32_t a = p[3];
+    all &= a;
+    const uint32_t argb = a << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    t.texels[i] = a == 255 ? argb : (a << 24) | (scale4(argb, a) & 0x00ffffffu);
+  }
+  t.opaque = all == 255;
+  return t;
+}
+
 void Rasteriser::clear(SDL_Color c) {
   m_clear = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
   m_clear_pending = true;

@@ -19,6 +19,8 @@ struct Texture {
 
 // Straight (not premultiplied) ARGB8888 pixels, `pitch` bytes a row, into a texture.
 Texture make_texture(const void* argb, int width, int height, int pitch);
+// Straight RGBA bytes (R first), rows without padding, into a texture.
+Texture make_texture_rgba(const uint8_t* rgba, int width, int height);
 
 // Draws into `frame` (ARGB8888, not locked: a software surface needs no lock). The caller keeps the
 // surface alive while the rasteriser is used.
