@@ -168,7 +168,7 @@ constexpr float kFixedOne = 65536.f;
 constexpr float kFixedLimit = 1.f * (1 << 30);
 
 inline int32_t to_fixed(float texels) {
-  const float v = std::clamp(texels * kFixedOne, -kFixedLimit, kFixedLimit);
+  const float v = std::min(std::max(texels * kFixedOne, -kFixedLimit), kFixedLimit);
   return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
 }
 
@@ -313,8 +313,8 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   for (int y = y_begin; y < y_end; ++y) {
     const float yc = float(y) + 0.5f;
     const float xa = longest.at(yc), xb = yc < p[1].y ? upper.at(yc) : lower.at(yc);
-    const int x_begin = std::max(0, first_column(std::clamp(std::min(xa, xb), -1e9f, 1e9f)));
-    const int x_end = std::min(width, first_column(std::clamp(std::max(xa, xb), -1e9f, 1e9f)));
+    const int x_begin = std::max(0, first_column(std::max(std::min(xa, xb), -1e9f)));
+    const int x_end = std::min(width, first_column(std::min(std::max(xa, xb), 1e9f)));
     if (x_begin >= x_end) continue;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
     uint32_t* out = row + x_begin;
@@ -348,6 +348,22 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       const auto fetch = [&] {
         const uint32_t t = src[std::clamp(fu >> 16, 0, tw - 1)];
         fu += step_u;
+        return t;
+      };
+      if (tint.white) sampled_span(out, n, fetch);
+      else sampled_span(out, n, fetch, &tint);
+      continue;
+    }
+    // The coordinates are linear along the span, so when both ends fall inside the picture every
+    // texel between does too and needs no clamping; rounding puts only edge spans outside.
+    const int64_t u_last = int64_t(fu) + int64_t(step_u) * (n - 1), v_last = int64_t(fv) + int64_t(step_v) * (n - 1);
+    const int64_t u_limit = int64_t(tw) << 16, v_limit = int64_t(th) << 16;
+    if (fu >= 0 && fv >= 0 && fu < u_limit && fv < v_limit && u_last >= 0 && v_last >= 0 && u_last < u_limit &&
+        v_last < v_limit) {
+      const auto fetch = [&] {
+        const uint32_t t = texels[size_t(fv >> 16) * size_t(tw) + size_t(fu >> 16)];
+        fu += step_u;
+        fv += step_v;
         return t;
       };
       if (tint.white) sampled_span(out, n, fetch);
