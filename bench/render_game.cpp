@@ -58,7 +58,8 @@ void BM_GameFrame(benchmark::State& state) {
     populate(engine, 200);
     for (int i = 0; i < 100; ++i) engine.frame(0.02f);  // two seconds: the peas are flying
   } else {
-    for (int i = 0; i < 10; ++i) engine.frame(0.02f);
+    // Six seconds: past the notice the game opens with, to the menu itself.
+    for (int i = 0; i < 300; ++i) engine.frame(0.02f);
   }
   hr::RenderDef def;
   def.headless_rasteriser = state.range(1) ? hr::Rasteriser::Sdl : hr::Rasteriser::Own;

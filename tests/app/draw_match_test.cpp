@@ -92,7 +92,7 @@ TEST(DrawMatch, OwnRasteriserMatchesSdlsOnTheGamesScenes) {
     Engine engine;
     engine.load_scene_now(c.scene);
     if (c.battle) lawn_battle(engine);
-    else for (int i = 0; i < 10; ++i) engine.frame(0.02f);
+    else for (int i = 0; i < 300; ++i) engine.frame(0.02f);  // past the opening notice
     RenderDef reference;
     reference.headless_rasteriser = Rasteriser::Sdl;
     Presentation own(create_headless_backend(1280, 720), engine.assets().root());
