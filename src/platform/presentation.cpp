@@ -37,9 +37,8 @@ Camera camera_of(const GameObject* object, float design_w, float design_h) {
   return c;
 }
 
-// Pixels a unit-quad transform covers along its two sides, rounded up.
-// The pixels a quad covers, rounded up; float noise just above a whole size (1280.0001) does not
-// count, or art drawn at its own size would never be drawn 1:1.
+// Pixels a unit-quad transform covers along its two sides, rounded up; float noise just above a
+// whole size (1280.0001) does not count, or art drawn at its own size would never be drawn 1:1.
 void quad_pixels(const Affine& t, int& w, int& h) {
   w = static_cast<int>(std::ceil(std::hypot(t.a, t.b) - 1e-3f));
   h = static_cast<int>(std::ceil(std::hypot(t.c, t.d) - 1e-3f));

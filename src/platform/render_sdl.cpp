@@ -1,4 +1,5 @@
-// The SDL_Renderer drawing shared by the window and the headless backends, and the two backends.
+// Draw calls turned into triangles, and the backends that fill them: the window's SDL renderer,
+// SDL's software renderer headless (the reference) and our own rasteriser headless.
 #include <SDL.h>
 #include <zlib.h>
 
