@@ -388,12 +388,17 @@ std::vector<uint8_t> encode_png(SDL_Surface* s) {
     const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
     uint8_t* out = raw.data() + size_t(y) * row_bytes;
     *out++ = 1;
-    uint8_t prev[4] = {0, 0, 0, 0};
-    for (int x = 0; x < w; ++x) {
+    // A pixel at a time: ARGB swizzled to R, G, B, A in memory order, then the four bytes less the
+    // left pixel's, each wrapping on its own (no borrow crosses a byte).
+    constexpr uint32_t kHigh = 0x80808080u;
+    uint32_t prev = 0;
+    for (int x = 0; x < w; ++x, out += 4) {
       const uint32_t p = src[x];
-      const uint8_t px[4] = {uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p), uint8_t(p >> 24)};
-      for (int c = 0; c < 4; ++c) out[c] = uint8_t(px[c] - prev[c]), prev[c] = px[c];
-      out += 4;
+      const uint32_t rgba = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+      const uint32_t diff = ((rgba | kHigh) - (prev & ~kHigh)) ^ ((rgba ^ ~prev) & kHigh);
+      const uint8_t bytes[4] = {uint8_t(diff), uint8_t(diff >> 8), uint8_t(diff >> 16), uint8_t(diff >> 24)};
+      std::memcpy(out, bytes, 4);
+      prev = rgba;
     }
   }
   // Run-length matches only: after the filter, flat areas are runs of zeros, and this is several
