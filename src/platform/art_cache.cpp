@@ -330,12 +330,13 @@ ImageId ArtCache::load(std::string_view art_name, int pixel_w, int pixel_h) {
     // Less a hair: the aspect's rounding must not turn 1280 into 1280.00001 and one more pixel.
     const int exact = std::clamp(static_cast<int>(std::ceil(std::min(needed, 1e6) - 1e-3)), 1, kMaxRaster);
     width = std::max(size_step(exact), 1);
-    // Art asked for at one size again and again (most of a scene) gets a raster of exactly that
-    // size, which draws 1:1 without resampling; a size that keeps changing (a zoom) stays on the
-    // steps and re-rasterises only now and then.
-    if (exact != width && (entry.last_exact == exact ||
-                           std::any_of(entry.sizes.begin(), entry.sizes.end(), [&](const Sized& z) { return z.width == exact; })))
-      width = exact;
+    // Art is rasterised at exactly the size asked for when it is first seen, or asked for at one
+    // size twice running (most of a scene), so it draws 1:1 without resampling; a size that keeps
+    // changing (a zoom) moves onto the steps and re-rasterises only now and then.
+    const auto held = [&](int w) {
+      return std::any_of(entry.sizes.begin(), entry.sizes.end(), [&](const Sized& z) { return z.width == w; });
+    };
+    if (entry.sizes.empty() || entry.last_exact == exact || held(exact)) width = exact;
     entry.last_exact = exact;
   }
   ++m_clock;

@@ -28,9 +28,9 @@ class ArtCache {
   // The picture `art_name` (a path under art/, e.g. "plants/sunflower.svg") for drawing at about
   // `pixel_w` x `pixel_h` pixels. SVG keeps its own aspect and is rasterised wide enough to cover
   // that box, the width rounded up to a size step (steps are about 19% apart), so gradual zooming
-  // re-rasterises only now and then; a width asked for twice running (or already held) is
-  // rasterised exactly, so steady art draws 1:1. 0 or less on both sides means the size written
-  // in the file.
+  // re-rasterises only now and then; but a picture's first width, a width asked for twice running
+  // and one already held are used exactly, so steady art draws 1:1. 0 or less on both sides means
+  // the size written in the file.
   // PNG ignores the size. A missing, unreadable or unsupported picture gives the placeholder and
   // one warning naming it, however often and at whatever size it is asked for.
   // An id stays valid until its size is dropped (see kSizesPerName) or the cache is cleared.

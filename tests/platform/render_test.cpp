@@ -483,7 +483,7 @@ TEST_F(RenderTest, SteadySizesGetExactRastersAndChangingOnesKeepTheSteps) {
   const struct {
     int asked;
     float width;
-  } steps[] = {{50, 54}, {50, 50}, {51, 54}, {52, 54}, {50, 50}};
+  } steps[] = {{50, 50}, {51, 54}, {52, 54}, {52, 52}, {53, 54}, {50, 50}};
   for (const auto& s : steps) {
     SCOPED_TRACE(s.asked);
     EXPECT_EQ(backend->image_size(art.load("two_tone.svg", s.asked, 0)).x, s.width);
