@@ -90,10 +90,18 @@ void fill_row(uint32_t* dst, uint32_t colour, int n) {
 // One translucent premultiplied colour over n pixels.
 void blend_flat(uint32_t* dst, uint32_t colour, int n) {
   const uint32_t keep = 255 - (colour >> 24);
-  const U16x8 f = reinterpret_cast<U16x8>(U32x4{} + (keep | (keep << 16)));
+  // keep / 255 as (keep + keep / 128) / 256: exact at 0 and 255 and never more than a level off
+  // between, which takes the rounding out of the widest fills (screen-sized veils and panels).
+  const uint32_t k = keep + (keep >> 7);
+  const U16x8 f = reinterpret_cast<U16x8>(U32x4{} + (k | (k << 16)));
   const U32x4 c = U32x4{} + colour;
   int i = 0;
-  for (; i + 4 <= n; i += 4) store4(dst + i, c + scale4x4(load4(dst + i), f));
+  for (; i + 4 <= n; i += 4) {
+    const U32x4 x = load4(dst + i);
+    const U16x8 rb = (reinterpret_cast<U16x8>(x & 0x00ff00ffu) * f) >> 8;
+    const U16x8 ag = (reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu) * f) >> 8;
+    store4(dst + i, c + (reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8)));
+  }
   for (; i < n; ++i) dst[i] = colour + scale4(dst[i], keep);
 }
 
