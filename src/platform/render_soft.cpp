@@ -267,14 +267,35 @@ void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_coun
     if (covers_frame(tex, verts, vert_count, indices, index_count)) m_clear_pending = false;
     else finish();
   }
+  const auto valid = [&](int k) { return k >= 0 && k < vert_count; };
   for (int i = 0; i + 2 < index_count; i += 3) {
     const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
-    if (a < 0 || b < 0 || c < 0 || a >= vert_count || b >= vert_count || c >= vert_count) continue;
+    if (!valid(a) || !valid(b) || !valid(c)) continue;
+    // A picture's quad comes as (a, b, c) and (a, c, d): filled as one parallelogram, each row is
+    // set up once instead of once per triangle.
+    if (i + 5 < index_count && indices[i + 3] == a && indices[i + 4] == c && valid(indices[i + 5]) &&
+        parallelogram(verts[a], verts[b], verts[c], verts[indices[i + 5]])) {
+      triangle(tex, verts[a], verts[b], verts[c], &verts[indices[i + 5]]);
+      i += 3;
+      continue;
+    }
     triangle(tex, verts[a], verts[b], verts[c]);
   }
 }
 
-void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc) {
+bool Rasteriser::parallelogram(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
+  const auto near = [](float x, float y, float tolerance) { return std::fabs(x - y) <= tolerance; };
+  const float scale = 1e-4f * (1 + std::fabs(a.position.x) + std::fabs(a.position.y) + std::fabs(c.position.x) +
+                               std::fabs(c.position.y));
+  return finite(d) && std::memcmp(&a.color, &d.color, sizeof a.color) == 0 &&
+         near(a.position.x + c.position.x, b.position.x + d.position.x, scale) &&
+         near(a.position.y + c.position.y, b.position.y + d.position.y, scale) &&
+         near(a.tex_coord.x + c.tex_coord.x, b.tex_coord.x + d.tex_coord.x, 1e-5f) &&
+         near(a.tex_coord.y + c.tex_coord.y, b.tex_coord.y + d.tex_coord.y, 1e-5f);
+}
+
+void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                          const SDL_Vertex* vd) {
   if (!finite(va) || !finite(vb) || !finite(vc)) return;
   const Tint tint(va.color);
   if (tint.a == 0) return;
@@ -287,9 +308,33 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   const float area = dx1 * dy2 - dx2 * dy1;
   if (area == 0 || !std::isfinite(area)) return;
 
+  // The outline: the triangle's three edges, or the parallelogram's four. Each row's span lies
+  // between the edges that cross the row's centre ([top, bottom) of each edge, so a row through a
+  // corner meets exactly two).
+  struct Side {
+    Edge edge;
+    float top, bottom;
+  };
+  Side sides[4] = {{Edge(p[0], p[1]), p[0].y, p[1].y}, {Edge(p[1], p[2]), p[1].y, p[2].y},
+                   {Edge(p[0], p[2]), p[0].y, p[2].y}, {Edge(p[0], p[0]), 0, 0}};
+  int side_count = 3;
+  float y_top = p[0].y, y_bottom = p[2].y;
+  if (vd) {
+    const Point corners[4] = {{va.position.x, va.position.y, 0, 0}, {vb.position.x, vb.position.y, 0, 0},
+                              {vc.position.x, vc.position.y, 0, 0}, {vd->position.x, vd->position.y, 0, 0}};
+    for (int k = 0; k < 4; ++k) {
+      Point e0 = corners[k], e1 = corners[(k + 1) % 4];
+      if (before(e1, e0)) std::swap(e0, e1);
+      sides[k] = {Edge(e0, e1), e0.y, e1.y};
+      y_top = std::min(y_top, e0.y);
+      y_bottom = std::max(y_bottom, e1.y);
+    }
+    side_count = 4;
+  }
+
   const int width = m_frame->w, height = m_frame->h;
-  const int y_begin = std::max(0, static_cast<int>(std::ceil(std::max(p[0].y, -1e9f) - 0.5f)));
-  const int y_end = std::min(height, static_cast<int>(std::ceil(std::min(p[2].y, 1e9f) - 0.5f)));
+  const int y_begin = std::max(0, static_cast<int>(std::ceil(std::max(y_top, -1e9f) - 0.5f)));
+  const int y_end = std::min(height, static_cast<int>(std::ceil(std::min(y_bottom, 1e9f) - 0.5f)));
   if (y_begin >= y_end) return;
 
   // Texture coordinates in texels are an affine function of the pixel position.
@@ -314,15 +359,19 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   const bool copy = unit && tex->opaque;
   const uint32_t flat = tint.flat();
 
-  const Edge longest(p[0], p[2]), upper(p[0], p[1]), lower(p[1], p[2]);
   const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
   const uint32_t* texels = tex ? tex->texels.data() : nullptr;
 
   for (int y = y_begin; y < y_end; ++y) {
     const float yc = float(y) + 0.5f;
-    const float xa = longest.at(yc), xb = yc < p[1].y ? upper.at(yc) : lower.at(yc);
-    const int x_begin = std::max(0, first_column(std::max(std::min(xa, xb), -1e9f)));
-    const int x_end = std::min(width, first_column(std::min(std::max(xa, xb), 1e9f)));
+    float lo = 1e9f, hi = -1e9f;
+    for (int k = 0; k < side_count; ++k)
+      if (sides[k].top <= yc && yc < sides[k].bottom) {
+        const float x = sides[k].edge.at(yc);
+        lo = std::min(lo, x), hi = std::max(hi, x);
+      }
+    const int x_begin = std::max(0, first_column(std::max(lo, -1e9f)));
+    const int x_end = std::min(width, first_column(std::min(hi, 1e9f)));
     if (x_begin >= x_end) continue;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
     uint32_t* out = row + x_begin;

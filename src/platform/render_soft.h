@@ -39,7 +39,10 @@ class Rasteriser {
   void draw(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count);
 
  private:
-  void triangle(const Texture* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  // Fills (a, b, c), or with `d` the parallelogram (a, b, c, d) that (a, b, c) and (a, c, d) make.
+  void triangle(const Texture* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                const SDL_Vertex* d = nullptr);
+  static bool parallelogram(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
   // True when the first two triangles are an opaque upright rectangle over the whole frame.
   bool covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
                     int index_count) const;
