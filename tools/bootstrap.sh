@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libsqlite3-dev libcli11-dev libfontconfig-dev
+  nlohmann-json3-dev libsqlite3-dev libcli11-dev libfontconfig-dev zlib1g-dev
   fonts-wqy-microhei
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   xvfb xauth

@@ -5,12 +5,18 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <array>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string_view>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/log.h"
 
@@ -24,6 +30,86 @@ std::string lower_extension(const std::filesystem::path& p) {
   std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return ext;
 }
+
+// The width / height the SVG declares: its width and height attributes in one absolute unit, else
+// its viewBox. Nothing for relative sizes or neither, which leave it to the parser's bounds.
+std::optional<float> declared_aspect(std::string_view svg) {
+  size_t at = 0;
+  while ((at = svg.find("<svg", at)) != std::string_view::npos) {
+    const size_t next = at + 4;
+    if (next < svg.size() && (std::isspace(static_cast<unsigned char>(svg[next])) || svg[next] == '>')) break;
+    at = next;
+  }
+  if (at == std::string_view::npos) return std::nullopt;
+  const size_t end = svg.find('>', at);
+  if (end == std::string_view::npos) return std::nullopt;
+  const std::string_view tag = svg.substr(at, end - at);
+  auto attribute = [&](std::string_view key) -> std::optional<std::string_view> {
+    for (size_t pos = tag.find(key); pos != std::string_view::npos; pos = tag.find(key, pos + 1)) {
+      if (pos == 0 || !std::isspace(static_cast<unsigned char>(tag[pos - 1]))) continue;  // e.g. stroke-width
+      size_t i = pos + key.size();
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || tag[i] != '=') continue;
+      ++i;
+      while (i < tag.size() && std::isspace(static_cast<unsigned char>(tag[i]))) ++i;
+      if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) continue;
+      const size_t close = tag.find(tag[i], i + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      return tag.substr(i + 1, close - i - 1);
+    }
+    return std::nullopt;
+  };
+  // A length in CSS pixels; nothing for relative units (%, em) or junk.
+  auto length = [](std::string_view text) -> std::optional<double> {
+    const std::string s(text);
+    char* rest = nullptr;
+    const double v = std::strtod(s.c_str(), &rest);
+    if (rest == s.c_str() || !(v > 0) || !std::isfinite(v)) return std::nullopt;
+    std::string unit(rest);
+    unit.erase(std::remove_if(unit.begin(), unit.end(), [](unsigned char c) { return std::isspace(c); }), unit.end());
+    static const std::pair<const char*, double> units[] = {{"", 1}, {"px", 1}, {"pt", 96.0 / 72}, {"pc", 16},
+                                                           {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
+    for (const auto& [name, factor] : units)
+      if (unit == name) return v * factor;
+    return std::nullopt;
+  };
+  const auto w = attribute("width"), h = attribute("height");
+  if (w && h) {
+    const auto pw = length(*w), ph = length(*h);
+    if (pw && ph) return float(*pw / *ph);
+  }
+  if (const auto box = attribute("viewBox")) {
+    std::string numbers(*box);
+    std::replace(numbers.begin(), numbers.end(), ',', ' ');
+    double v[4];
+    const char* p = numbers.c_str();
+    for (double& x : v) {
+      char* rest = nullptr;
+      x = std::strtod(p, &rest);
+      if (rest == p) return std::nullopt;
+      p = rest;
+    }
+    if (v[2] > 0 && v[3] > 0 && std::isfinite(v[2] / v[3])) return float(v[2] / v[3]);
+  }
+  return std::nullopt;
+}
+
+uint64_t content_hash(std::string_view data) {
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char c : data) h = (h ^ c) * 1099511628211ull;
+  return h;
+}
+
+// The disk cache's file header; the rasteriser's version is part of it, so an upgraded SDL_image
+// does not serve rasters of the old one.
+struct DiskHeader {
+  char magic[8] = {'H', 'R', 'R', 'A', 'S', 'T', '0', '1'};
+  uint32_t rasteriser = SDL_IMAGE_MAJOR_VERSION * 10000 + SDL_IMAGE_MINOR_VERSION * 100 + SDL_IMAGE_PATCHLEVEL;
+  uint32_t width_step = 0;
+  uint64_t hash = 0;
+  uint64_t svg_size = 0;
+  uint32_t width = 0, height = 0;
+};
 
 PixelData to_pixels(SDL_Surface* surface) {
   PixelData out;
@@ -107,11 +193,19 @@ ArtCache::Entry ArtCache::make_entry(const std::string& name) {
     entry.failed = true;
     return entry;
   }
-  // A small trial raster checks the file parses and gives its aspect, which turns a requested box
-  // into one width to rasterise at.
+  entry.svg_hash = content_hash(entry.svg);
+  // The aspect turns a requested box into one width to rasterise at. Most files declare it; the
+  // others get a small trial raster, which also checks that they parse.
   // Files that are not SVG at all are turned away before the parser, which leaks on them.
   SDL_RWops* rw = entry.svg.empty() ? nullptr : SDL_RWFromConstMem(entry.svg.data(), int(entry.svg.size()));
   const bool looks_svg = rw && IMG_isSVG(rw);
+  if (looks_svg) {
+    if (const auto aspect = declared_aspect(entry.svg)) {
+      SDL_RWclose(rw);
+      entry.aspect = *aspect;
+      return entry;
+    }
+  }
   SDL_Surface* probe = looks_svg ? IMG_LoadSizedSVG_RW(rw, 256, 0) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!probe || probe->h <= 0) {
@@ -125,8 +219,79 @@ ArtCache::Entry ArtCache::make_entry(const std::string& name) {
   return entry;
 }
 
+void ArtCache::set_disk_cache(std::filesystem::path dir) {
+  m_disk = std::move(dir);
+  m_disk_failed = false;
+}
+
+std::filesystem::path ArtCache::disk_file(const Entry& entry, int width) const {
+  char name[64];
+  std::snprintf(name, sizeof name, "%016llx-%zu-%d.rgba", static_cast<unsigned long long>(entry.svg_hash),
+                entry.svg.size(), width);
+  return m_disk / name;
+}
+
+bool ArtCache::read_disk(const Entry& entry, int width, PixelData& out) const {
+  std::ifstream in(disk_file(entry, width), std::ios::binary);
+  if (!in) return false;
+  DiskHeader want, got;
+  want.width_step = uint32_t(width);
+  want.hash = entry.svg_hash;
+  want.svg_size = entry.svg.size();
+  if (!in.read(reinterpret_cast<char*>(&got), sizeof got)) return false;
+  if (std::memcmp(got.magic, want.magic, sizeof want.magic) != 0 || got.rasteriser != want.rasteriser ||
+      got.width_step != want.width_step || got.hash != want.hash || got.svg_size != want.svg_size)
+    return false;
+  if (got.width == 0 || got.height == 0 || got.width > kMaxRaster || got.height > 16u * kMaxRaster ||
+      (width > 0 && got.width != uint32_t(width)))
+    return false;
+  out.width = int(got.width);
+  out.height = int(got.height);
+  out.rgba.resize(size_t(got.width) * got.height * 4);
+  if (!in.read(reinterpret_cast<char*>(out.rgba.data()), std::streamsize(out.rgba.size())) || in.peek() != EOF) {
+    out = {};
+    return false;
+  }
+  return true;
+}
+
+void ArtCache::write_disk(const Entry& entry, int width, const PixelData& px) {
+  if (m_disk_failed) return;
+  std::error_code ec;
+  std::filesystem::create_directories(m_disk, ec);
+  const std::filesystem::path file = disk_file(entry, width);
+  // Written aside and renamed over, so a run reading at the same time never sees half a file.
+  std::filesystem::path tmp = file;
+  tmp += ".tmp" + std::to_string(getpid());
+  DiskHeader header;
+  header.width_step = uint32_t(width);
+  header.hash = entry.svg_hash;
+  header.svg_size = entry.svg.size();
+  header.width = uint32_t(px.width);
+  header.height = uint32_t(px.height);
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    out.write(reinterpret_cast<const char*>(px.rgba.data()), std::streamsize(px.rgba.size()));
+    out.close();
+    if (out) std::filesystem::rename(tmp, file, ec);
+    if (!out || ec) {
+      log_warning("art: cannot keep rasters in " + m_disk.string() + "; every run rasterises afresh");
+      std::filesystem::remove(tmp, ec);
+      m_disk_failed = true;
+    }
+  }
+}
+
 ImageId ArtCache::rasterise(const std::string& name, Entry& entry, int width) {
   const std::filesystem::path file = m_root / "art" / name;
+  if (entry.vector && !m_disk.empty()) {
+    PixelData cached;
+    if (read_disk(entry, width, cached)) {
+      const ImageId id = m_backend.create_image(cached);
+      if (id) return id;
+    }
+  }
   SDL_RWops* rw = entry.vector ? SDL_RWFromConstMem(entry.svg.data(), int(entry.svg.size()))
                                : SDL_RWFromFile(file.c_str(), "rb");
   if (!rw) {
@@ -142,6 +307,7 @@ ImageId ArtCache::rasterise(const std::string& name, Entry& entry, int width) {
   }
   const PixelData px = to_pixels(surface);
   SDL_FreeSurface(surface);
+  if (entry.vector && !m_disk.empty() && !px.rgba.empty()) write_disk(entry, width, px);
   const ImageId id = m_backend.create_image(px);
   if (!id) log_warning("art: picture \"" + name + "\" has no pixels (" + file.string() + ")");
   return id;
@@ -161,8 +327,17 @@ ImageId ArtCache::load(std::string_view art_name, int pixel_w, int pixel_h) {
   if (entry.vector && (pixel_w > 0 || pixel_h > 0)) {
     // Wide enough that the height covers the box too, if the box is stretched.
     const double needed = std::max<double>(pixel_w, double(pixel_h) * entry.aspect);
-    width = size_step(static_cast<int>(std::ceil(std::min(needed, 1e6))));
-    width = std::max(width, 1);
+    // Less a hair: the aspect's rounding must not turn 1280 into 1280.00001 and one more pixel.
+    const int exact = std::clamp(static_cast<int>(std::ceil(std::min(needed, 1e6) - 1e-3)), 1, kMaxRaster);
+    width = std::max(size_step(exact), 1);
+    // Art is rasterised at exactly the size asked for when it is first seen, or asked for at one
+    // size twice running (most of a scene), so it draws 1:1 without resampling; a size that keeps
+    // changing (a zoom) moves onto the steps and re-rasterises only now and then.
+    const auto held = [&](int w) {
+      return std::any_of(entry.sizes.begin(), entry.sizes.end(), [&](const Sized& z) { return z.width == w; });
+    };
+    if (entry.sizes.empty() || entry.last_exact == exact || held(exact)) width = exact;
+    entry.last_exact = exact;
   }
   ++m_clock;
   for (Sized& s : entry.sizes)

@@ -9,6 +9,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/render_components.h"
+#include "platform/settings_store.h"
 #include "platform/ui.h"
 
 
@@ -36,10 +37,11 @@ Camera camera_of(const GameObject* object, float design_w, float design_h) {
   return c;
 }
 
-// Pixels a unit-quad transform covers along its two sides, rounded up.
+// Pixels a unit-quad transform covers along its two sides, rounded up; float noise just above a
+// whole size (1280.0001) does not count, or art drawn at its own size would never be drawn 1:1.
 void quad_pixels(const Affine& t, int& w, int& h) {
-  w = static_cast<int>(std::ceil(std::hypot(t.a, t.b)));
-  h = static_cast<int>(std::ceil(std::hypot(t.c, t.d)));
+  w = static_cast<int>(std::ceil(std::hypot(t.a, t.b) - 1e-3f));
+  h = static_cast<int>(std::ceil(std::hypot(t.c, t.d) - 1e-3f));
 }
 
 ShapeKind shape_kind(std::string_view name) {
@@ -72,6 +74,10 @@ Presentation::~Presentation() {
 
 void Presentation::install(Engine& engine) {
   m_installed = &engine;
+  // Rasters are kept beside the settings store, so a run with a data folder reuses the last run's;
+  // a run that keeps nothing on disk (a headless test) keeps no rasters either.
+  if (engine.settings().persistent() && m_art->disk_cache().empty())
+    m_art->set_disk_cache(engine.settings().file().parent_path() / "rasters");
   engine.set_presentation(this);
   engine.on_input = [this, &engine] {
     update_camera(engine);

@@ -57,11 +57,16 @@ struct ShapeDef {
   float outline_width = 0;      // design pixels, centred on the edge
 };
 
+// Who fills the headless frame's pixels: our own span filler, or SDL's software renderer (the
+// slower reference the window's look and the benchmarks are compared with).
+enum class Rasteriser : uint8_t { Own, Sdl };
+
 // What both backends share at creation.
 struct RenderDef {
   std::filesystem::path font_file{};  // empty: the CJK font found through fontconfig
   int font_index = -1;              // face in a collection; -1 with font_file set means 0
   size_t text_cache_entries = 256;  // rendered strings kept, least recently drawn dropped first
+  Rasteriser headless_rasteriser = Rasteriser::Own;  // the window always uses its SDL renderer
 };
 
 struct WindowDef {
@@ -118,7 +123,8 @@ class RenderBackend {
 // Opens a resizable, high-DPI-aware window. Throws std::runtime_error naming the fault when SDL
 // cannot open a window or a renderer.
 std::unique_ptr<RenderBackend> create_window_backend(const WindowDef& def = {});
-// Renders into memory with SDL's software renderer: no display and no video driver needed.
+// Renders into memory (RenderDef::headless_rasteriser picks who fills the pixels): no display and
+// no video driver needed.
 // Throws std::runtime_error for a non-positive size or when SDL cannot allocate the frame.
 std::unique_ptr<RenderBackend> create_headless_backend(int width, int height, const RenderDef& def = {});
 

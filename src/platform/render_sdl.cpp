@@ -1,10 +1,13 @@
-// The SDL_Renderer drawing shared by the window and the headless backends, and the two backends.
+// Draw calls turned into triangles, and the backends that fill them: the window's SDL renderer,
+// SDL's software renderer headless (the reference) and our own rasteriser headless.
 #include <SDL.h>
-#include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -14,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/render_backend.h"
 #include "platform/render_sdl.h"
+#include "platform/render_soft.h"
 
 namespace hr {
 namespace {
@@ -90,25 +94,14 @@ Vec2 square_edge(float deg) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Drawing on an SDL_Renderer. Consecutive draws with the same texture go out as one geometry call.
-class SdlBackend : public RenderBackend {
+// Turns every draw call into triangles with SDL's vertex layout. Consecutive draws with the same
+// texture go out as one batch to the rasteriser of the subclass: an SDL_Renderer, or our own.
+class SdlBackend : public RenderBackend, public sdl::TextureMaker {
  public:
-  ~SdlBackend() override { release(); }
-
   ImageId create_image(const PixelData& px) override {
     if (px.width <= 0 || px.height <= 0 || px.rgba.size() != size_t(px.width) * size_t(px.height) * 4) return {};
-    SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                         px.width, px.height);
-    if (!tex) {
-      log_error(std::string("render: cannot create a texture: ") + SDL_GetError());
-      return {};
-    }
-    // ARGB8888 is what every SDL renderer takes without converting on each upload or blit.
-    std::vector<uint8_t> native(px.rgba.size());
-    SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4,
-                      SDL_PIXELFORMAT_ARGB8888, native.data(), px.width * 4);
-    SDL_UpdateTexture(tex, nullptr, native.data(), px.width * 4);
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    void* tex = make_picture_texture(px);
+    if (!tex) return {};
     m_images.push_back({tex, px.width, px.height});
     return ImageId{static_cast<uint32_t>(m_images.size())};
   }
@@ -117,7 +110,7 @@ class SdlBackend : public RenderBackend {
     Image* img = find(image);
     if (!img) return;
     if (m_batch_texture == img->texture) flush();
-    SDL_DestroyTexture(img->texture);
+    free_texture(img->texture);
     *img = {};
   }
 
@@ -131,12 +124,7 @@ class SdlBackend : public RenderBackend {
     m_indices.clear();
     m_batch_texture = nullptr;
     m_batch_is_text = false;
-    const SDL_Color c = to_sdl(clear);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderClear(m_renderer);
-    // The clear replaces pixels; everything drawn after it blends.
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    clear_frame(to_sdl(clear));
   }
 
   void draw_image(ImageId image, const Affine& m, Color tint) override {
@@ -232,35 +220,45 @@ class SdlBackend : public RenderBackend {
 
  protected:
   struct Image {
-    SDL_Texture* texture = nullptr;
+    void* texture = nullptr;
     int width = 0, height = 0;
   };
 
-  void attach(SDL_Renderer* renderer, int design_w, int design_h, const RenderDef& def) {
-    m_renderer = renderer;
+  // A texture from a picture's RGBA bytes. The default converts to ARGB8888, which is what every
+  // SDL renderer takes without converting on each upload or blit.
+  virtual void* make_picture_texture(const PixelData& px) {
+    std::vector<uint8_t> native(px.rgba.size());
+    SDL_ConvertPixels(px.width, px.height, SDL_PIXELFORMAT_RGBA32, px.rgba.data(), px.width * 4,
+                      SDL_PIXELFORMAT_ARGB8888, native.data(), px.width * 4);
+    return make_texture(native.data(), px.width, px.height, px.width * 4);
+  }
+  // Replaces every pixel of the frame with `c` (no blending).
+  virtual void clear_frame(SDL_Color c) = 0;
+  // Blends the triangles over the frame; `texture` null draws them in their vertex colour.
+  virtual void submit(void* texture, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) = 0;
+
+  void attach(int design_w, int design_h, const RenderDef& def) {
     m_design_w = design_w;
     m_design_h = design_h;
-    m_text = std::make_unique<sdl::TextCache>(renderer, def);
+    m_text = std::make_unique<sdl::TextCache>(*this, def);
   }
 
-  // Frees every texture while the renderer still exists; the subclasses call it before they
-  // destroy their renderer.
+  // Frees every texture while the subclass can still free them; each subclass calls it first
+  // thing in its destructor.
   void release() {
     m_text.reset();
     for (Image& img : m_images)
-      if (img.texture) SDL_DestroyTexture(img.texture);
+      if (img.texture) free_texture(img.texture);
     m_images.clear();
   }
 
   void flush() {
     if (!m_indices.empty())
-      SDL_RenderGeometry(m_renderer, m_batch_texture, m_verts.data(), static_cast<int>(m_verts.size()),
-                         m_indices.data(), static_cast<int>(m_indices.size()));
+      submit(m_batch_texture, m_verts.data(), static_cast<int>(m_verts.size()), m_indices.data(),
+             static_cast<int>(m_indices.size()));
     m_verts.clear();
     m_indices.clear();
   }
-
-  SDL_Renderer* m_renderer = nullptr;
 
  private:
   const Image* find(ImageId id) const {
@@ -270,7 +268,7 @@ class SdlBackend : public RenderBackend {
   }
   Image* find(ImageId id) { return const_cast<Image*>(std::as_const(*this).find(id)); }
 
-  void use_texture(SDL_Texture* tex, bool is_text) {
+  void use_texture(void* tex, bool is_text) {
     if (tex != m_batch_texture) {
       flush();
       m_batch_texture = tex;
@@ -360,16 +358,90 @@ class SdlBackend : public RenderBackend {
   std::unique_ptr<sdl::TextCache> m_text;
   std::vector<SDL_Vertex> m_verts;
   std::vector<int> m_indices;
-  SDL_Texture* m_batch_texture = nullptr;
+  void* m_batch_texture = nullptr;
   bool m_batch_is_text = false;
   std::vector<Vec2> m_ring;  // scratch, reused by every shape
   std::vector<int> m_tri;
 };
 
+void put_be32(std::vector<uint8_t>& out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+}
+
+void put_chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size) {
+  put_be32(out, uint32_t(size));
+  const size_t start = out.size();
+  out.insert(out.end(), type, type + 4);
+  if (size) out.insert(out.end(), data, data + size);
+  put_be32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+}
+
+// PNG, 8-bit RGBA, with zlib's fastest level: a screenshot is written in a few milliseconds where
+// SDL_image's default level took tens, for files a little larger.
+std::vector<uint8_t> encode_png(SDL_Surface* s) {
+  const int w = s->w, h = s->h;
+  // Each row: its filter byte (1, "difference to the pixel on the left", cheap and compresses
+  // flat lawns and panels well), then the RGBA bytes.
+  const size_t row_bytes = size_t(w) * 4 + 1;
+  std::vector<uint8_t> raw(row_bytes * size_t(h));
+  for (int y = 0; y < h; ++y) {
+    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
+    uint8_t* out = raw.data() + size_t(y) * row_bytes;
+    *out++ = 1;
+    // A pixel at a time: ARGB swizzled to R, G, B, A in memory order, then the four bytes less the
+    // left pixel's, each wrapping on its own (no borrow crosses a byte).
+    constexpr uint32_t kHigh = 0x80808080u;
+    uint32_t prev = 0;
+    for (int x = 0; x < w; ++x, out += 4) {
+      const uint32_t p = src[x];
+      const uint32_t rgba = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+      const uint32_t diff = ((rgba | kHigh) - (prev & ~kHigh)) ^ ((rgba ^ ~prev) & kHigh);
+      const uint8_t bytes[4] = {uint8_t(diff), uint8_t(diff >> 8), uint8_t(diff >> 16), uint8_t(diff >> 24)};
+      std::memcpy(out, bytes, 4);
+      prev = rgba;
+    }
+  }
+  // Run-length matches only: after the filter, flat areas are runs of zeros, and this is several
+  // times faster than even the fastest full search.
+  z_stream z{};
+  if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
+  std::vector<uint8_t> packed(deflateBound(&z, uLong(raw.size())));
+  z.next_in = raw.data();
+  z.avail_in = uInt(raw.size());
+  z.next_out = packed.data();
+  z.avail_out = uInt(packed.size());
+  const int status = deflate(&z, Z_FINISH);
+  const size_t packed_size = z.total_out;
+  deflateEnd(&z);
+  if (status != Z_STREAM_END) return {};
+
+  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  std::vector<uint8_t> header;
+  put_be32(header, uint32_t(w));
+  put_be32(header, uint32_t(h));
+  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+  put_chunk(png, "IHDR", header.data(), header.size());
+  put_chunk(png, "IDAT", packed.data(), packed_size);
+  put_chunk(png, "IEND", nullptr, 0);
+  return png;
+}
+
 bool save_surface_png(SDL_Surface* surface, const std::filesystem::path& path) {
   if (!surface) return false;
-  if (IMG_SavePNG(surface, path.c_str()) != 0) {
-    log_error("render: cannot write " + path.string() + ": " + IMG_GetError());
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  const std::vector<uint8_t> png = argb ? encode_png(argb) : std::vector<uint8_t>{};
+  if (argb != surface) SDL_FreeSurface(argb);
+  if (png.empty()) {
+    log_error("render: cannot encode the frame for " + path.string());
+    return false;
+  }
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  out.close();
+  if (!out) {
+    log_error("render: cannot write " + path.string() + ": " + std::strerror(errno));
     return false;
   }
   return true;
@@ -386,22 +458,63 @@ Rgba8 surface_pixel(SDL_Surface* s, int x, int y) {
 }
 
 // ---------------------------------------------------------------------------------------------
-class HeadlessBackend final : public SdlBackend {
+// Drawing through an SDL_Renderer: the window's (usually on the GPU) and SDL's software one.
+class RendererBackend : public SdlBackend {
  public:
-  HeadlessBackend(int width, int height, const RenderDef& def) {
-    if (width <= 0 || height <= 0)
-      throw std::runtime_error("render: headless frame size must be positive, got " + std::to_string(width) + "x" +
-                               std::to_string(height));
-    m_surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!m_surface) throw std::runtime_error(std::string("render: cannot allocate the headless frame: ") + SDL_GetError());
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(m_surface);
-    if (!renderer) {
+  void* make_texture(const void* argb, int width, int height, int pitch) override {
+    SDL_Texture* tex = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!tex) {
+      log_error(std::string("render: cannot create a texture: ") + SDL_GetError());
+      return nullptr;
+    }
+    SDL_UpdateTexture(tex, nullptr, argb, pitch);
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return tex;
+  }
+  void free_texture(void* texture) override { SDL_DestroyTexture(static_cast<SDL_Texture*>(texture)); }
+
+ protected:
+  void clear_frame(SDL_Color c) override {
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_renderer);
+    // The clear replaces pixels; everything drawn after it blends.
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+  }
+  void submit(void* texture, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) override {
+    SDL_RenderGeometry(m_renderer, static_cast<SDL_Texture*>(texture), verts, vert_count, indices, index_count);
+  }
+
+  SDL_Renderer* m_renderer = nullptr;
+};
+
+void check_frame_size(int width, int height) {
+  if (width <= 0 || height <= 0)
+    throw std::runtime_error("render: headless frame size must be positive, got " + std::to_string(width) + "x" +
+                             std::to_string(height));
+}
+
+SDL_Surface* make_frame(int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) throw std::runtime_error(std::string("render: cannot allocate the headless frame: ") + SDL_GetError());
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The headless frame drawn by SDL's software renderer: the reference our own rasteriser is held to.
+class SdlHeadlessBackend final : public RendererBackend {
+ public:
+  SdlHeadlessBackend(int width, int height, const RenderDef& def) {
+    check_frame_size(width, height);
+    m_surface = make_frame(width, height);
+    m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    if (!m_renderer) {
       SDL_FreeSurface(m_surface);
       throw std::runtime_error(std::string("render: cannot create the software renderer: ") + SDL_GetError());
     }
-    attach(renderer, width, height, def);
+    attach(width, height, def);
   }
-  ~HeadlessBackend() override {
+  ~SdlHeadlessBackend() override {
     release();
     SDL_DestroyRenderer(m_renderer);
     SDL_FreeSurface(m_surface);
@@ -429,7 +542,58 @@ class HeadlessBackend final : public SdlBackend {
 };
 
 // ---------------------------------------------------------------------------------------------
-class WindowBackend final : public SdlBackend {
+// The headless frame filled by our own rasteriser: the same triangles and blending as SDL's
+// software renderer, at a fraction of its cost per pixel.
+class SoftHeadlessBackend final : public SdlBackend {
+ public:
+  SoftHeadlessBackend(int width, int height, const RenderDef& def)
+      : m_surface((check_frame_size(width, height), make_frame(width, height))), m_raster(m_surface) {
+    attach(width, height, def);
+  }
+  ~SoftHeadlessBackend() override {
+    release();
+    SDL_FreeSurface(m_surface);
+  }
+
+  void* make_texture(const void* argb, int width, int height, int pitch) override {
+    return new soft::Texture(soft::make_texture(argb, width, height, pitch));
+  }
+  void free_texture(void* texture) override { delete static_cast<soft::Texture*>(texture); }
+  // Straight from the RGBA bytes: a large picture is not copied once more on the way.
+  void* make_picture_texture(const PixelData& px) override {
+    return new soft::Texture(soft::make_texture_rgba(px.rgba.data(), px.width, px.height));
+  }
+
+  void end_frame() override {
+    flush();
+    m_raster.finish();
+  }
+  Rgba8 read_pixel(int x, int y) override {
+    end_frame();
+    return surface_pixel(m_surface, x, y);
+  }
+  bool save_png(const std::filesystem::path& path) override {
+    end_frame();
+    return save_surface_png(m_surface, path);
+  }
+  Vec2 window_size() const override { return {float(m_surface->w), float(m_surface->h)}; }
+  void set_fullscreen(bool) override {}
+  bool fullscreen() const override { return false; }
+  void* native_window() const override { return nullptr; }
+
+ protected:
+  void clear_frame(SDL_Color c) override { m_raster.clear(c); }
+  void submit(void* texture, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) override {
+    m_raster.draw(static_cast<const soft::Texture*>(texture), verts, vert_count, indices, index_count);
+  }
+
+ private:
+  SDL_Surface* m_surface;
+  soft::Rasteriser m_raster;
+};
+
+// ---------------------------------------------------------------------------------------------
+class WindowBackend final : public RendererBackend {
  public:
   explicit WindowBackend(const WindowDef& def) : m_fullscreen(def.fullscreen) {
     if (def.design_width <= 0 || def.design_height <= 0)
@@ -450,6 +614,7 @@ class WindowBackend final : public SdlBackend {
     SDL_Renderer* renderer =
         SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | (def.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!renderer) renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    m_renderer = renderer;
     if (!renderer) {
       const std::string err = SDL_GetError();
       SDL_DestroyWindow(m_window);
@@ -459,7 +624,7 @@ class WindowBackend final : public SdlBackend {
     // SDL keeps the design aspect and fills the rest with black bars; it also maps pointer events
     // into design pixels.
     SDL_RenderSetLogicalSize(renderer, def.design_width, def.design_height);
-    attach(renderer, def.design_width, def.design_height, def.render);
+    attach(def.design_width, def.design_height, def.render);
   }
   ~WindowBackend() override {
     release();
@@ -533,7 +698,8 @@ std::unique_ptr<RenderBackend> create_window_backend(const WindowDef& def) {
 }
 
 std::unique_ptr<RenderBackend> create_headless_backend(int width, int height, const RenderDef& def) {
-  return std::make_unique<HeadlessBackend>(width, height, def);
+  if (def.headless_rasteriser == Rasteriser::Sdl) return std::make_unique<SdlHeadlessBackend>(width, height, def);
+  return std::make_unique<SoftHeadlessBackend>(width, height, def);
 }
 
 }  // namespace hr

@@ -15,9 +15,18 @@
 
 namespace hr::sdl {
 
+// Makes and frees one backend's textures, so the text cache serves every rasteriser.
+class TextureMaker {
+ public:
+  virtual ~TextureMaker() = default;
+  // A texture from straight ARGB8888 pixels, `pitch` bytes a row; null (logged) on failure.
+  virtual void* make_texture(const void* argb, int width, int height, int pitch) = 0;
+  virtual void free_texture(void* texture) = 0;
+};
+
 // A string rendered white, to be tinted by vertex colour when drawn, so a fading colour reuses it.
 struct TextTexture {
-  SDL_Texture* texture = nullptr;
+  void* texture = nullptr;  // the backend's own, from its TextureMaker
   int width = 0, height = 0;  // pixels
 };
 
@@ -25,7 +34,7 @@ struct TextTexture {
 // One font object serves every size; the size is switched only when a string is not cached.
 class TextCache {
  public:
-  TextCache(SDL_Renderer* renderer, const RenderDef& def);
+  TextCache(TextureMaker& maker, const RenderDef& def);
   ~TextCache();
   TextCache(const TextCache&) = delete;
   TextCache& operator=(const TextCache&) = delete;
@@ -69,7 +78,7 @@ class TextCache {
     }
   };
 
-  SDL_Renderer* m_renderer;
+  TextureMaker& m_maker;
   RenderDef m_def;
   TTF_Font* m_font = nullptr;
   int m_font_size = 0;

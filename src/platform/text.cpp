@@ -71,12 +71,12 @@ size_t TextCache::Hash::operator()(const KeyView& k) const {
   return h;
 }
 
-TextCache::TextCache(SDL_Renderer* renderer, const RenderDef& def) : m_renderer(renderer), m_def(def) {
+TextCache::TextCache(TextureMaker& maker, const RenderDef& def) : m_maker(maker), m_def(def) {
   m_def.text_cache_entries = std::max<size_t>(1, m_def.text_cache_entries);
 }
 
 TextCache::~TextCache() {
-  for (Entry& e : m_entries) SDL_DestroyTexture(e.value.texture);
+  for (Entry& e : m_entries) m_maker.free_texture(e.value.texture);
   if (m_font) TTF_CloseFont(m_font);
   if (m_ttf_ready) TTF_Quit();
 }
@@ -127,15 +127,19 @@ const TextTexture* TextCache::get(std::string_view utf8, int size_px, int wrap_p
   SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(m_font, text.c_str(), SDL_Color{255, 255, 255, 255},
                                                         static_cast<Uint32>(std::max(0, wrap_px)));
   if (!surface) return nullptr;  // e.g. only spaces: nothing to draw
-  SDL_Texture* texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!(surface = argb)) return nullptr;
+  }
+  void* texture = m_maker.make_texture(surface->pixels, surface->w, surface->h, surface->pitch);
   const int w = surface->w, h = surface->h;
   SDL_FreeSurface(surface);
   if (!texture) return nullptr;
-  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
 
   while (m_entries.size() >= m_def.text_cache_entries) {
     Entry& last = m_entries.back();
-    SDL_DestroyTexture(last.value.texture);
+    m_maker.free_texture(last.value.texture);
     m_index.erase(last.key);
     m_entries.pop_back();
   }

@@ -124,7 +124,8 @@ void Image::draw(const Affine& m, UiDrawContext& ctx) {
     return;
   }
   const float sx = std::hypot(m.a, m.b) * std::abs(s.x), sy = std::hypot(m.c, m.d) * std::abs(s.y);
-  const ImageId id = ctx.art.load(art, static_cast<int>(std::ceil(sx)), static_cast<int>(std::ceil(sy)));
+  // Float noise just above a whole size (1280.0001) must not ask for a pixel more than is drawn.
+  const ImageId id = ctx.art.load(art, static_cast<int>(std::ceil(sx - 1e-3f)), static_cast<int>(std::ceil(sy - 1e-3f)));
   const Affine quad = m * Affine{s.x, 0, 0, -s.y, 0, 0};  // pictures are stored top row first
   if (fill_method == ImageFill::None || amount >= 1) {
     ctx.backend.draw_image(id, quad, tint);

@@ -439,6 +439,147 @@ TEST_F(RenderTest, MissingFontLogsOnceAndDrawsNothing) {
   EXPECT_EQ(logged_containing("/nonexistent/font.ttf"), 1);
 }
 
+// A folder of art for one test, removed afterwards.
+struct ArtFolder {
+  fs::path root = fs::temp_directory_path() / ("hedgerow_art_" + std::to_string(getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  ArtFolder() { fs::create_directories(root / "art"); }
+  ~ArtFolder() { fs::remove_all(root); }
+  void write(const std::string& name, const std::string& text) const { std::ofstream(root / "art" / name) << text; }
+};
+
+TEST_F(RenderTest, SvgAspectComesFromItsOwnSizeOrViewBox) {
+  ArtFolder folder;
+  const std::string body = R"(<rect x="0" y="0" width="50" height="25" fill="#ff0000"/></svg>)";
+  const struct {
+    const char* what;
+    std::string svg;
+    int width_at_32_high;
+  } cases[] = {
+      {"width and height", R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)" + body, 64},
+      {"viewBox alone", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 300 100">)" + body, 96},
+      {"absolute units", R"(<svg xmlns="http://www.w3.org/2000/svg" width="2in" height="1in">)" + body, 64},
+      {"relative size falls back to the viewBox",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%" viewBox="0,0,10,40">)" + body, 8},
+      {"a stroke-width on the root is not its width",
+       R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="5" width='30' height='10'>)" + body, 96},
+      {"nothing declared: the drawing's bounds", R"(<svg xmlns="http://www.w3.org/2000/svg">)" + body, 64},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string name = "aspect" + std::to_string(n++) + ".svg";
+    folder.write(name, c.svg);
+    ArtCache art(*backend, folder.root);
+    art.load(name, 0, 32);
+    const ImageId image = art.load(name, 0, 32);  // asked twice: rasterised at exactly that size
+    ASSERT_FALSE(art.is_placeholder(image));
+    EXPECT_EQ(backend->image_size(image).x, c.width_at_32_high);
+  }
+}
+
+TEST_F(RenderTest, SteadySizesGetExactRastersAndChangingOnesKeepTheSteps) {
+  ArtCache art(*backend, fixtures());
+  const struct {
+    int asked;
+    float width;
+  } steps[] = {{50, 50}, {51, 54}, {52, 54}, {52, 52}, {53, 54}, {50, 50}};
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.asked);
+    EXPECT_EQ(backend->image_size(art.load("two_tone.svg", s.asked, 0)).x, s.width);
+  }
+  // Drawn 1:1 it is the picture itself: red left half, blue right half, edges where they belong.
+  const ImageId exact = art.load("two_tone.svg", 50, 0);
+  backend->begin_frame(kGreyBg);
+  backend->draw_image(exact, box(100, 100, 50, 25), {1, 1, 1, 1});
+  backend->end_frame();
+  EXPECT_TRUE(near(backend->read_pixel(75, 100), kRed));
+  EXPECT_TRUE(near(backend->read_pixel(99, 100), kRed));
+  EXPECT_TRUE(near(backend->read_pixel(100, 100), kBlue));
+  EXPECT_TRUE(near(backend->read_pixel(124, 100), kBlue));
+  EXPECT_TRUE(near(backend->read_pixel(125, 100), kGrey));
+}
+
+TEST_F(RenderTest, RastersKeptOnDiskAreReusedAndRebuiltWhenDamagedOrStale) {
+  ArtFolder folder;
+  const std::string two_tone = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16">
+  <rect width="16" height="16" fill="#ff0000"/><rect x="16" width="16" height="16" fill="#0000ff"/></svg>)";
+  folder.write("pic.svg", two_tone);
+  const fs::path disk = folder.root / "rasters";
+  auto left_pixel = [&](Rgba8 want) {
+    ArtCache art(*backend, folder.root);
+    art.set_disk_cache(disk);
+    backend->begin_frame(kGreyBg);
+    backend->draw_image(art.load("pic.svg", 64, 32), box(100, 100, 64, 32), {1, 1, 1, 1});
+    backend->end_frame();
+    return near(backend->read_pixel(80, 100), want);
+  };
+  auto only_file = [&] {
+    std::vector<fs::path> files;
+    for (const auto& e : fs::directory_iterator(disk)) files.push_back(e.path());
+    EXPECT_EQ(files.size(), 1u);
+    return files.empty() ? fs::path{} : files[0];
+  };
+
+  EXPECT_TRUE(left_pixel(kRed));
+  const fs::path file = only_file();
+  const auto size = fs::file_size(file);
+
+  // Another run reads the file instead of rasterising: painted over, it shows the paint.
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(std::streamoff(size - 64 * 32 * 4));
+    for (int i = 0; i < 64 * 32; ++i) f.write("\x00\xff\x00\xff", 4);
+  }
+  EXPECT_TRUE(left_pixel({0, 255, 0, 255}));
+
+  // Cut short, or its header scrambled: ignored, rasterised afresh and written again whole.
+  for (const char* damage : {"truncated", "bad header"}) {
+    SCOPED_TRACE(damage);
+    if (std::string(damage) == "truncated") {
+      fs::resize_file(file, size / 2);
+    } else {
+      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+      f.write("garbage!", 8);
+    }
+    EXPECT_TRUE(left_pixel(kRed));
+    EXPECT_EQ(fs::file_size(only_file()), size);
+  }
+
+  // The picture changed: its old raster is not served.
+  folder.write("pic.svg", two_tone.substr(0, two_tone.find("#ff0000")) + "#ffffff" +
+                              two_tone.substr(two_tone.find("#ff0000") + 7));
+  EXPECT_TRUE(left_pixel(kWhite));
+  EXPECT_EQ(logged_containing("art:"), 0);
+}
+
+TEST_F(RenderTest, FullFrameBackdropsAndTheClear) {
+  const ImageId blue = backend->create_image(solid(8, 8, kBlue));
+  const ImageId glass = backend->create_image(solid(8, 8, {255, 255, 255, 128}));
+  const Affine whole = box(160, 120, 320, 240);
+  const struct {
+    const char* what;
+    ImageId image;  // drawn over the whole frame first; none: a small square only
+    Rgba8 corner;
+  } cases[] = {
+      {"opaque backdrop covers the clear", blue, kBlue},
+      {"translucent backdrop blends over the clear, not the last frame", glass, {148, 148, 148, 255}},
+      {"a frame with no backdrop is cleared", ImageId{}, kGrey},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    backend->begin_frame({1, 0, 0, 1});  // a red frame before, to show through if not cleared
+    backend->draw_shape({.fill = {1, 0, 0, 1}}, whole);
+    backend->end_frame();
+    backend->begin_frame(kGreyBg);
+    if (c.image) backend->draw_image(c.image, whole, {1, 1, 1, 1});
+    backend->draw_shape({.fill = {0, 0, 0, 1}}, box(160, 120, 10, 10));
+    backend->end_frame();
+    EXPECT_TRUE(near(backend->read_pixel(2, 2), c.corner, 2));
+    EXPECT_TRUE(near(backend->read_pixel(160, 120), kBlack));
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(RenderTest, SavePngWritesAFrameThatLoadsBack) {

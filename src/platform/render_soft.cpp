@@ -1,0 +1,441 @@
+// The headless frame's own triangle filler: spans per row, texture coordinates stepped in 16.16
+// fixed point (one division per triangle, none per pixel), premultiplied texels so a blend is one
+// multiply of the destination, and the tint folded into the texel fetch.
+#include "platform/render_soft.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace hr::soft {
+namespace {
+
+// x * f / 255, rounded, on all four bytes of x at once (f in 0..255).
+inline uint32_t scale4(uint32_t x, uint32_t f) {
+  uint32_t rb = (x & 0x00ff00ffu) * f + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+  uint32_t ag = ((x >> 8) & 0x00ff00ffu) * f + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00ff00ffu)) & 0xff00ff00u;
+  return rb | ag;
+}
+
+inline uint32_t mul255(uint32_t a, uint32_t b) {
+  const uint32_t t = a * b + 128;
+  return (t + (t >> 8)) >> 8;
+}
+
+// A premultiplied source over the destination. A premultiplied channel never exceeds its alpha,
+// so the sum stays within a byte.
+inline void over(uint32_t& dst, uint32_t src) {
+  const uint32_t a = src >> 24;
+  if (a == 255) dst = src;
+  else if (a != 0) dst = src + scale4(dst, 255 - a);
+}
+
+// The same without a branch, for long runs the compiler can vectorise: alpha 255 scales the
+// destination by 0 and alpha 0 keeps it exactly.
+inline uint32_t blend(uint32_t dst, uint32_t src) { return src + scale4(dst, 255 - (src >> 24)); }
+
+// Four pixels at a time, in vectors both compilers map to the machine's SIMD registers: each
+// 32-bit pixel is two 16-bit lanes (red and blue, alpha and green), so one 16-bit multiply scales
+// two channels of every pixel.
+using U32x4 = uint32_t __attribute__((vector_size(16)));
+using U16x8 = uint16_t __attribute__((vector_size(16)));
+
+inline U32x4 load4(const uint32_t* p) {
+  U32x4 v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+inline void store4(uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
+
+// scale4 on four pixels, each by its own factor (0..255 in both 16-bit halves of its lane).
+inline U32x4 scale4x4(U32x4 x, U16x8 f) {
+  U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
+  rb = rb * f + 128;
+  rb = (rb + (rb >> 8)) >> 8;
+  ag = ag * f + 128;
+  ag = (ag + (ag >> 8)) >> 8;
+  return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+}
+
+// The same with one factor for red and blue and another for alpha and green.
+inline U32x4 scale4x4(U32x4 x, U16x8 f_rb, U16x8 f_ag) {
+  U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
+  rb = rb * f_rb + 128;
+  rb = (rb + (rb >> 8)) >> 8;
+  ag = ag * f_ag + 128;
+  ag = (ag + (ag >> 8)) >> 8;
+  return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+}
+
+// Each source pixel over its destination pixel, n of them.
+void blend_row(uint32_t* dst, const uint32_t* src, int n) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const U32x4 s = load4(src + i);
+    const U32x4 keep = 255 - (s >> 24);
+    store4(dst + i, s + scale4x4(load4(dst + i), reinterpret_cast<U16x8>(keep | (keep << 16))));
+  }
+  for (; i < n; ++i) dst[i] = blend(dst[i], src[i]);
+}
+
+void fill_row(uint32_t* dst, uint32_t colour, int n) {
+  const U32x4 c = U32x4{} + colour;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) store4(dst + i, c);
+  for (; i < n; ++i) dst[i] = colour;
+}
+
+// One translucent premultiplied colour over n pixels.
+void blend_flat(uint32_t* dst, uint32_t colour, int n) {
+  const uint32_t keep = 255 - (colour >> 24);
+  // keep / 255 as (keep + keep / 128) / 256: exact at 0 and 255 and never more than a level off
+  // between, which takes the rounding out of the widest fills (screen-sized veils and panels).
+  const uint32_t k = keep + (keep >> 7);
+  const U16x8 f = reinterpret_cast<U16x8>(U32x4{} + (k | (k << 16)));
+  const U32x4 c = U32x4{} + colour;
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const U32x4 x = load4(dst + i);
+    const U16x8 rb = (reinterpret_cast<U16x8>(x & 0x00ff00ffu) * f) >> 8;
+    const U16x8 ag = (reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu) * f) >> 8;
+    store4(dst + i, c + (reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8)));
+  }
+  for (; i < n; ++i) dst[i] = colour + scale4(dst[i], keep);
+}
+
+// The tint as per-channel factors of a premultiplied texel: colour times the tint's alpha.
+struct Tint {
+  uint32_t r, g, b, a;
+  bool white;
+  explicit Tint(SDL_Color c)
+      : r(mul255(c.r, c.a)), g(mul255(c.g, c.a)), b(mul255(c.b, c.a)), a(c.a),
+        white(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {}
+  uint32_t apply(uint32_t t) const {
+    return mul255(t >> 24, a) << 24 | mul255((t >> 16) & 255, r) << 16 | mul255((t >> 8) & 255, g) << 8 |
+           mul255(t & 255, b);
+  }
+  uint32_t flat() const { return a << 24 | r << 16 | g << 8 | b; }
+};
+
+// n texels from `fetch` (one per call, in order) over the span, tinted when `tint` is given.
+// Four at a time: a group that is all clear is skipped and one all opaque is stored, so only the
+// edges of a picture pay for the blend.
+template <class Fetch>
+void sampled_span(uint32_t* out, int n, Fetch&& fetch, const Tint* tint = nullptr) {
+  int i = 0;
+  const U16x8 rb_tint = tint ? reinterpret_cast<U16x8>(U32x4{} + (tint->b | tint->r << 16)) : U16x8{};
+  const U16x8 ag_tint = tint ? reinterpret_cast<U16x8>(U32x4{} + (tint->g | tint->a << 16)) : U16x8{};
+  for (; i + 4 <= n; i += 4) {
+    const uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
+    if ((t0 | t1 | t2 | t3) == 0) continue;
+    U32x4 s = U32x4{t0, t1, t2, t3};
+    if (tint) {
+      s = scale4x4(s, rb_tint, ag_tint);
+    } else if ((t0 & t1 & t2 & t3) >> 24 == 255) {
+      store4(out + i, s);
+      continue;
+    }
+    const U32x4 keep = 255 - (s >> 24);
+    store4(out + i, s + scale4x4(load4(out + i), reinterpret_cast<U16x8>(keep | (keep << 16))));
+  }
+  for (; i < n; ++i) {
+    const uint32_t t = fetch();
+    over(out[i], tint ? tint->apply(t) : t);
+  }
+}
+
+struct Point {
+  float x, y, u, v;
+};
+
+bool finite(const SDL_Vertex& v) {
+  return std::isfinite(v.position.x) && std::isfinite(v.position.y) && std::isfinite(v.tex_coord.x) &&
+         std::isfinite(v.tex_coord.y);
+}
+
+// Where a triangle edge crosses the row centre y. Endpoints come in (y, x) order, so an edge two
+// triangles share is computed from the same numbers in both and lands on the same x.
+struct Edge {
+  float x0, y0, slope;
+  Edge(const Point& a, const Point& b) : x0(a.x), y0(a.y), slope(b.y != a.y ? (b.x - a.x) / (b.y - a.y) : 0.f) {}
+  float at(float y) const { return x0 + (y - y0) * slope; }
+};
+
+// The smallest whole number at or above x (|x| below 2^30); std::ceil is a library call without SSE4.1.
+inline int ceil_int(float x) {
+  const int t = static_cast<int>(x);
+  return t + (float(t) < x);
+}
+
+// Pixel columns whose centres lie in [left, right).
+inline int first_column(float x) { return ceil_int(x - 0.5f); }
+
+constexpr float kFixedOne = 65536.f;
+constexpr float kFixedLimit = 1.f * (1 << 30);
+
+inline int32_t to_fixed(float texels) {
+  const float v = std::min(std::max(texels * kFixedOne, -kFixedLimit), kFixedLimit);
+  return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
+}
+
+}  // namespace
+
+Texture make_texture(const void* argb, int width, int height, int pitch) {
+  Texture t;
+  if (width <= 0 || height <= 0 || !argb) return t;
+  t.width = width;
+  t.height = height;
+  t.texels.resize(size_t(width) * size_t(height));
+  bool opaque = true;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb) + size_t(y) * size_t(pitch));
+    uint32_t* out = t.texels.data() + size_t(y) * size_t(width);
+    for (int x = 0; x < width; ++x) {
+      const uint32_t p = row[x], a = p >> 24;
+      opaque = opaque && a == 255;
+      out[x] = a == 255 ? p : (a << 24) | (scale4(p, a) & 0x00ffffffu);
+    }
+  }
+  t.opaque = opaque;
+  return t;
+}
+
+Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
+  Texture t;
+  if (width <= 0 || height <= 0 || !rgba) return t;
+  t.width = width;
+  t.height = height;
+  const size_t n = size_t(width) * size_t(height);
+  t.texels.resize(n);
+  uint32_t all = 255;
+  for (size_t i = 0; i < n; ++i) {
+    const uint8_t* p = rgba + i * 4;
+    const uint32_t a = p[3];
+    all &= a;
+    const uint32_t argb = a << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
+    t.texels[i] = a == 255 ? argb : (a << 24) | (scale4(argb, a) & 0x00ffffffu);
+  }
+  t.opaque = all == 255;
+  return t;
+}
+
+void Rasteriser::clear(SDL_Color c) {
+  m_clear = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+  m_clear_pending = true;
+}
+
+void Rasteriser::finish() {
+  if (!m_clear_pending) return;
+  m_clear_pending = false;
+  for (int y = 0; y < m_frame->h; ++y)
+    fill_row(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch)),
+             m_clear, m_frame->w);
+}
+
+bool Rasteriser::covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
+                              int index_count) const {
+  if (index_count < 6) return false;
+  const SDL_Color c = verts[0].color;
+  if (c.a != 255 || (tex && (!tex->opaque || c.r != 255 || c.g != 255 || c.b != 255))) return false;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int i = 0; i < 6; ++i) {
+    if (indices[i] < 0 || indices[i] >= vert_count) return false;
+    const SDL_FPoint p = verts[indices[i]].position;
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  // An upright rectangle: every corner on the box, and the two triangles splitting it in half.
+  for (int i = 0; i < 6; ++i) {
+    const SDL_FPoint p = verts[indices[i]].position;
+    if ((p.x != x0 && p.x != x1) || (p.y != y0 && p.y != y1)) return false;
+  }
+  const auto area = [&](int k) {
+    const SDL_FPoint a = verts[indices[k]].position, b = verts[indices[k + 1]].position, d = verts[indices[k + 2]].position;
+    return std::fabs((b.x - a.x) * (d.y - a.y) - (d.x - a.x) * (b.y - a.y));
+  };
+  const float box = (x1 - x0) * (y1 - y0);
+  return x0 <= 0 && y0 <= 0 && x1 >= float(m_frame->w) && y1 >= float(m_frame->h) && area(0) + area(3) >= box * 0.999f &&
+         area(0) > 0 && area(3) > 0;
+}
+
+void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) {
+  if (tex && tex->texels.empty()) return;
+  // The clear is left undone until something is drawn: when that first thing is an opaque
+  // picture or colour over the whole frame (a menu's backdrop), it would only be overwritten.
+  if (m_clear_pending) {
+    if (covers_frame(tex, verts, vert_count, indices, index_count)) m_clear_pending = false;
+    else finish();
+  }
+  const auto valid = [&](int k) { return k >= 0 && k < vert_count; };
+  for (int i = 0; i + 2 < index_count; i += 3) {
+    const int a = indices[i], b = indices[i + 1], c = indices[i + 2];
+    if (!valid(a) || !valid(b) || !valid(c)) continue;
+    // A picture's quad comes as (a, b, c) and (a, c, d): filled as one parallelogram, each row is
+    // set up once instead of once per triangle.
+    if (i + 5 < index_count && indices[i + 3] == a && indices[i + 4] == c && valid(indices[i + 5]) &&
+        parallelogram(verts[a], verts[b], verts[c], verts[indices[i + 5]])) {
+      triangle(tex, verts[a], verts[b], verts[c], &verts[indices[i + 5]]);
+      i += 3;
+      continue;
+    }
+    triangle(tex, verts[a], verts[b], verts[c]);
+  }
+}
+
+bool Rasteriser::parallelogram(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d) {
+  const auto near = [](float x, float y, float tolerance) { return std::fabs(x - y) <= tolerance; };
+  const float scale = 1e-4f * (1 + std::fabs(a.position.x) + std::fabs(a.position.y) + std::fabs(c.position.x) +
+                               std::fabs(c.position.y));
+  return finite(d) && std::memcmp(&a.color, &d.color, sizeof a.color) == 0 &&
+         near(a.position.x + c.position.x, b.position.x + d.position.x, scale) &&
+         near(a.position.y + c.position.y, b.position.y + d.position.y, scale) &&
+         near(a.tex_coord.x + c.tex_coord.x, b.tex_coord.x + d.tex_coord.x, 1e-5f) &&
+         near(a.tex_coord.y + c.tex_coord.y, b.tex_coord.y + d.tex_coord.y, 1e-5f);
+}
+
+void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                          const SDL_Vertex* vd) {
+  if (!finite(va) || !finite(vb) || !finite(vc)) return;
+  const Tint tint(va.color);
+  if (tint.a == 0) return;
+  Point p[3] = {{va.position.x, va.position.y, va.tex_coord.x, va.tex_coord.y},
+                {vb.position.x, vb.position.y, vb.tex_coord.x, vb.tex_coord.y},
+                {vc.position.x, vc.position.y, vc.tex_coord.x, vc.tex_coord.y}};
+  const auto before = [](const Point& l, const Point& r) { return l.y != r.y ? l.y < r.y : l.x < r.x; };
+  std::sort(p, p + 3, before);
+  const float dx1 = p[1].x - p[0].x, dy1 = p[1].y - p[0].y, dx2 = p[2].x - p[0].x, dy2 = p[2].y - p[0].y;
+  const float area = dx1 * dy2 - dx2 * dy1;
+  if (area == 0 || !std::isfinite(area)) return;
+
+  // The outline: the triangle's three edges, or the parallelogram's four. Each row's span lies
+  // between the edges that cross the row's centre ([top, bottom) of each edge, so a row through a
+  // corner meets exactly two).
+  struct Side {
+    Edge edge;
+    float top, bottom;
+  };
+  Side sides[4] = {{Edge(p[0], p[1]), p[0].y, p[1].y}, {Edge(p[1], p[2]), p[1].y, p[2].y},
+                   {Edge(p[0], p[2]), p[0].y, p[2].y}, {Edge(p[0], p[0]), 0, 0}};
+  int side_count = 3;
+  float y_top = p[0].y, y_bottom = p[2].y;
+  if (vd) {
+    const Point corners[4] = {{va.position.x, va.position.y, 0, 0}, {vb.position.x, vb.position.y, 0, 0},
+                              {vc.position.x, vc.position.y, 0, 0}, {vd->position.x, vd->position.y, 0, 0}};
+    for (int k = 0; k < 4; ++k) {
+      Point e0 = corners[k], e1 = corners[(k + 1) % 4];
+      if (before(e1, e0)) std::swap(e0, e1);
+      sides[k] = {Edge(e0, e1), e0.y, e1.y};
+      y_top = std::min(y_top, e0.y);
+      y_bottom = std::max(y_bottom, e1.y);
+    }
+    side_count = 4;
+  }
+
+  const int width = m_frame->w, height = m_frame->h;
+  const int y_begin = std::max(0, static_cast<int>(std::ceil(std::max(y_top, -1e9f) - 0.5f)));
+  const int y_end = std::min(height, static_cast<int>(std::ceil(std::min(y_bottom, 1e9f) - 0.5f)));
+  if (y_begin >= y_end) return;
+
+  // Texture coordinates in texels are an affine function of the pixel position.
+  float dudx = 0, dudy = 0, dvdx = 0, dvdy = 0, u0 = 0, v0 = 0;
+  if (tex) {
+    const float inv = 1.f / area, w = float(tex->width), h = float(tex->height);
+    const float du1 = (p[1].u - p[0].u) * w, du2 = (p[2].u - p[0].u) * w;
+    const float dv1 = (p[1].v - p[0].v) * h, dv2 = (p[2].v - p[0].v) * h;
+    dudx = (du1 * dy2 - du2 * dy1) * inv;
+    dudy = (du2 * dx1 - du1 * dx2) * inv;
+    dvdx = (dv1 * dy2 - dv2 * dy1) * inv;
+    dvdy = (dv2 * dx1 - dv1 * dx2) * inv;
+    u0 = p[0].u * w;
+    v0 = p[0].v * h;
+  }
+  const int32_t step_u = to_fixed(dudx), step_v = to_fixed(dvdx);
+  // One texel per pixel along rows and no drift down them: an untinted picture drawn 1:1 reads
+  // its texels in a row, and an opaque one is a plain copy.
+  // Each row starts at its exact texel; near 1:1 (art rasterised a fraction of a pixel wider than
+  // drawn) the drift along a row stays under half a texel, which nearest sampling cannot show.
+  const bool unit = tex && tint.white && std::fabs(dvdx) < 1e-6f && std::fabs(dudx - 1.f) * float(tex->width) < 0.5f;
+  const bool copy = unit && tex->opaque;
+  const uint32_t flat = tint.flat();
+
+  const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
+  const uint32_t* texels = tex ? tex->texels.data() : nullptr;
+
+  for (int y = y_begin; y < y_end; ++y) {
+    const float yc = float(y) + 0.5f;
+    float lo = 1e9f, hi = -1e9f;
+    for (int k = 0; k < side_count; ++k)
+      if (sides[k].top <= yc && yc < sides[k].bottom) {
+        const float x = sides[k].edge.at(yc);
+        lo = std::min(lo, x), hi = std::max(hi, x);
+      }
+    const int x_begin = std::max(0, first_column(std::max(lo, -1e9f)));
+    const int x_end = std::min(width, first_column(std::min(hi, 1e9f)));
+    if (x_begin >= x_end) continue;
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
+    uint32_t* out = row + x_begin;
+    const int n = x_end - x_begin;
+
+    if (!tex) {
+      if (flat >> 24 == 255) {
+        fill_row(out, flat, n);
+      } else {
+        blend_flat(out, flat, n);
+      }
+      continue;
+    }
+    const float px = float(x_begin) + 0.5f - p[0].x, py = yc - p[0].y;
+    int32_t fu = to_fixed(u0 + dudx * px + dudy * py), fv = to_fixed(v0 + dvdx * px + dvdy * py);
+    if (unit) {
+      const int tx = std::clamp(fu >> 16, 0, tw - 1), ty = std::clamp(fv >> 16, 0, th - 1);
+      const uint32_t* src = texels + size_t(ty) * size_t(tw);
+      const int m = std::min(n, tw - tx);
+      if (copy) {
+        std::memcpy(out, src + tx, size_t(m) * 4);
+      } else {
+        blend_row(out, src + tx, m);
+      }
+      for (int i = m; i < n; ++i) out[i] = blend(out[i], src[tw - 1]);
+      continue;
+    }
+    if (step_v == 0) {
+      // Upright pictures: the texel row is fixed along the span.
+      const uint32_t* src = texels + size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw);
+      const auto fetch = [&] {
+        const uint32_t t = src[std::clamp(fu >> 16, 0, tw - 1)];
+        fu += step_u;
+        return t;
+      };
+      if (tint.white) sampled_span(out, n, fetch);
+      else sampled_span(out, n, fetch, &tint);
+      continue;
+    }
+    // The coordinates are linear along the span, so when both ends fall inside the picture every
+    // texel between does too and needs no clamping; rounding puts only edge spans outside.
+    const int64_t u_last = int64_t(fu) + int64_t(step_u) * (n - 1), v_last = int64_t(fv) + int64_t(step_v) * (n - 1);
+    const int64_t u_limit = int64_t(tw) << 16, v_limit = int64_t(th) << 16;
+    if (fu >= 0 && fv >= 0 && fu < u_limit && fv < v_limit && u_last >= 0 && v_last >= 0 && u_last < u_limit &&
+        v_last < v_limit) {
+      const auto fetch = [&] {
+        const uint32_t t = texels[size_t(fv >> 16) * size_t(tw) + size_t(fu >> 16)];
+        fu += step_u;
+        fv += step_v;
+        return t;
+      };
+      if (tint.white) sampled_span(out, n, fetch);
+      else sampled_span(out, n, fetch, &tint);
+      continue;
+    }
+    const auto fetch = [&] {
+      const uint32_t t = texels[size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw) + size_t(std::clamp(fu >> 16, 0, tw - 1))];
+      fu += step_u;
+      fv += step_v;
+      return t;
+    };
+    if (tint.white) sampled_span(out, n, fetch);
+    else sampled_span(out, n, fetch, &tint);
+  }
+}
+
+}  // namespace hr::soft
