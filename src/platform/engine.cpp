@@ -17,14 +17,10 @@ namespace hr {
 
 Engine* Engine::s_current = nullptr;
 
-GameObject* ObjectHandle::get() const {
-  Engine* e = Engine::current();
-  return e ? e->resolve(*this) : nullptr;
-}
-
 Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
-  s_current = this;
   m_slots.resize(1);  // slot 0 is the null handle
+  m_views.assign(1, {nullptr, m_slots[0].generation});
+  make_current();
   m_assets = std::make_unique<AssetDb>(*this, def.asset_root.empty() ? std::string(HEDGEROW_SOURCE_ASSETS) : def.asset_root);
   m_physics = std::make_unique<Physics>();
   m_input = std::make_unique<Input>();
@@ -35,26 +31,27 @@ Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
 }
 
 Engine::~Engine() {
-  s_current = this;
+  make_current();
   // Tear down without running destruction steps: they may reach services already gone.
   m_pending_start.clear();
   m_invocations.clear();
   m_routines.clear();
-  for (auto& slot : m_slots) slot.object.reset();
+  for (size_t i = 0; i < m_slots.size(); ++i) {
+    m_views[i].object = nullptr;
+    m_slots[i].object.reset();
+  }
   m_physics.reset();
   m_audio.reset();
-  if (s_current == this) s_current = nullptr;
+  if (s_current == this) {
+    s_current = nullptr;
+    detail::g_slots = nullptr;
+    detail::g_slot_count = 0;
+  }
 }
 
 void Engine::set_settings(std::unique_ptr<SettingsStore> store) { m_settings = std::move(store); }
 void Engine::set_audio(std::unique_ptr<AudioDevice> device) { m_audio = std::move(device); }
 void Engine::set_ads(std::unique_ptr<AdBridge> bridge) { m_ads = std::move(bridge); }
-
-GameObject* Engine::resolve(ObjectHandle h) const {
-  if (h.index == 0 || h.index >= m_slots.size()) return nullptr;
-  const Slot& s = m_slots[h.index];
-  return s.generation == h.generation ? s.object.get() : nullptr;
-}
 
 // ---- objects -------------------------------------------------------------------------------
 
@@ -66,10 +63,13 @@ GameObject* Engine::allocate(std::string name, bool prototype) {
   } else {
     index = static_cast<uint32_t>(m_slots.size());
     m_slots.emplace_back();
+    m_views.push_back({nullptr, m_slots.back().generation});
+    publish_slots();
   }
   Slot& slot = m_slots[index];
   slot.object.reset(new GameObject());
   GameObject* o = slot.object.get();
+  m_views[index] = {o, slot.generation};
   o->m_engine = this;
   o->m_handle = {index, slot.generation};
   o->m_name = std::move(name);
@@ -81,9 +81,11 @@ GameObject* Engine::allocate(std::string name, bool prototype) {
 void Engine::free_object(GameObject* object) {
   const uint32_t index = object->m_handle.index;
   Slot& slot = m_slots[index];
+  m_views[index].object = nullptr;
   slot.object.reset();
   ++slot.generation;  // every handle to the old object now tests empty
   if (slot.generation == 0) slot.generation = 1;
+  m_views[index].generation = slot.generation;
   m_free_slots.push_back(index);
 }
 

@@ -64,7 +64,11 @@ class Engine {
   GameObject* find(std::string_view name) const;  // first active scene object of that name
   void find_with_tag(std::string_view tag, std::vector<GameObject*>& out) const;  // creation order
   const std::vector<ObjectHandle>& scene_objects() const { return m_scene; }
-  GameObject* resolve(ObjectHandle h) const;
+  GameObject* resolve(ObjectHandle h) const {
+    if (h.index >= m_views.size()) return nullptr;
+    const detail::SlotView& s = m_views[h.index];
+    return s.generation == h.generation ? s.object : nullptr;
+  }
 
   // ---- messages and named methods --------------------------------------------------------
   // Delivered at once to every component of an active object that has a method of that name,
@@ -113,7 +117,10 @@ class Engine {
 
   // For the lifetime of component steps: the engine that is running.
   static Engine* current() { return s_current; }
-  void make_current() { s_current = this; }
+  void make_current() {
+    s_current = this;
+    publish_slots();
+  }
 
  private:
   friend class GameObject;
@@ -144,6 +151,11 @@ class Engine {
     ObjectHandle object;
   };
 
+  void publish_slots() {
+    if (s_current != this) return;
+    detail::g_slots = m_views.data();
+    detail::g_slot_count = m_views.size();
+  }
   GameObject* allocate(std::string name, bool prototype);
   void free_object(GameObject* object);
   GameObject* clone_tree(const GameObject& original, std::vector<std::pair<ObjectHandle, ObjectHandle>>& map,
@@ -172,6 +184,7 @@ class Engine {
 
   EngineDef m_def;
   std::vector<Slot> m_slots;
+  std::vector<detail::SlotView> m_views;  // m_slots as handles read them
   std::vector<uint32_t> m_free_slots;
   std::vector<ObjectHandle> m_scene;  // creation order; compacted after destruction
   std::vector<ComponentRefBase> m_steps[kStepKinds];
