@@ -1,7 +1,8 @@
 // A full test lawn stepped headless: 45 pea shooters, N plain zombies, peas in flight.
 //
 // Every measurement starts from the same game time and covers the same number of frames, so the
-// figures do not depend on how many iterations the harness picks. Every unit stays alive and
+// figures do not depend on how many iterations the harness picks; frames are timed in the
+// thread's CPU time. Every unit stays alive and
 // inside the boundary for the whole window (the counters `alive_at_end` and `zombies` say so).
 //
 // - BM_Battlefield/N/spread: the zombies stand spread over the right half of the lawn.
@@ -14,8 +15,8 @@
 //   first and the last minute.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <vector>
 
@@ -100,16 +101,23 @@ struct Lawn {
   }
 };
 
-// Runs `frames` frames and returns their wall time in seconds; adds up the pairs seen.
+// The thread's own CPU time: on a shared machine, wall time counts the other programs too.
+double cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Runs `frames` frames and returns their CPU time in seconds; adds up the pairs seen.
 double run(Lawn& lawn, int frames, double* pair_sum = nullptr) {
-  double wall = 0;
+  double spent = 0;
   for (int i = 0; i < frames; ++i) {
-    const auto t0 = std::chrono::steady_clock::now();
+    const double t0 = cpu_seconds();
     lawn.engine.frame(kDt);
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    spent += cpu_seconds() - t0;
     if (pair_sum) *pair_sum += static_cast<double>(lawn.engine.physics().world().pair_count());
   }
-  return wall;
+  return spent;
 }
 
 void BM_Battlefield(benchmark::State& state) {

@@ -8,10 +8,10 @@
 //
 // The hard case for a plain x sweep is a pile: units stopped at one wall share an x across every
 // lane, so one sweep run would cover the whole pile. So each update deals the boxes, still in x
-// order, into buckets by y band (a band is about a mean box high) and by layer, and sweeps each
-// bucket against itself and against the other buckets of its band whose layers may pair. Boxes of
-// other lanes never meet in a run, and layers the matrix keeps apart (units registered in a lane
-// against each other) are never swept at all. A box reaching several bands sits in each of them;
+// order, into buckets by y band (a band is about a mean box high), layer and static flag, and
+// sweeps each bucket against itself and against the other buckets of its band that may pair.
+// Boxes of other lanes never meet in a run, and layers the matrix keeps apart (units registered
+// in a lane against each other) and static boxes among themselves are never swept at all. A box reaching several bands sits in each of them;
 // a pair is taken only in the band of the higher of its two bottoms, so it is found once. A
 // lane-wide box (the row trigger) meets every box of its band on x, which it overlaps anyway.
 //
@@ -36,6 +36,8 @@ namespace {
 
 // More bands than this buy little: lanes are a few units apart on a field ten units high.
 constexpr uint32_t kMaxBands = 64;
+// Fewer boxes get fewer bands: the buckets must not cost more than the sweep they save.
+constexpr size_t kBoxesPerBand = 32;
 // When more proxies than this arrive in one step, one full sort beats walking each new one in.
 constexpr size_t kInsertionLimit = 32;
 
@@ -328,11 +330,10 @@ void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
   const float* max_y = m_narrow.max_y.data();
 
   // Band height: at least the mean box height, so a box spans one or two bands and rarely more.
-  // Few proxies get few bands: the buckets must not cost more than the sweep they save.
   double heights = 0;
   for (size_t i = 0; i < n; ++i) heights += static_cast<double>(max_y[i]) - static_cast<double>(min_y[i]);
   const float extent = hi_y - lo_y;
-  const uint32_t most = static_cast<uint32_t>(std::min<size_t>(kMaxBands, n / 4 + 1));
+  const uint32_t most = static_cast<uint32_t>(std::min<size_t>(kMaxBands, n / kBoxesPerBand + 1));
   uint32_t bands = 1;
   float inv_h = 0;
   if (n > 0 && std::isfinite(extent) && extent > 0 && std::isfinite(heights)) {
@@ -348,15 +349,16 @@ void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
     return static_cast<uint32_t>(t);
   };
 
-  // Columns for the layers present, in ascending layer order.
-  if (m_layer_slot.size() < 32) m_layer_slot.resize(32);
-  std::fill(m_layer_slot.begin(), m_layer_slot.end(), kNone);
-  for (size_t i = 0; i < n; ++i) m_layer_slot[m_narrow.layer[i]] = 0;
+  // A column for each (layer, static flag) present, in ascending order: static boxes never pair
+  // with each other, so their columns are never swept against each other.
+  const auto key_of = [this](size_t i) { return 2 * m_narrow.layer[i] + (m_narrow.info[i].is_static ? 1u : 0u); };
+  m_layer_slot.assign(64, kNone);
+  for (size_t i = 0; i < n; ++i) m_layer_slot[key_of(i)] = 0;
   m_slot_layer.clear();
-  for (uint32_t l = 0; l < 32; ++l)
-    if (m_layer_slot[l] != kNone) {
-      m_layer_slot[l] = static_cast<uint32_t>(m_slot_layer.size());
-      m_slot_layer.push_back(l);
+  for (uint32_t k = 0; k < 64; ++k)
+    if (m_layer_slot[k] != kNone) {
+      m_layer_slot[k] = static_cast<uint32_t>(m_slot_layer.size());
+      m_slot_layer.push_back(k);
     }
   const size_t columns = m_slot_layer.size();
 
@@ -368,7 +370,7 @@ void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
     const uint32_t b0 = band_of(min_y[i]), b1 = band_of(max_y[i]);
     m_band_span[2 * i] = b0;
     m_band_span[2 * i + 1] = b1;
-    const uint32_t col = m_layer_slot[m_narrow.layer[i]];
+    const uint32_t col = m_layer_slot[key_of(i)];
     for (uint32_t b = b0; b <= b1; ++b) ++start[b * columns + col + 1];
   }
   for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
@@ -376,7 +378,7 @@ void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
   m_cursor.assign(start.begin(), start.end() - 1);
   for (size_t i = 0; i < n; ++i) {
     const uint32_t b0 = m_band_span[2 * i], b1 = m_band_span[2 * i + 1];
-    const uint32_t col = m_layer_slot[m_narrow.layer[i]];
+    const uint32_t col = m_layer_slot[key_of(i)];
     for (uint32_t b = b0; b <= b1; ++b) {
       const uint32_t at = m_cursor[b * columns + col]++;
       m_buckets.min_x[at] = m_narrow.min_x[i];
@@ -396,11 +398,12 @@ void TriggerWorld::sweep_bucket(uint32_t band, size_t begin, size_t end) {
   uint32_t* hits = m_hits.data();
   for (size_t i = begin; i < end; ++i) {
     const float right = bk.max_x[i], bottom = bk.min_y[i], top = bk.max_y[i];
-    const bool mine = bk.low[i] == band;
+    const size_t mine = bk.low[i] == band;
     size_t k = 0;
     for (size_t j = i + 1; j < end && bk.min_x[j] <= right; ++j) {
       hits[k] = static_cast<uint32_t>(j);
-      k += (bk.min_y[j] <= top) & (bottom <= bk.max_y[j]) & (mine | (bk.low[j] == band));
+      k += static_cast<size_t>(bk.min_y[j] <= top) & static_cast<size_t>(bottom <= bk.max_y[j]) &
+           (mine | static_cast<size_t>(bk.low[j] == band));
     }
     for (size_t h = 0; h < k; ++h) consider(m_narrow, bk.index[i], m_narrow, bk.index[hits[h]]);
   }
@@ -423,11 +426,12 @@ void TriggerWorld::sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, si
       to = p_end;
     }
     const float right = bk.max_x[at], bottom = bk.min_y[at], top = bk.max_y[at];
-    const bool mine = bk.low[at] == band;
+    const size_t mine = bk.low[at] == band;
     size_t k = 0;
     for (size_t m = from; m < to && bk.min_x[m] <= right; ++m) {
       hits[k] = static_cast<uint32_t>(m);
-      k += (bk.min_y[m] <= top) & (bottom <= bk.max_y[m]) & (mine | (bk.low[m] == band));
+      k += static_cast<size_t>(bk.min_y[m] <= top) & static_cast<size_t>(bottom <= bk.max_y[m]) &
+           (mine | static_cast<size_t>(bk.low[m] == band));
     }
     for (size_t h = 0; h < k; ++h) consider(m_narrow, bk.index[at], m_narrow, bk.index[hits[h]]);
   }
@@ -462,12 +466,15 @@ void TriggerWorld::update() {
     for (size_t p = 0; p < columns; ++p) {
       const size_t p_begin = start[row + p], p_end = start[row + p + 1];
       if (p_begin == p_end) continue;
-      const uint32_t mask = m_collide[m_slot_layer[p]];
-      // Layers that may not pair are never swept against each other.
-      if ((mask >> m_slot_layer[p]) & 1u) sweep_bucket(band, p_begin, p_end);
+      const uint32_t p_layer = m_slot_layer[p] >> 1, p_static = m_slot_layer[p] & 1u;
+      const uint32_t mask = m_collide[p_layer];
+      // Layers that may not pair, and static boxes among themselves, are never swept together.
+      if (!p_static && ((mask >> p_layer) & 1u)) sweep_bucket(band, p_begin, p_end);
       for (size_t q = p + 1; q < columns; ++q) {
         const size_t q_begin = start[row + q], q_end = start[row + q + 1];
-        if (q_begin != q_end && ((mask >> m_slot_layer[q]) & 1u)) sweep_buckets(band, p_begin, p_end, q_begin, q_end);
+        const uint32_t q_layer = m_slot_layer[q] >> 1, q_static = m_slot_layer[q] & 1u;
+        if (q_begin != q_end && !(p_static & q_static) && ((mask >> q_layer) & 1u))
+          sweep_buckets(band, p_begin, p_end, q_begin, q_end);
       }
     }
   }

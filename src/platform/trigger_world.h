@@ -143,7 +143,7 @@ class TriggerWorld {
       info.push_back(i);
     }
   };
-  // The enabled proxies sorted into (band, layer) buckets, each in x order: a proxy sits in every
+  // The enabled proxies sorted into (band, layer, static) buckets, each in x order: a proxy sits in every
   // band its box reaches. `low` is the first band of the proxy's box, `index` its place in m_narrow.
   struct Buckets {
     std::vector<float> min_x, max_x, min_y, max_y;
@@ -197,8 +197,8 @@ class TriggerWorld {
   std::vector<SortEntry> m_order;       // live proxies by min_x, kept between updates
   SweepSet m_narrow;                    // this update's enabled proxies, in x order
   Buckets m_buckets;
-  std::vector<uint32_t> m_layer_slot;   // scratch: layer -> its bucket column, kNone if absent
-  std::vector<uint32_t> m_slot_layer;   // scratch: bucket column -> layer
+  std::vector<uint32_t> m_layer_slot;   // scratch: 2 * layer + static -> its bucket column, kNone if absent
+  std::vector<uint32_t> m_slot_layer;   // scratch: bucket column -> 2 * layer + static
   std::vector<uint32_t> m_band_span;    // scratch: first and last band of each proxy
   std::vector<uint32_t> m_cursor;       // scratch: next free place of each bucket
   uint32_t m_bands = 1;                 // bands of this update
