@@ -1,63 +1,210 @@
-// A full test lawn stepped headless: 45 pea shooters, 200 plain zombies walking in, peas in flight.
-// Reports simulated seconds per wall second and the cost of one frame.
+// A full test lawn stepped headless: 45 pea shooters, N plain zombies, peas in flight.
+//
+// Every measurement starts from the same game time and covers the same number of frames, so the
+// figures do not depend on how many iterations the harness picks; frames are timed in the
+// thread's CPU time. Every unit stays alive and
+// inside the boundary for the whole window (the counters `alive_at_end` and `zombies` say so).
+//
+// - BM_Battlefield/N/spread: the zombies stand spread over the right half of the lawn.
+// - BM_Battlefield/N/piled: the zombies stand in one pile per row, eating the last plant column.
+// Counters: us_per_frame, us_per_unit (per plant and zombie), pairs (overlapping trigger pairs,
+// mean over the window), allocs_per_frame (operator new calls, peas and sounds spawned included).
+//
+// - BM_LongRun/N: an hour of game time with zombies that die to the peas; each dead zombie is
+//   replaced at the right edge, so the number of live units stays N. It reports the cost of the
+//   first and the last minute.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <new>
+#include <vector>
 
 #include "app/registry.h"
 #include "core/Data_单位主属性.h"
-#include "app/runner_hooks.h"
+#include "core/Mannger_游戏管理器.h"
 #include "platform/engine.h"
 #include "platform/object.h"
+#include "platform/physics.h"
+
+namespace {
+
+uint64_t g_allocs = 0;
+
+}  // namespace
+
+// Counts every allocation made through operator new; the deletes free what malloc gave.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+void* operator new(std::size_t size) {
+  ++g_allocs;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
 constexpr float kRowY[5] = {2.0f, 0.4f, -1.2f, -2.8f, -4.4f};
+constexpr float kDt = 0.02f;
+constexpr int kWarmFrames = 100;     // two seconds: every row has peas in flight
+constexpr int kMeasureFrames = 150;  // three seconds
+constexpr float kLastColumnX = -5.5f + 1.6f * 8;
 
-void populate(hr::Engine& e, int zombies) {
-  for (int row = 0; row < 5; ++row)
-    for (int col = 0; col < 9; ++col) {
-      hr::GameObject* o = e.instantiate("Obj_豌豆射手");
-      o->set_position({-5.5f + 1.6f * static_cast<float>(col), kRowY[row], 0});
-      auto* d = o->get_component<Data_单位主属性>();
-      d->判断_阵营 = 1;
-      d->判断_前进方向 = 1;
-      d->生命值_上限值 = d->生命值_当前值 = 1e9f;  // the field stays full for the whole run
-    }
-  for (int i = 0; i < zombies; ++i) {
-    hr::GameObject* o = e.instantiate("Obj_普通僵尸");
-    o->set_position({9.0f + 0.02f * static_cast<float>(i), kRowY[i % 5], 0});  // inside the right boundary
+struct Lawn {
+  hr::Engine engine;
+  std::vector<hr::ObjectHandle> zombies;
+
+  Lawn() {
+    hr::register_all_components();
+    engine.load_scene_now("场景_测试_草坪");
+    // No mowers and no lose line: the game never ends mid-run.
+    for (const char* name : {"割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "失败底线"})
+      engine.destroy(engine.find(name));
+    engine.frame(kDt);
+    for (int row = 0; row < 5; ++row)
+      for (int col = 0; col < 9; ++col) {
+        hr::GameObject* o = engine.instantiate("Obj_豌豆射手");
+        o->set_position({-5.5f + 1.6f * static_cast<float>(col), kRowY[row], 0});
+        auto* d = o->get_component<Data_单位主属性>();
+        d->判断_阵营 = 1;
+        d->判断_前进方向 = 1;
+        d->生命值_上限值 = d->生命值_当前值 = 1e9f;  // the plants stand for the whole run
+      }
+  }
+
+  void zombie(float x, int row, float hp) { zombies.push_back(spawn(x, row, hp)->handle()); }
+
+  hr::GameObject* spawn(float x, int row, float hp) {
+    hr::GameObject* o = engine.instantiate("Obj_普通僵尸");
+    o->set_position({x, kRowY[row], 0});
     auto* d = o->get_component<Data_单位主属性>();
     d->判断_阵营 = 2;
     d->判断_前进方向 = -1;
-    d->生命值_上限值 = d->生命值_当前值 = 1e9f;  // they keep walking in, and the peas keep flying
-    d->生命值_临界值 = 0;
+    if (hp > 0) {
+      d->生命值_上限值 = d->生命值_当前值 = hp;
+      d->生命值_临界值 = 0;
+    }
+    return o;
   }
+
+  int alive() const {
+    int n = 0;
+    for (hr::ObjectHandle h : zombies) {
+      const hr::GameObject* o = h.get();
+      const auto* d = o ? o->get_component<Data_单位主属性>() : nullptr;
+      n += d && d->生命值_当前值 > 0;
+    }
+    return n;
+  }
+};
+
+// The thread's own CPU time: on a shared machine, wall time counts the other programs too.
+double cpu_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// Runs `frames` frames and returns their CPU time in seconds; adds up the pairs seen.
+double run(Lawn& lawn, int frames, double* pair_sum = nullptr) {
+  double spent = 0;
+  for (int i = 0; i < frames; ++i) {
+    const double t0 = cpu_seconds();
+    lawn.engine.frame(kDt);
+    spent += cpu_seconds() - t0;
+    if (pair_sum) *pair_sum += static_cast<double>(lawn.engine.physics().world().pair_count());
+  }
+  return spent;
 }
 
 void BM_Battlefield(benchmark::State& state) {
-  hr::register_all_components();
-  hr::Engine engine;
-  engine.load_scene_now("场景_测试_草坪");
-  // No mowers and no lose line: the zombies keep coming and the game never ends mid-run.
-  for (const char* name : {"割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "失败底线"})
-    engine.destroy(engine.find(name));
-  engine.frame(0.02f);
-  populate(engine, static_cast<int>(state.range(0)));
-  for (int i = 0; i < 250; ++i) engine.frame(0.02f);  // five seconds: peas in flight everywhere
-  double simulated = 0;
-  const auto start = std::chrono::steady_clock::now();
+  const int n = static_cast<int>(state.range(0));
+  const bool piled = state.range(1) != 0;
+  double us_per_frame = 0, pairs = 0, allocs = 0;
+  int alive = 0;
   for (auto _ : state) {
-    engine.frame(0.02f);
-    simulated += 0.02;
+    state.PauseTiming();
+    Lawn lawn;
+    for (int i = 0; i < n; ++i) {
+      const int row = i % 5;
+      const int k = i / 5, per_row = (n + 4) / 5;
+      // Spread: x from 8.5 to 13 (the right boundary begins at 14). Piled: all on the last column.
+      const float x = piled ? kLastColumnX + 0.3f : 8.5f + 4.5f * static_cast<float>(k) / static_cast<float>(per_row);
+      lawn.zombie(x, row, 1e9f);
+    }
+    run(lawn, kWarmFrames);
+    state.ResumeTiming();
+    double pair_sum = 0;
+    const uint64_t allocs_before = g_allocs;
+    const double wall = run(lawn, kMeasureFrames, &pair_sum);
+    allocs = static_cast<double>(g_allocs - allocs_before) / kMeasureFrames;
+    state.SetIterationTime(wall);
+    us_per_frame = wall * 1e6 / kMeasureFrames;
+    pairs = pair_sum / kMeasureFrames;
+    alive = lawn.alive();
   }
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  state.counters["sim_s_per_wall_s"] = simulated / wall;
-  size_t objects = 0;
-  for (hr::ObjectHandle h : engine.scene_objects()) objects += h.get() != nullptr;
-  state.counters["objects"] = static_cast<double>(objects);
+  state.counters["us_per_frame"] = us_per_frame;
+  state.counters["us_per_unit"] = us_per_frame / (n + 45);
+  state.counters["pairs"] = pairs;
+  state.counters["alive_at_end"] = alive;
+  state.counters["allocs_per_frame"] = allocs;
+  state.counters["sim_x_real"] = kDt * 1e6 / us_per_frame;
 }
-BENCHMARK(BM_Battlefield)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Battlefield)
+    ->ArgsProduct({{50, 100, 200, 400, 800}, {0, 1}})
+    ->ArgNames({"zombies", "piled"})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void BM_LongRun(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const int minutes = static_cast<int>(state.range(1));
+  constexpr int kMinute = 3000;
+  double first = 0, last = 0;
+  size_t listed = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Lawn lawn;
+    hr::Random& random = lawn.engine.random();
+    for (int i = 0; i < n; ++i) lawn.zombie(8.5f + random.range_float(0, 4.5f), i % 5, 0);
+    run(lawn, kWarmFrames);
+    state.ResumeTiming();
+    double total = 0;
+    for (int m = 0; m < minutes; ++m) {
+      double wall = 0;
+      for (int f = 0; f < kMinute; ++f) {
+        wall += run(lawn, 1);
+        // A zombie gone (killed, its death played) is replaced by a fresh one at the right edge.
+        for (hr::ObjectHandle& h : lawn.zombies)
+          if (!h.get()) h = lawn.spawn(13.0f, random.range_int(0, 5), 0)->handle();
+      }
+      if (m == 0) first = wall;
+      last = wall;
+      total += wall;
+    }
+    state.SetIterationTime(total);
+    if (auto* gm = Mannger_游戏管理器::GetMannger)
+      listed = gm->Obj单位集1.size() + gm->Obj单位集2.size() + gm->Obj单位集3.size() + gm->Obj单位集4.size() +
+               gm->Obj单位集5.size();
+  }
+  state.counters["us_per_frame_first_min"] = first * 1e6 / kMinute;
+  state.counters["us_per_frame_last_min"] = last * 1e6 / kMinute;
+  state.counters["drift_pct"] = first > 0 ? (last / first - 1) * 100 : 0;
+  state.counters["row_entries_at_end"] = static_cast<double>(listed);
+}
+// 60 minutes of game time; `--benchmark_filter=LongRun/200/2` and the like give a quicker look.
+BENCHMARK(BM_LongRun)
+    ->Args({200, 60})
+    ->ArgNames({"zombies", "minutes"})
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

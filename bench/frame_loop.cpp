@@ -30,8 +30,9 @@ void BM_FrameLoop(benchmark::State& state) {
   hr::register_all_components();
   hr::Engine engine;
   const int n = static_cast<int>(state.range(0));
-  // As on the battlefield, registered units (layer 12) do not pair with each other unless asked:
-  // the second argument 1 lets every walker pair with every other, the dense worst case.
+  // The battle scenes' matrices keep units registered in a lane (layer 12) from pairing with
+  // each other, and so does this field; the second argument 1 lets every walker pair with every
+  // other, the dense worst case.
   const bool dense = state.range(1) != 0;
   if (!dense) engine.physics().set_layers_collide(12, 12, false);
   for (int row = 0; row < 5; ++row) {
@@ -57,6 +58,26 @@ void BM_FrameLoop(benchmark::State& state) {
                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameLoop)->ArgsProduct({{100, 400, 1600}, {0, 1}})->Unit(benchmark::kMicrosecond);
+
+// A chain of N objects, each the child of the one before, the deepest with a walker and a
+// collider: the cost of a frame must not grow with the depth above a moving object.
+void BM_DeepChain(benchmark::State& state) {
+  hr::register_all_components();
+  hr::Engine engine;
+  const int depth = static_cast<int>(state.range(0));
+  hr::GameObject* parent = engine.create_object("0");
+  for (int i = 1; i < depth; ++i) {
+    hr::GameObject* o = engine.create_object("link");
+    o->set_parent(parent, false);
+    o->set_local_position({0.001f, 0, 0});
+    parent = o;
+  }
+  parent->add_component<Walker>();
+  parent->add_component<hr::BoxCollider>();
+  for (int i = 0; i < 50; ++i) engine.frame(0.02f);
+  for (auto _ : state) engine.frame(0.02f);
+}
+BENCHMARK(BM_DeepChain)->Arg(10)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -90,6 +90,12 @@ const std::string* 播放的音效(const hr::GameObject& o) {
   return nullptr;
 }
 
+const std::string* 音效片段(const hr::Component& c) {
+  if (c.type().is_a(hr::AudioSource::static_type())) return &static_cast<const hr::AudioSource&>(c).clip;
+  if (c.type().is_a(hr::SoundObject::static_type())) return &static_cast<const hr::SoundObject&>(c).clip;
+  return nullptr;
+}
+
 }  // namespace
 
 void 输出::输出_伤害(hr::GameObject* 攻击者, hr::GameObject* 被攻击者, float 伤害值, 伤害_攻击类型 攻击类型,
@@ -189,17 +195,21 @@ void 输出::输出_音效(std::string_view 名称) {
   const hr::ClipId clip = audio.load(声音);
   if (!clip) return;  // a missing clip plays nothing
 
-  // Count the copies of this clip that are playing; objects already on their way out have
-  // finished. A request over the cap is dropped before anything is heard.
-  static std::vector<hr::GameObject*> 已有;
-  已有.clear();
-  e.find_with_tag("音效", 已有);
+  // Count the copies of this clip that are playing: active objects tagged "音效" whose sound is
+  // this clip; objects already on their way out have finished. Only the components loaded with
+  // this clip are looked at. A request over the cap is dropped before anything is heard.
   int 同音 = 0;
-  for (hr::GameObject* o : 已有) {
-    if (o->is_destroy_pending()) continue;
-    const std::string* c = 播放的音效(*o);
-    if (c && *c == 声音 && ++同音 >= 音效_同音上限) return;
-  }
+  if (const auto* 同名 = e.sounds().find(声音))
+    for (const hr::ComponentRefBase& r : *同名) {
+      const hr::Component* 组件 = r.get_base();
+      if (!组件) continue;
+      const hr::GameObject& o = 组件->game_object();
+      if (o.is_destroy_pending() || o.tag() != "音效" || !o.active_in_hierarchy()) continue;
+      // An object counts once, by the sound it plays (its source before its one-shot).
+      const std::string* c = 播放的音效(o);
+      const bool 本组件 = c && (c == 音效片段(*组件));
+      if (本组件 && *c == 声音 && ++同音 >= 音效_同音上限) return;
+    }
 
   // The sound object destroys itself after the clip, on engine time: the game speed neither
   // shortens nor stretches a sound.

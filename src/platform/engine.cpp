@@ -11,48 +11,47 @@
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
+#include "platform/sound_object.h"
 
 namespace hr {
 
 Engine* Engine::s_current = nullptr;
 
-GameObject* ObjectHandle::get() const {
-  Engine* e = Engine::current();
-  return e ? e->resolve(*this) : nullptr;
-}
-
 Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
-  s_current = this;
   m_slots.resize(1);  // slot 0 is the null handle
+  m_views.assign(1, {nullptr, m_slots[0].generation});
+  make_current();
   m_assets = std::make_unique<AssetDb>(*this, def.asset_root.empty() ? std::string(HEDGEROW_SOURCE_ASSETS) : def.asset_root);
   m_physics = std::make_unique<Physics>();
   m_input = std::make_unique<Input>();
   m_settings = SettingsStore::open_in_memory();
   m_audio = create_null_audio(m_assets->root());
+  m_sounds = std::make_unique<SoundIndex>();
   m_ads = std::make_unique<LocalAdBridge>(*this);
 }
 
 Engine::~Engine() {
-  s_current = this;
+  make_current();
   // Tear down without running destruction steps: they may reach services already gone.
   m_pending_start.clear();
   m_invocations.clear();
   m_routines.clear();
-  for (auto& slot : m_slots) slot.object.reset();
+  for (size_t i = 0; i < m_slots.size(); ++i) {
+    m_views[i].object = nullptr;
+    m_slots[i].object.reset();
+  }
   m_physics.reset();
   m_audio.reset();
-  if (s_current == this) s_current = nullptr;
+  if (s_current == this) {
+    s_current = nullptr;
+    detail::g_slots = nullptr;
+    detail::g_slot_count = 0;
+  }
 }
 
 void Engine::set_settings(std::unique_ptr<SettingsStore> store) { m_settings = std::move(store); }
 void Engine::set_audio(std::unique_ptr<AudioDevice> device) { m_audio = std::move(device); }
 void Engine::set_ads(std::unique_ptr<AdBridge> bridge) { m_ads = std::move(bridge); }
-
-GameObject* Engine::resolve(ObjectHandle h) const {
-  if (h.index == 0 || h.index >= m_slots.size()) return nullptr;
-  const Slot& s = m_slots[h.index];
-  return s.generation == h.generation ? s.object.get() : nullptr;
-}
 
 // ---- objects -------------------------------------------------------------------------------
 
@@ -64,10 +63,13 @@ GameObject* Engine::allocate(std::string name, bool prototype) {
   } else {
     index = static_cast<uint32_t>(m_slots.size());
     m_slots.emplace_back();
+    m_views.push_back({nullptr, m_slots.back().generation});
+    publish_slots();
   }
   Slot& slot = m_slots[index];
   slot.object.reset(new GameObject());
   GameObject* o = slot.object.get();
+  m_views[index] = {o, slot.generation};
   o->m_engine = this;
   o->m_handle = {index, slot.generation};
   o->m_name = std::move(name);
@@ -79,9 +81,11 @@ GameObject* Engine::allocate(std::string name, bool prototype) {
 void Engine::free_object(GameObject* object) {
   const uint32_t index = object->m_handle.index;
   Slot& slot = m_slots[index];
+  m_views[index].object = nullptr;
   slot.object.reset();
   ++slot.generation;  // every handle to the old object now tests empty
   if (slot.generation == 0) slot.generation = 1;
+  m_views[index].generation = slot.generation;
   m_free_slots.push_back(index);
 }
 
@@ -94,7 +98,36 @@ void Engine::discard_tree(GameObject* object) {
   free_object(object);
 }
 
-void Engine::add_to_scene(GameObject* object) { m_scene.push_back(object->handle()); }
+void Engine::add_to_scene(GameObject* object) {
+  m_scene.push_back(object->handle());
+  list_steps(*object, 0);
+}
+
+void Engine::list_steps(GameObject& object, size_t first_component) {
+  const ObjectHandle h = object.m_handle;
+  for (size_t k = first_component; k < object.m_components.size(); ++k) {
+    const uint32_t steps = object.m_components[k]->type().steps();
+    const uint32_t slot = static_cast<uint32_t>(k);
+    if (steps & kStepFixed) m_steps[kFixedStep].emplace_back(h, slot);
+    if (steps & kStepUpdate) m_steps[kUpdateStep].emplace_back(h, slot);
+    if (steps & kStepAnimate) m_steps[kAnimateStep].emplace_back(h, slot);
+    if (steps & kStepLate) m_steps[kLateStep].emplace_back(h, slot);
+  }
+}
+
+void Engine::component_added(GameObject& object, Component& component) {
+  if (object.m_prototype || !(component.type().steps() & kStepAll)) return;
+  // The newest scene object's components close every list; anywhere else the lists are rebuilt.
+  if (!m_scene.empty() && m_scene.back() == object.m_handle) list_steps(object, component.m_slot);
+  else m_steps_dirty = true;
+}
+
+void Engine::rebuild_step_lists() {
+  for (auto& list : m_steps) list.clear();
+  for (ObjectHandle h : m_scene)
+    if (GameObject* o = resolve(h)) list_steps(*o, 0);
+  m_steps_dirty = false;
+}
 
 GameObject* Engine::create_object(std::string name) {
   GameObject* o = allocate(std::move(name), false);
@@ -368,7 +401,9 @@ void Engine::start_pass() {
   // Creation steps of everything created since the last pass, in creation order, until none is
   // pending; an object that is inactive keeps its creation step for when it is activated.
   while (!m_pending_start.empty()) {
+    // Swapped with a member so that both buffers keep their capacity from pass to pass.
     std::vector<ComponentRefBase> batch;
+    batch.swap(m_start_batch);
     batch.swap(m_pending_start);
     for (auto& ref : batch) {
       GameObject* o = resolve(ref.object());
@@ -378,30 +413,43 @@ void Engine::start_pass() {
       c->m_created = true;
       c->on_create();
     }
+    batch.clear();
+    batch.swap(m_start_batch);
   }
 }
 
 template <class F>
-void Engine::for_each_active_component(F&& f) {
-  // Objects made during the walk join next time: walk only what existed when it began.
-  const size_t n = m_scene.size();
+void Engine::for_each_step(StepKind kind, F&& f) {
+  if (m_steps_dirty) rebuild_step_lists();
+  // Objects made during the walk join next time: walk only what existed when it began. An
+  // object's activity is read once, before its first component, as one walk over its
+  // components would.
+  const std::vector<ComponentRefBase>& list = m_steps[kind];
+  const size_t n = list.size();
+  ObjectHandle current;
+  GameObject* o = nullptr;
+  bool active = false;
   for (size_t i = 0; i < n; ++i) {
-    GameObject* o = resolve(m_scene[i]);
-    if (!o || !o->active_in_hierarchy()) continue;
-    const ObjectHandle h = o->m_handle;
-    const size_t count = o->m_components.size();
-    for (size_t k = 0; k < count; ++k) {
-      Component* c = o->m_components[k].get();
-      if (c->enabled && c->m_created) f(*c);
-      if (!resolve(h)) break;
+    const ObjectHandle h = list[i].object();
+    const uint32_t slot = list[i].slot();
+    if (!(h == current)) {
+      current = h;
+      o = resolve(h);
+      active = o && o->active_in_hierarchy();
+    } else if (active) {
+      o = resolve(h);  // an earlier component may have destroyed it
+      active = o != nullptr;
     }
+    if (!active) continue;
+    Component* c = o->m_components[slot].get();
+    if (c->enabled && c->m_created) f(*c);
   }
 }
 
 void Engine::fixed_step() {
   m_in_fixed = true;
   start_pass();
-  for_each_active_component([](Component& c) { c.fixed_update(); });
+  for_each_step(kFixedStep, [](Component& c) { c.fixed_update(); });
   m_physics->step();
   m_in_fixed = false;
 }
@@ -437,14 +485,14 @@ bool Engine::frame(float dt) {
   }
   // 6. per-frame steps
   start_pass();
-  for_each_active_component([](Component& c) { c.update(); });
+  for_each_step(kUpdateStep, [](Component& c) { c.update(); });
   // 7. scheduled calls
   run_scheduler();
   // 8. animation
   const float anim_dt = m_delta;
-  for_each_active_component([anim_dt](Component& c) { c.on_animate(anim_dt); });
+  for_each_step(kAnimateStep, [anim_dt](Component& c) { c.on_animate(anim_dt); });
   // 9. end-of-frame steps
-  for_each_active_component([](Component& c) { c.late_update(); });
+  for_each_step(kLateStep, [](Component& c) { c.late_update(); });
   // 10. destruction
   destroy_pending();
   // 11. render
@@ -455,12 +503,17 @@ bool Engine::frame(float dt) {
 void Engine::destroy_pending() {
   while (!m_pending_destroy.empty()) {
     std::vector<ObjectHandle> batch;
+    batch.swap(m_destroy_batch);
     batch.swap(m_pending_destroy);
     for (ObjectHandle h : batch)
       if (GameObject* o = resolve(h)) destroy_now(o);
+    batch.clear();
+    batch.swap(m_destroy_batch);
   }
   if (m_scene_dirty) {
     std::erase_if(m_scene, [this](ObjectHandle h) { return resolve(h) == nullptr; });
+    for (auto& list : m_steps)
+      std::erase_if(list, [this](const ComponentRefBase& r) { return resolve(r.object()) == nullptr; });
     m_scene_dirty = false;
   }
 }

@@ -22,6 +22,7 @@ class Physics;
 class SettingsStore;
 class Input;
 class Presentation;
+class SoundIndex;
 
 struct EngineDef {
   std::string asset_root;      // folder holding templates/, scenes/, ...; empty: the source tree's
@@ -63,7 +64,11 @@ class Engine {
   GameObject* find(std::string_view name) const;  // first active scene object of that name
   void find_with_tag(std::string_view tag, std::vector<GameObject*>& out) const;  // creation order
   const std::vector<ObjectHandle>& scene_objects() const { return m_scene; }
-  GameObject* resolve(ObjectHandle h) const;
+  GameObject* resolve(ObjectHandle h) const {
+    if (h.index >= m_views.size()) return nullptr;
+    const detail::SlotView& s = m_views[h.index];
+    return s.generation == h.generation ? s.object : nullptr;
+  }
 
   // ---- messages and named methods --------------------------------------------------------
   // Delivered at once to every component of an active object that has a method of that name,
@@ -94,6 +99,8 @@ class Engine {
   SettingsStore& settings() { return *m_settings; }
   // Silent until the app gives a real device; headless runs keep the silent one.
   AudioDevice& audio() { return *m_audio; }
+  // The scene's loaded sound components by clip.
+  SoundIndex& sounds() { return *m_sounds; }
   // The local stand-in unless the host platform provides a bridge.
   AdBridge& ads() { return *m_ads; }
   void set_ads(std::unique_ptr<AdBridge> bridge);
@@ -110,7 +117,10 @@ class Engine {
 
   // For the lifetime of component steps: the engine that is running.
   static Engine* current() { return s_current; }
-  void make_current() { s_current = this; }
+  void make_current() {
+    s_current = this;
+    publish_slots();
+  }
 
  private:
   friend class GameObject;
@@ -141,6 +151,11 @@ class Engine {
     ObjectHandle object;
   };
 
+  void publish_slots() {
+    if (s_current != this) return;
+    detail::g_slots = m_views.data();
+    detail::g_slot_count = m_views.size();
+  }
   GameObject* allocate(std::string name, bool prototype);
   void free_object(GameObject* object);
   GameObject* clone_tree(const GameObject& original, std::vector<std::pair<ObjectHandle, ObjectHandle>>& map,
@@ -158,15 +173,27 @@ class Engine {
   void destroy_pending();
   void destroy_now(GameObject* object);
   void switch_scene(const std::string& name);
+  // Per-step lists: every scene component whose class overrides the step, in scene order and
+  // then component order, as the frame loop visits them.
+  enum StepKind { kFixedStep, kUpdateStep, kAnimateStep, kLateStep, kStepKinds };
+  void list_steps(GameObject& object, size_t first_component);
+  void component_added(GameObject& object, Component& component);
+  void rebuild_step_lists();
   template <class F>
-  void for_each_active_component(F&& f);
+  void for_each_step(StepKind kind, F&& f);
 
   EngineDef m_def;
   std::vector<Slot> m_slots;
+  std::vector<detail::SlotView> m_views;  // m_slots as handles read them
   std::vector<uint32_t> m_free_slots;
   std::vector<ObjectHandle> m_scene;  // creation order; compacted after destruction
+  std::vector<ComponentRefBase> m_steps[kStepKinds];
+  bool m_steps_dirty = false;  // a component joined an object in mid-list: rebuild before the next walk
+  uint64_t m_activity_epoch = 1;  // moves on every activation change and re-parenting
   std::vector<ComponentRefBase> m_pending_start;
+  std::vector<ComponentRefBase> m_start_batch;
   std::vector<ObjectHandle> m_pending_destroy;
+  std::vector<ObjectHandle> m_destroy_batch;
   std::vector<Invocation> m_invocations;
   std::vector<Routine> m_routines;
   std::vector<DelayedDestroy> m_delayed_destroy;
@@ -192,6 +219,7 @@ class Engine {
   std::unique_ptr<Input> m_input;
   std::unique_ptr<SettingsStore> m_settings;
   std::unique_ptr<AudioDevice> m_audio;
+  std::unique_ptr<SoundIndex> m_sounds;
   std::unique_ptr<AdBridge> m_ads;
   Presentation* m_presentation = nullptr;
 

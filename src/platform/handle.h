@@ -1,6 +1,7 @@
 // Weak references to game objects and their components, checked by generation.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -9,13 +10,28 @@ namespace hr {
 class GameObject;
 class Component;
 
+namespace detail {
+// The current engine's object slots, published by the engine whenever they move or another
+// engine becomes current, so that resolving a handle is an inline index and compare.
+struct SlotView {
+  GameObject* object;
+  uint32_t generation;
+};
+inline const SlotView* g_slots = nullptr;
+inline size_t g_slot_count = 0;
+}  // namespace detail
+
 // A handle tests as empty once its object has been destroyed; it never reads freed memory,
 // because the object pool bumps a slot's generation when it frees the slot.
 struct ObjectHandle {
   uint32_t index = 0;  // 0 is never a live slot
   uint32_t generation = 0;
 
-  GameObject* get() const;
+  GameObject* get() const {
+    if (index >= detail::g_slot_count) return nullptr;
+    const detail::SlotView& s = detail::g_slots[index];
+    return s.generation == generation ? s.object : nullptr;
+  }
   GameObject* operator->() const { return get(); }
   explicit operator bool() const { return get() != nullptr; }
   bool is_null() const { return index == 0; }

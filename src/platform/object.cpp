@@ -59,39 +59,93 @@ void GameObject::set_layer(int layer) {
   if (!m_prototype && m_engine) m_engine->physics().object_layer_changed(*this);
 }
 
+uint64_t GameObject::activity_epoch() const { return m_engine ? m_engine->m_activity_epoch : 0; }
+
 bool GameObject::active_in_hierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent())
-    if (!o->m_active) return false;
-  return true;
+  const uint64_t epoch = activity_epoch();
+  if (epoch != 0 && m_active_epoch == epoch) return m_active_cached;
+  // Up to the nearest ancestor known in this epoch, then down again filling in: each object is
+  // walked once per epoch, however deep the chain.
+  static thread_local std::vector<const GameObject*> chain;
+  chain.clear();
+  const GameObject* o = this;
+  for (; o && !(epoch != 0 && o->m_active_epoch == epoch); o = o->parent()) chain.push_back(o);
+  bool active = o ? o->m_active_cached : true;
+  for (size_t i = chain.size(); i-- > 0;) {
+    const GameObject* c = chain[i];
+    active = active && c->m_active;
+    c->m_active_cached = active;
+    c->m_active_epoch = epoch;
+  }
+  return active;
 }
 
 void GameObject::set_active(bool active) {
   if (m_active == active) return;
   m_active = active;
-  if (m_engine) m_engine->refresh_activity(this);
+  if (m_engine) {
+    ++m_engine->m_activity_epoch;
+    m_engine->refresh_activity(this);
+  }
 }
 
-Affine GameObject::world_matrix() const {
-  const Affine local = Affine::trs(m_position.x, m_position.y, m_rotation, m_scale.x, m_scale.y);
-  const GameObject* p = parent();
-  return p ? p->world_matrix() * local : local;
+void GameObject::mark_world_dirty() {
+  static thread_local std::vector<GameObject*> stack;
+  stack.clear();
+  stack.push_back(this);
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    o->m_world_dirty = true;
+    for (ObjectHandle h : o->m_children)
+      if (GameObject* c = h.get(); c && !c->m_world_dirty) stack.push_back(c);
+  }
 }
+
+const GameObject::World& GameObject::world() const {
+  if (!m_world_dirty) return m_world;
+  // Up to the nearest clean ancestor, then down again: no recursion, however deep the chain.
+  static thread_local std::vector<const GameObject*> chain;
+  chain.clear();
+  const GameObject* o = this;
+  for (; o && o->m_world_dirty; o = o->parent()) chain.push_back(o);
+  for (size_t i = chain.size(); i-- > 0;) {
+    const GameObject* c = chain[i];
+    const GameObject* p = i + 1 < chain.size() ? chain[i + 1] : o;
+    const Affine local = Affine::trs(c->m_position.x, c->m_position.y, c->m_rotation, c->m_scale.x, c->m_scale.y);
+    if (p) {
+      c->m_world.matrix = p->m_world.matrix * local;
+      c->m_world.z = p->m_world.z + c->m_position.z;
+    } else {
+      c->m_world.matrix = local;
+      c->m_world.z = c->m_position.z;
+    }
+    c->m_world_dirty = false;
+  }
+  return m_world;
+}
+
+Affine GameObject::world_matrix() const { return world().matrix; }
 
 Vec3 GameObject::position() const {
   const GameObject* p = parent();
   if (!p) return m_position;
-  const Vec2 w = p->world_matrix().apply({m_position.x, m_position.y});
-  return {w.x, w.y, p->position().z + m_position.z};
+  const World& pw = p->world();
+  const Vec2 w = pw.matrix.apply({m_position.x, m_position.y});
+  return {w.x, w.y, pw.z + m_position.z};
 }
 
 void GameObject::set_position(Vec3 world) {
   const GameObject* p = parent();
   if (!p) {
     m_position = world;
+    transform_changed();
     return;
   }
-  const Vec2 l = p->world_matrix().inverse().apply({world.x, world.y});
-  m_position = {l.x, l.y, world.z - p->position().z};
+  const World& pw = p->world();
+  const Vec2 l = pw.matrix.inverse().apply({world.x, world.y});
+  m_position = {l.x, l.y, world.z - pw.z};
+  transform_changed();
 }
 
 Vec2 GameObject::lossy_scale() const {
@@ -115,10 +169,13 @@ void GameObject::set_parent(GameObject* new_parent, bool keep_world_position) {
   if (GameObject* old = parent()) std::erase(old->m_children, m_handle);
   m_parent = new_parent ? new_parent->m_handle : ObjectHandle{};
   if (new_parent) new_parent->m_children.push_back(m_handle);
+  transform_changed();
+  if (m_engine) ++m_engine->m_activity_epoch;
   if (keep_world_position) {
     set_position(world);
     const Vec2 ps = new_parent ? new_parent->lossy_scale() : Vec2{1, 1};
     m_scale = {ps.x != 0 ? world_scale.x / ps.x : world_scale.x, ps.y != 0 ? world_scale.y / ps.y : world_scale.y};
+    transform_changed();
   }
   if (m_engine && !m_prototype) m_engine->refresh_activity(this);
 }
@@ -169,6 +226,7 @@ Component* GameObject::add_component(std::unique_ptr<Component> component) {
   c->m_object = this;
   c->m_slot = static_cast<uint32_t>(m_components.size());
   m_components.push_back(std::move(component));
+  if (m_engine) m_engine->component_added(*this, *c);
   if (!m_prototype && m_engine && m_was_active) {
     c->m_loaded = true;
     c->on_load();

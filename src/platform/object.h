@@ -38,11 +38,20 @@ class GameObject {
 
   // ---- transform -------------------------------------------------------------------------
   Vec3 local_position() const { return m_position; }
-  void set_local_position(Vec3 p) { m_position = p; }
+  void set_local_position(Vec3 p) {
+    m_position = p;
+    transform_changed();
+  }
   float local_rotation() const { return m_rotation; }  // degrees about z
-  void set_local_rotation(float deg) { m_rotation = deg; }
+  void set_local_rotation(float deg) {
+    m_rotation = deg;
+    transform_changed();
+  }
   Vec2 local_scale() const { return m_scale; }  // negative x mirrors
-  void set_local_scale(Vec2 s) { m_scale = s; }
+  void set_local_scale(Vec2 s) {
+    m_scale = s;
+    transform_changed();
+  }
 
   Vec3 position() const;  // world
   void set_position(Vec3 world);
@@ -89,6 +98,19 @@ class GameObject {
   friend class Component;
   GameObject() = default;
 
+  // The world transform is cached. A dirty object has only dirty descendants, so marking stops
+  // at the first object already dirty, and a clean one is read without walking its parents.
+  struct World {
+    Affine matrix;
+    float z = 0;
+  };
+  const World& world() const;
+  void transform_changed() {
+    if (!m_world_dirty) mark_world_dirty();
+  }
+  void mark_world_dirty();
+  uint64_t activity_epoch() const;
+
   Engine* m_engine = nullptr;
   ObjectHandle m_handle;
   std::string m_name;
@@ -107,6 +129,13 @@ class GameObject {
   ObjectHandle m_parent;
   std::vector<ObjectHandle> m_children;
   std::vector<std::unique_ptr<Component>> m_components;
+
+  mutable World m_world;
+  mutable bool m_world_dirty = true;
+  // Effective activity as of the engine's activity epoch (which moves on every activation and
+  // re-parenting); another epoch means unknown.
+  mutable bool m_active_cached = false;
+  mutable uint64_t m_active_epoch = 0;
 };
 
 template <class T>

@@ -45,6 +45,15 @@ struct FieldInfo {
 
 using MethodFn = std::function<void(Component&, const Value&)>;
 
+// The per-frame steps a component class overrides, so that the frame loop visits only those.
+enum StepBits : uint32_t {
+  kStepFixed = 1u << 0,
+  kStepUpdate = 1u << 1,
+  kStepAnimate = 1u << 2,
+  kStepLate = 1u << 3,
+  kStepAll = kStepFixed | kStepUpdate | kStepAnimate | kStepLate,
+};
+
 class TypeInfo {
  public:
   TypeInfo(std::string name, const TypeInfo* base) : m_name(std::move(name)), m_base(base) {
@@ -74,6 +83,9 @@ class TypeInfo {
   }
 
   std::unique_ptr<Component> create() const { return m_create ? m_create() : nullptr; }
+  // StepBits of the steps the class overrides; a class that does not say is visited for all.
+  uint32_t steps() const { return m_steps; }
+  void set_steps(uint32_t steps) { m_steps = steps; }
 
   // Used by TypeBuilder only.
   void add_field(FieldInfo field);
@@ -86,6 +98,7 @@ class TypeInfo {
   std::vector<FieldInfo> m_fields;
   std::unordered_map<NameId, MethodFn> m_methods;
   std::function<std::unique_ptr<Component>()> m_create;
+  uint32_t m_steps = kStepAll;
 };
 
 // ---- field codecs -------------------------------------------------------------------------
@@ -134,13 +147,21 @@ class ComponentRegistry {
  public:                                                                                       \
   using Super = Base;                                                                          \
   static const ::hr::TypeInfo& static_type() {                                                 \
-    static const ::hr::TypeInfo& info = ::hr::build_type_info<Self, Base>(#Self);              \
+    static const ::hr::TypeInfo& info = ::hr::build_type_info<Self, Base>(#Self, HR_STEPS_OF(Self)); \
     return info;                                                                               \
   }                                                                                            \
   const ::hr::TypeInfo& type() const override { return static_type(); }                        \
   std::unique_ptr<::hr::Component> clone() const override { return std::make_unique<Self>(*this); } \
                                                                                                \
  private:
+
+// Inside the class, so that overrides declared private are seen too. A step that resolves to
+// the base's own do-nothing method is not overridden anywhere up the chain.
+#define HR_STEP_IF(Self, step, bit, ...) \
+  (std::is_same_v<decltype(&Self::step), void (::hr::Component::*)(__VA_ARGS__)> ? 0u : (bit))
+#define HR_STEPS_OF(Self)                                                                       \
+  (HR_STEP_IF(Self, fixed_update, ::hr::kStepFixed) | HR_STEP_IF(Self, update, ::hr::kStepUpdate) | \
+   HR_STEP_IF(Self, on_animate, ::hr::kStepAnimate, float) | HR_STEP_IF(Self, late_update, ::hr::kStepLate))
 
 // `HR_FIELD(b, 生命值_上限值)` inside reflect(): declares a field under its own member name.
 #define HR_FIELD(builder, member) (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Owner::member)

@@ -270,9 +270,10 @@ TypeBuilder<T>& TypeBuilder<T>::method(std::string_view name, R (T::*fn)(A...)) 
 }
 
 template <class Self, class Base>
-const TypeInfo& build_type_info(const char* name) {
+const TypeInfo& build_type_info(const char* name, uint32_t steps = kStepAll) {
   // Leaked on purpose: type descriptions live for the whole process.
   auto* info = new TypeInfo(name, &Base::static_type());
+  info->set_steps(steps);
   info->set_factory([] { return std::make_unique<Self>(); });
   TypeBuilder<Self> builder(*info);
   // A class without a reflect() of its own inherits its base's, which takes the base's builder.

@@ -6,6 +6,31 @@
 
 namespace hr {
 
+void SoundIndex::add(const std::string& clip, const Component& c) {
+  auto& list = m_by_clip[clip];
+  // Drop the entries of components gone without a destruction step (a failed scene load).
+  std::erase_if(list, [](const ComponentRefBase& r) { return !r.get_base(); });
+  list.emplace_back(&c);
+}
+
+void SoundIndex::remove(const std::string& clip, const Component& c) {
+  auto it = m_by_clip.find(clip);
+  if (it == m_by_clip.end()) return;
+  const ComponentRefBase ref(&c);
+  auto& list = it->second;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i] == ref) {
+      list[i] = list.back();
+      list.pop_back();
+      return;
+    }
+}
+
+const std::vector<ComponentRefBase>* SoundIndex::find(std::string_view clip) const {
+  auto it = m_by_clip.find(clip);
+  return it == m_by_clip.end() ? nullptr : &it->second;
+}
+
 void SoundObject::reflect(TypeBuilder<SoundObject>& b) {
   HR_FIELD(b, clip);
   HR_FIELD(b, volume);
@@ -17,13 +42,17 @@ void SoundObject::on_load() {
   const ClipId id = audio.load(clip);
   m_length = audio.clip_length(id);
   if (id) m_voice = audio.play(id, volume);
+  m_indexed = clip;
+  e.sounds().add(m_indexed, *this);
   e.destroy(&game_object(), m_length);
 }
 
 bool SoundObject::is_playing() const { return m_voice && Engine::current()->audio().is_playing(m_voice); }
 
 void SoundObject::on_destroy() {
-  if (m_voice) Engine::current()->audio().stop(m_voice);
+  Engine& e = *Engine::current();
+  e.sounds().remove(m_indexed, *this);
+  if (m_voice) e.audio().stop(m_voice);
 }
 
 void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
@@ -36,12 +65,27 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
   HR_METHOD(b, stop);
 }
 
+void AudioSource::index_clip() {
+  if (m_in_index && m_indexed == clip) return;
+  SoundIndex& index = Engine::current()->sounds();
+  if (m_in_index) index.remove(m_indexed, *this);
+  m_indexed = clip;
+  index.add(m_indexed, *this);
+  m_in_index = true;
+}
+
 void AudioSource::on_load() {
+  index_clip();
   if (play_on_load) play();
 }
-void AudioSource::on_destroy() { stop(); }
+void AudioSource::on_destroy() {
+  if (m_in_index) Engine::current()->sounds().remove(m_indexed, *this);
+  m_in_index = false;
+  stop();
+}
 
 void AudioSource::play() {
+  if (m_in_index) index_clip();  // the clip may have been changed since the load
   AudioDevice& audio = Engine::current()->audio();
   if (m_voice && audio.is_paused(m_voice)) {
     audio.resume(m_voice);

@@ -2,13 +2,35 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/audio.h"
 #include "platform/component.h"
+#include "platform/handle.h"
 
 namespace hr {
 
 class GameObject;
+
+// The loaded sound components of a scene by the clip they were loaded with, so that a cap on the
+// copies of one clip looks at that clip's own components, not at the whole scene. Entries of
+// components gone without a destruction step test empty.
+class SoundIndex {
+ public:
+  void add(const std::string& clip, const Component& c);
+  void remove(const std::string& clip, const Component& c);
+  // nullptr when no component was ever loaded with `clip`.
+  const std::vector<ComponentRefBase>* find(std::string_view clip) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, std::vector<ComponentRefBase>, Hash, std::equal_to<>> m_by_clip;
+};
 
 // Plays `clip` once when loaded; its object is destroyed after the clip's length of engine time
 // (at once for a missing clip, which plays nothing).
@@ -27,6 +49,7 @@ class SoundObject : public Component {
  private:
   VoiceId m_voice;
   float m_length = 0;
+  std::string m_indexed;  // the clip it sits under in the sound index
 };
 
 // A source of its own that plays, pauses and stops a (usually looping) clip.
@@ -48,7 +71,10 @@ class AudioSource : public Component {
   bool is_playing() const;
 
  private:
+  void index_clip();
   VoiceId m_voice;
+  std::string m_indexed;
+  bool m_in_index = false;
 };
 
 // A new scene object tagged "音效" carrying a SoundObject for `clip`.

@@ -1,21 +1,23 @@
-// The trigger world: sort-and-sweep on x over a persistent order, wide boxes apart, pairs in a hash set.
+// The trigger world: sort-and-sweep on x over a persistent order, within y bands and layer buckets;
+// pairs in a hash set.
 //
 // Why sort-and-sweep on x: the field is a wide strip (about 20 x 10) whose boxes walk along x a
 // little every step, so last step's x order is almost this step's and an insertion sort puts it
 // right in near linear time. It needs no cell size and no world bounds, which a uniform grid
-// would (and a grid must guess both for a field whose units can walk far off screen). Sweeping
-// on y would be worse: every box of a lane shares the lane's y band.
+// would (and a grid must guess both for a field whose units can walk far off screen).
 //
-// The hard case for an x sweep is the lane-wide row trigger: it overlaps every box on x, and
-// sitting early in the order it would stretch the sweep runs of everything after it. So each
-// update, a box wider than a quarter of the field's x extent is taken out of the sweep and tested
-// against every other enabled box directly. Such a box would meet at least a large share of the
-// boxes on x anyway, so the direct loop costs little more than the sweep would for it, and the
-// sweep runs stay as short as the narrow boxes make them.
+// The hard case for a plain x sweep is a pile: units stopped at one wall share an x across every
+// lane, so one sweep run would cover the whole pile. So each update deals the boxes, still in x
+// order, into buckets by y band (a band is about a mean box high), layer and static flag, and
+// sweeps each bucket against itself and against the other buckets of its band that may pair.
+// Boxes of other lanes never meet in a run, and layers the matrix keeps apart (units registered
+// in a lane against each other) and static boxes among themselves are never swept at all. A box reaching several bands sits in each of them;
+// a pair is taken only in the band of the higher of its two bottoms, so it is found once. A
+// lane-wide box (the row trigger) meets every box of its band on x, which it overlaps anyway.
 //
 // The sweep's inner loops gather matches without a branch per box, since which boxes overlap on y
-// is as good as random to a branch predictor; the matches are then filtered by layer and static
-// flags and looked up in the pair set.
+// is as good as random to a branch predictor; the matches are then filtered by static flags and
+// looked up in the pair set.
 //
 // Pairs live in a pool and in an open-addressing hash set keyed by (a, b). Each update stamps
 // every pair it finds (the stamp sits in the hash entry, so a continuing pair costs one probe
@@ -32,7 +34,10 @@
 namespace hr {
 namespace {
 
-constexpr float kWideFraction = 0.25f;
+// More bands than this buy little: lanes are a few units apart on a field ten units high.
+constexpr uint32_t kMaxBands = 64;
+// Fewer boxes get fewer bands: the buckets must not cost more than the sweep they save.
+constexpr size_t kBoxesPerBand = 32;
 // When more proxies than this arrive in one step, one full sort beats walking each new one in.
 constexpr size_t kInsertionLimit = 32;
 
@@ -319,6 +324,119 @@ void TriggerWorld::resolve_found() {
   }
 }
 
+void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
+  const size_t n = m_narrow.size();
+  const float* min_y = m_narrow.min_y.data();
+  const float* max_y = m_narrow.max_y.data();
+
+  // Band height: at least the mean box height, so a box spans one or two bands and rarely more.
+  double heights = 0;
+  for (size_t i = 0; i < n; ++i) heights += static_cast<double>(max_y[i]) - static_cast<double>(min_y[i]);
+  const float extent = hi_y - lo_y;
+  const uint32_t most = static_cast<uint32_t>(std::min<size_t>(kMaxBands, n / kBoxesPerBand + 1));
+  uint32_t bands = 1;
+  float inv_h = 0;
+  if (n > 0 && std::isfinite(extent) && extent > 0 && std::isfinite(heights)) {
+    const float h = std::max(static_cast<float>(heights / static_cast<double>(n)), extent / static_cast<float>(most));
+    bands = std::min(most, static_cast<uint32_t>(extent / h) + 1);
+    inv_h = static_cast<float>(bands) / extent;
+  }
+  m_bands = bands;
+  const auto band_of = [lo_y, inv_h, bands](float y) -> uint32_t {
+    const float t = (y - lo_y) * inv_h;
+    if (!(t > 0)) return 0;  // NaN from infinite boxes lands here too
+    if (t >= static_cast<float>(bands)) return bands - 1;
+    return static_cast<uint32_t>(t);
+  };
+
+  // A column for each (layer, static flag) present, in ascending order: static boxes never pair
+  // with each other, so their columns are never swept against each other.
+  const auto key_of = [this](size_t i) { return 2 * m_narrow.layer[i] + (m_narrow.info[i].is_static ? 1u : 0u); };
+  m_layer_slot.assign(64, kNone);
+  for (size_t i = 0; i < n; ++i) m_layer_slot[key_of(i)] = 0;
+  m_slot_layer.clear();
+  for (uint32_t k = 0; k < 64; ++k)
+    if (m_layer_slot[k] != kNone) {
+      m_layer_slot[k] = static_cast<uint32_t>(m_slot_layer.size());
+      m_slot_layer.push_back(k);
+    }
+  const size_t columns = m_slot_layer.size();
+
+  // Count, then place in x order: a counting sort keeps each bucket in the sweep's order.
+  std::vector<uint32_t>& start = m_buckets.start;
+  start.assign(bands * columns + 1, 0);
+  m_band_span.resize(2 * n);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t b0 = band_of(min_y[i]), b1 = band_of(max_y[i]);
+    m_band_span[2 * i] = b0;
+    m_band_span[2 * i + 1] = b1;
+    const uint32_t col = m_layer_slot[key_of(i)];
+    for (uint32_t b = b0; b <= b1; ++b) ++start[b * columns + col + 1];
+  }
+  for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
+  m_buckets.resize(start.back());
+  m_cursor.assign(start.begin(), start.end() - 1);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t b0 = m_band_span[2 * i], b1 = m_band_span[2 * i + 1];
+    const uint32_t col = m_layer_slot[key_of(i)];
+    for (uint32_t b = b0; b <= b1; ++b) {
+      const uint32_t at = m_cursor[b * columns + col]++;
+      m_buckets.min_x[at] = m_narrow.min_x[i];
+      m_buckets.max_x[at] = m_narrow.max_x[i];
+      m_buckets.min_y[at] = min_y[i];
+      m_buckets.max_y[at] = max_y[i];
+      m_buckets.low[at] = b0;
+      m_buckets.index[at] = static_cast<uint32_t>(i);
+    }
+  }
+}
+
+// One bucket against itself. A pair is taken only in the band where the higher of its two
+// bottoms lies, so a pair that shares several bands is found once.
+void TriggerWorld::sweep_bucket(uint32_t band, size_t begin, size_t end) {
+  const Buckets& bk = m_buckets;
+  uint32_t* hits = m_hits.data();
+  for (size_t i = begin; i < end; ++i) {
+    const float right = bk.max_x[i], bottom = bk.min_y[i], top = bk.max_y[i];
+    const size_t mine = bk.low[i] == band;
+    size_t k = 0;
+    for (size_t j = i + 1; j < end && bk.min_x[j] <= right; ++j) {
+      hits[k] = static_cast<uint32_t>(j);
+      k += static_cast<size_t>(bk.min_y[j] <= top) & static_cast<size_t>(bottom <= bk.max_y[j]) &
+           (mine | static_cast<size_t>(bk.low[j] == band));
+    }
+    for (size_t h = 0; h < k; ++h) consider(m_narrow, bk.index[i], m_narrow, bk.index[hits[h]]);
+  }
+}
+
+// Two buckets of one band, merged on x: whichever box begins first scans the other bucket.
+void TriggerWorld::sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, size_t q_begin, size_t q_end) {
+  const Buckets& bk = m_buckets;
+  uint32_t* hits = m_hits.data();
+  size_t i = p_begin, j = q_begin;
+  while (i < p_end && j < q_end) {
+    size_t at, from, to;
+    if (bk.min_x[i] <= bk.min_x[j]) {
+      at = i++;
+      from = j;
+      to = q_end;
+    } else {
+      at = j++;
+      from = i;
+      to = p_end;
+    }
+    const float right = bk.max_x[at], bottom = bk.min_y[at], top = bk.max_y[at];
+    const size_t mine = bk.low[at] == band;
+    size_t k = 0;
+    for (size_t m = from; m < to && bk.min_x[m] <= right; ++m) {
+      hits[k] = static_cast<uint32_t>(m);
+      k += static_cast<size_t>(bk.min_y[m] <= top) & static_cast<size_t>(bottom <= bk.max_y[m]) &
+           (mine | static_cast<size_t>(bk.low[m] == band));
+    }
+    for (size_t h = 0; h < k; ++h) consider(m_narrow, bk.index[at], m_narrow, bk.index[hits[h]]);
+  }
+}
+
 void TriggerWorld::update() {
   refresh_order();
   ++m_stamp;
@@ -327,53 +445,38 @@ void TriggerWorld::update() {
   // by the sweep and moved behind every Exit at the end.
   const size_t batch = m_batch_begin;
 
-  float lo = INFINITY, hi = -INFINITY;
-  for (const SortEntry& e : m_order) {
-    const ProxyDef& d = m_slots[e.id].def;
-    if (!d.enabled) continue;
-    lo = std::min(lo, d.box.min_x);
-    hi = std::max(hi, d.box.max_x);
-  }
-  const float wide = kWideFraction * (hi - lo);
-
+  float lo_y = INFINITY, hi_y = -INFINITY;
   m_narrow.clear();
-  m_wide.clear();
   for (const SortEntry& e : m_order) {
     const ProxyDef& d = m_slots[e.id].def;
     if (!d.enabled) continue;
-    (d.box.max_x - d.box.min_x > wide ? m_wide : m_narrow).push(d.box, {e.id, d.layer, m_collide[d.layer], d.is_static});
+    lo_y = std::min(lo_y, d.box.min_y);
+    hi_y = std::max(hi_y, d.box.max_y);
+    m_narrow.push(d.box, {e.id, d.layer, m_collide[d.layer], d.is_static});
   }
+  fill_buckets(lo_y, hi_y);
 
-  // The inner loops write every index and advance only past the y-overlapping ones.
   const size_t enters = m_events.size();
   m_found.clear();
-  const size_t count = m_narrow.size();
-  if (m_hits.size() < count + m_wide.size()) m_hits.resize(count + m_wide.size());
-  uint32_t* hits = m_hits.data();
-  const float* min_x = m_narrow.min_x.data();
-  const float* max_x = m_narrow.max_x.data();
-  const float* min_y = m_narrow.min_y.data();
-  const float* max_y = m_narrow.max_y.data();
-  for (size_t i = 0; i < count; ++i) {
-    const float right = max_x[i], bottom = min_y[i], top = max_y[i];
-    size_t k = 0;
-    for (size_t j = i + 1; j < count && min_x[j] <= right; ++j) {
-      hits[k] = static_cast<uint32_t>(j);
-      k += (min_y[j] <= top) & (bottom <= max_y[j]);
+  if (m_hits.size() < m_buckets.index.size()) m_hits.resize(m_buckets.index.size());
+  const size_t columns = m_slot_layer.size();
+  const std::vector<uint32_t>& start = m_buckets.start;
+  for (uint32_t band = 0; band < m_bands; ++band) {
+    const size_t row = band * columns;
+    for (size_t p = 0; p < columns; ++p) {
+      const size_t p_begin = start[row + p], p_end = start[row + p + 1];
+      if (p_begin == p_end) continue;
+      const uint32_t p_layer = m_slot_layer[p] >> 1, p_static = m_slot_layer[p] & 1u;
+      const uint32_t mask = m_collide[p_layer];
+      // Layers that may not pair, and static boxes among themselves, are never swept together.
+      if (!p_static && ((mask >> p_layer) & 1u)) sweep_bucket(band, p_begin, p_end);
+      for (size_t q = p + 1; q < columns; ++q) {
+        const size_t q_begin = start[row + q], q_end = start[row + q + 1];
+        const uint32_t q_layer = m_slot_layer[q] >> 1, q_static = m_slot_layer[q] & 1u;
+        if (q_begin != q_end && !(p_static & q_static) && ((mask >> q_layer) & 1u))
+          sweep_buckets(band, p_begin, p_end, q_begin, q_end);
+      }
     }
-    for (size_t h = 0; h < k; ++h) consider(m_narrow, i, m_narrow, hits[h]);
-  }
-  for (size_t w = 0; w < m_wide.size(); ++w) {
-    const float left = m_wide.min_x[w], right = m_wide.max_x[w], bottom = m_wide.min_y[w], top = m_wide.max_y[w];
-    size_t k = 0;
-    for (size_t j = 0; j < count; ++j) {
-      hits[k] = static_cast<uint32_t>(j);
-      k += (min_x[j] <= right) & (left <= max_x[j]) & (min_y[j] <= top) & (bottom <= max_y[j]);
-    }
-    for (size_t h = 0; h < k; ++h) consider(m_wide, w, m_narrow, hits[h]);
-    for (size_t j = w + 1; j < m_wide.size(); ++j)
-      if (m_wide.min_x[j] <= right && left <= m_wide.max_x[j] && m_wide.min_y[j] <= top && bottom <= m_wide.max_y[j])
-        consider(m_wide, w, m_wide, j);
   }
 
   resolve_found();

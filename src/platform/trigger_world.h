@@ -123,6 +123,7 @@ class TriggerWorld {
       bool is_static;
     };
     std::vector<float> min_x, max_x, min_y, max_y;
+    std::vector<uint32_t> layer;
     std::vector<Info> info;
     size_t size() const { return info.size(); }
     void clear() {
@@ -130,6 +131,7 @@ class TriggerWorld {
       max_x.clear();
       min_y.clear();
       max_y.clear();
+      layer.clear();
       info.clear();
     }
     void push(const Aabb& b, const Info& i) {
@@ -137,7 +139,23 @@ class TriggerWorld {
       max_x.push_back(b.max_x);
       min_y.push_back(b.min_y);
       max_y.push_back(b.max_y);
+      layer.push_back(i.layer);
       info.push_back(i);
+    }
+  };
+  // The enabled proxies sorted into (band, layer, static) buckets, each in x order: a proxy sits in every
+  // band its box reaches. `low` is the first band of the proxy's box, `index` its place in m_narrow.
+  struct Buckets {
+    std::vector<float> min_x, max_x, min_y, max_y;
+    std::vector<uint32_t> low, index;
+    std::vector<uint32_t> start;  // bucket b * layers + l begins at start[...], ends at the next
+    void resize(size_t n) {
+      min_x.resize(n);
+      max_x.resize(n);
+      min_y.resize(n);
+      max_y.resize(n);
+      low.resize(n);
+      index.resize(n);
     }
   };
 
@@ -147,6 +165,9 @@ class TriggerWorld {
 
   void refresh_order();
   void consider(const SweepSet& ps, size_t pi, const SweepSet& qs, size_t qi);
+  void fill_buckets(float lo_y, float hi_y);
+  void sweep_bucket(uint32_t band, size_t begin, size_t end);
+  void sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, size_t q_begin, size_t q_end);
   void resolve_found();
 
   HashEntry* find_entry(uint64_t key);
@@ -174,8 +195,13 @@ class TriggerWorld {
   uint32_t m_stamp = 0;
 
   std::vector<SortEntry> m_order;       // live proxies by min_x, kept between updates
-  SweepSet m_narrow;                    // this update's enabled proxies but the very wide, in x order
-  SweepSet m_wide;                      // this update's very wide proxies
+  SweepSet m_narrow;                    // this update's enabled proxies, in x order
+  Buckets m_buckets;
+  std::vector<uint32_t> m_layer_slot;   // scratch: 2 * layer + static -> its bucket column, kNone if absent
+  std::vector<uint32_t> m_slot_layer;   // scratch: bucket column -> 2 * layer + static
+  std::vector<uint32_t> m_band_span;    // scratch: first and last band of each proxy
+  std::vector<uint32_t> m_cursor;       // scratch: next free place of each bucket
+  uint32_t m_bands = 1;                 // bands of this update
   std::vector<uint32_t> m_hits;         // scratch: sweep matches of one proxy
   std::vector<uint64_t> m_found;        // scratch: keys of the pairs overlapping in this update
   std::vector<uint32_t> m_stale;        // scratch: pairs ending in this update

@@ -1,6 +1,7 @@
 // One-shot sounds: tagged objects that live as long as their clip, at most eight per clip.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,31 @@ TEST(DamageSound, VolumeFromSettingsAndMissingClipsPlayNothing) {
   输出::输出_音效("没有/这个.wav");
   f.engine.find_with_tag("音效", after);
   EXPECT_EQ(after.size(), before.size());
+}
+
+// Only active objects tagged "音效" count, each by the sound it plays (a source before a one-shot),
+// and a destroyed one frees its place.
+TEST(DamageSound, OnlyActiveTaggedSoundsCountTowardsTheCap) {
+  GameFixture f;
+  const std::string clip = "zombie/bite1.wav";
+  GameObject* untagged = f.engine.create_object("无标签");
+  auto one_shot = std::make_unique<SoundObject>();
+  one_shot->clip = clip;
+  untagged->add_component(std::move(one_shot));
+  spawn_sound_object(clip, 1)->set_active(false);
+  GameObject* source = f.engine.create_object("音源");
+  source->set_tag("音效");
+  auto loop = std::make_unique<AudioSource>();
+  loop->clip = clip;
+  source->add_component(std::move(loop));
+
+  for (int i = 0; i < 9; ++i) 输出::输出_音效(clip);
+  EXPECT_EQ(playing(f.engine, clip).size(), 7u);  // the source and seven one-shots
+  f.engine.destroy(source);
+  f.frames(1);
+  输出::输出_音效(clip);
+  输出::输出_音效(clip);
+  EXPECT_EQ(playing(f.engine, clip).size(), 8u);
 }
 
 }  // namespace

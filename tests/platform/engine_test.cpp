@@ -1,4 +1,6 @@
 // The frame loop, creation, destruction, messages and scheduling as game code relies on them.
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -299,6 +301,83 @@ TEST(Objects, LookupOnParentChildrenAndByNameAndTag) {
   std::vector<GameObject*> tagged;
   f.engine.find_with_tag("单位", tagged);
   EXPECT_THAT(tagged, ElementsAre(root, leaf));  // creation order
+}
+
+// Steps reach components in scene order, then component order, also for a component added at
+// run time to an object older than others; one that overrides no step is never visited.
+TEST(Frame, StepOrderFollowsTheSceneWhenComponentsJoinLater) {
+  EngineFixture f;
+  GameObject* a = f.engine.create_object("a");
+  GameObject* b = f.engine.create_object("b");
+  add_recorder(b, "b");
+  f.frames(1);
+  add_recorder(a, "a");  // joins the older object after b's component
+  f.frames(1);
+  journal().clear();
+  f.frames(1);
+  EXPECT_THAT(journal(), ElementsAre("a:fixed", "b:fixed", "a:update", "b:update", "a:animate", "b:animate", "a:late",
+                                     "b:late"));
+  // An inactive object is skipped; the others run on.
+  a->set_active(false);
+  journal().clear();
+  f.frames(1);
+  EXPECT_THAT(journal(), ElementsAre("b:fixed", "b:update", "b:animate", "b:late"));
+}
+
+// A 2000-deep chain: world positions and activity follow every change anywhere up the chain
+// (the cached transforms and activity are invalidated all the way down).
+TEST(Objects, DeepChainFollowsChangesAnywhereUpIt) {
+  EngineFixture f;
+  constexpr int kDepth = 2000;
+  std::vector<GameObject*> chain{f.engine.create_object("0")};
+  for (int i = 1; i < kDepth; ++i) {
+    GameObject* o = f.engine.create_object(std::to_string(i));
+    o->set_parent(chain.back(), false);
+    o->set_local_position({1, 0, 0.5f});
+    chain.push_back(o);
+  }
+  GameObject* leaf = chain.back();
+  auto* r = add_recorder(leaf, "leaf");
+  f.frames(2);
+  EXPECT_EQ(leaf->position(), (Vec3{kDepth - 1, 0, 0.5f * (kDepth - 1)}));
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    Vec3 leaf_at;
+  };
+  GameObject* mid = chain[1000];
+  const Case cases[] = {
+      {"root moved", [&] { chain[0]->set_local_position({10, 5, 0}); }, {kDepth + 9, 5, 999.5f}},
+      {"middle mirrored", [&] { mid->set_local_scale({-1, 1}); }, {1010 - 999, 5, 999.5f}},
+      {"middle turned", [&] { mid->set_local_scale({1, 1}), mid->set_local_rotation(90); }, {1010, 5 + 999, 999.5f}},
+      {"middle back", [&] { mid->set_local_rotation(0); }, {kDepth + 9, 5, 999.5f}},
+      {"subtree moved to the root",
+       [&] { chain[1500]->set_parent(chain[0], false); },
+       {10 + 1 + 499, 5, 0.5f * 500}},
+      {"subtree back", [&] { chain[1500]->set_parent(chain[1499], false); }, {kDepth + 9, 5, 999.5f}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.change();
+    const Vec3 at = leaf->position();
+    EXPECT_NEAR(at.x, c.leaf_at.x, 1e-2);
+    EXPECT_NEAR(at.y, c.leaf_at.y, 1e-2);
+    EXPECT_NEAR(at.z, c.leaf_at.z, 1e-2);
+    f.frames(1);
+  }
+
+  mid->set_active(false);
+  EXPECT_FALSE(leaf->active_in_hierarchy());
+  EXPECT_TRUE(chain[999]->active_in_hierarchy());
+  journal().clear();
+  f.frames(1);
+  EXPECT_THAT(lines_of("leaf"), ElementsAre());
+  mid->set_active(true);
+  EXPECT_TRUE(leaf->active_in_hierarchy());
+  f.frames(1);
+  EXPECT_THAT(lines_of("leaf"), ElementsAre("fixed", "update", "animate", "late"));
+  EXPECT_TRUE(r->is_created());
 }
 
 }  // namespace

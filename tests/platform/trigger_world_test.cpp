@@ -328,16 +328,19 @@ struct Reference {
 };
 
 TEST(TriggerWorldRandom, MatchesBruteForceOverManySteps) {
+  // Spread: boxes anywhere. Piled: most boxes share one of two x across all heights, as units
+  // stopped at a wall do, and some are tall enough to reach many bands.
+  for (const bool piled : {false, true})
   for (uint32_t seed : {1u, 2u, 3u}) {
-    SCOPED_TRACE(seed);
+    SCOPED_TRACE(testing::Message() << "seed " << seed << (piled ? " piled" : " spread"));
     std::mt19937 rng(seed);
     auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<uint32_t>(n)); };
     // Quarter-unit coordinates, so that touching edges and zero-sized boxes come up often.
     auto coord = [&](int n) { return static_cast<float>(pick(n)) * 0.25f; };
     auto random_box = [&] {
-      const float x = coord(48), y = coord(40);
-      // One box in eight is a lane-wide strip.
-      const float w = pick(8) == 0 ? 8 + coord(16) : coord(6), h = coord(6);
+      const float x = piled && pick(4) != 0 ? 6 + 0.25f * static_cast<float>(pick(2)) : coord(48), y = coord(40);
+      // One box in eight is a lane-wide strip; piled, one in ten is tall.
+      const float w = pick(8) == 0 ? 8 + coord(16) : coord(6), h = piled && pick(10) == 0 ? 4 + coord(40) : coord(6);
       return Aabb{x - 4, y - 4, x - 4 + w, y - 4 + h};
     };
     TriggerWorld w;
