@@ -9,6 +9,8 @@ build="$1"
 seconds="$2"
 jobs="${3:-1}"
 
+# The targets' own scratch files (a settings store is synced on every write) go to memory when it can.
+if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/hedgerow-fuzz.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
 
@@ -42,7 +44,7 @@ for target in script assets armature settings; do
           -artifact_prefix="$work/$target-artifacts/" >"$work/$target.log" 2>&1); then
     failed=1
     tail -n 60 "$work/$target.log"
-    keep="${TMPDIR:-/tmp}/hedgerow-fuzz-failures-$target"
+    keep="/tmp/hedgerow-fuzz-failures-$target"
     rm -rf "$keep" && cp -r "$work/$target-artifacts" "$keep"
     echo "fuzz_$target failed; the inputs are in $keep"
   else

@@ -76,7 +76,8 @@ std::vector<ScriptAction> parse_script(const std::string& file) {
       script_fault(file, line, e.what());
     }
     if (!j.is_object()) script_fault(file, line, "each line must be a JSON object");
-    for (auto& [key, value] : j.items()) {
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
       static const char* known[] = {"t", "click", "pointer", "tap", "key", "spawn", "at", "camp", "facing"};
       if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
         script_fault(file, line, "unknown key \"" + key + "\" (expected t, click, pointer, tap, key, spawn, at, camp, facing)");

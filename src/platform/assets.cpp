@@ -292,16 +292,22 @@ ObjectHandle AssetDb::prototype(const std::string& name) {
     throw AssetError(name, "", "", "two template or scene files share this name");
   auto it = m_template_files.find(name);
   if (it == m_template_files.end()) throw AssetError(name, "", "", "no template of this name under " + (m_root / "templates").string());
-  // A template based on another loads that one inside its own build: keep the chain bounded.
-  if (m_template_depth >= kMaxObjectDepth)
+  // A template based on another loads that one inside its own build: a cycle would never end,
+  // and a long chain is bounded like any nesting.
+  if (std::find(m_building.begin(), m_building.end(), name) != m_building.end()) {
+    std::string chain;
+    for (const std::string& t : m_building) chain += t + " -> ";
+    throw AssetError(it->second.string(), "", "template", "template based on itself (" + chain + name + ")");
+  }
+  if (m_building.size() >= static_cast<size_t>(kMaxObjectDepth))
     throw AssetError(it->second.string(), "", "template",
                      "templates based on templates more than " + std::to_string(kMaxObjectDepth) + " deep");
   const json def = parse_json_file(it->second);
-  ++m_template_depth;
+  m_building.push_back(name);
   struct Unwind {
-    int& depth;
-    ~Unwind() { --depth; }
-  } unwind{m_template_depth};
+    std::vector<std::string>& building;
+    ~Unwind() { building.pop_back(); }
+  } unwind{m_building};
   return build_prototype(def, it->second.string(), name);
 }
 

@@ -79,7 +79,7 @@ class AssetDb {
   std::unordered_map<std::string, ObjectHandle> m_prototypes;
   std::unordered_map<std::string, std::unique_ptr<SceneAsset>> m_scenes;
   std::unordered_map<std::string, std::shared_ptr<void>> m_cache;
-  int m_template_depth = 0;  // templates being built, one inside another
+  std::vector<std::string> m_building;  // templates being built, each inside the one before
 };
 
 }  // namespace hr

@@ -161,7 +161,9 @@ TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
 // Limits that keep a hostile file from overflowing the stack or handing the game a number it
 // cannot hold; each names the file and what is wrong.
 TEST(AssetErrors, NumbersAndNestingBeyondTheLimitsAreRefused) {
-  std::vector<std::pair<std::string, std::string>> chain_files;  // 测试_链0 based on 测试_链1 ... on 测试_链69
+  // 测试_链0 based on 测试_链1 ... on 测试_链69; 测试_环甲 and 测试_环乙 based on each other.
+  std::vector<std::pair<std::string, std::string>> chain_files = {
+      {"templates/测试_环甲.json", R"({"template":"测试_环乙"})"}, {"templates/测试_环乙.json", R"({"template":"测试_环甲"})"}};
   for (int i = 0; i < 70; ++i)
     chain_files.emplace_back("templates/测试_链" + std::to_string(i) + ".json",
                              i + 1 < 70 ? "{\"template\":\"测试_链" + std::to_string(i + 1) + "\"}" : "{}");
@@ -181,6 +183,8 @@ TEST(AssetErrors, NumbersAndNestingBeyondTheLimitsAreRefused) {
        "Recorder.whole", "whole number from"},
       {"templates based on templates", R"({"objects":[{"name":"甲","template":"测试_链0"}]})", "template",
        "templates based on templates more than 64 deep"},
+      {"templates based on each other", R"({"objects":[{"name":"甲","template":"测试_环甲"}]})", "template",
+       "template based on itself (测试_环甲 -> 测试_环乙 -> 测试_环甲)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
