@@ -2,12 +2,15 @@
 # Runs every fuzz target for a bounded time over a scratch copy of its seeds, so nothing is written
 # into the source tree; fails on the first crash, leak, timeout or memory blow-up, and says where
 # the input that caused it was kept.
-#   fuzz/run.sh BUILD_DIR SECONDS_EACH [JOBS]
+#   fuzz/run.sh BUILD_DIR SECONDS_EACH [JOBS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build="$1"
 seconds="$2"
 jobs="${3:-1}"
+shift $(($# < 3 ? $# : 3))
+targets=("$@")
+[ ${#targets[@]} -gt 0 ] || targets=(script assets armature settings)
 
 # The targets' own scratch files (a settings store is synced on every write) go to memory when it can.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
@@ -35,7 +38,7 @@ parallel=()
 if [ "$jobs" -gt 1 ]; then parallel=(-jobs="$jobs" -workers="$jobs"); fi
 
 failed=0
-for target in script assets armature settings; do
+for target in "${targets[@]}"; do
   mkdir -p "$work/$target-found" "$work/$target-artifacts"
   echo "fuzz_$target: ${seconds}s over $(ls "$work/$target" | wc -l) seeds"
   if ! (cd "$work" && "$OLDPWD/$build/fuzz/fuzz_$target" "$work/$target-found" "$work/$target" \

@@ -44,9 +44,16 @@ namespace {
   throw std::runtime_error(file + ":" + std::to_string(line) + ": " + fault);
 }
 
+// Scripted points stay within this many world units of the origin. A scene is a few dozen units
+// across; a unit put millions away would overflow the game's whole-number sorting orders.
+constexpr double kMaxScriptCoordinate = 10000;
+
 Vec2 read_point(const json& j, const std::string& file, int line, const char* key) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
     script_fault(file, line, std::string("\"") + key + "\" must be [x, y]");
+  for (const json& v : j)
+    if (!(std::fabs(v.get<double>()) <= kMaxScriptCoordinate))
+      script_fault(file, line, std::string("\"") + key + "\" must lie within 10000 units of the origin");
   return {j[0].get<float>(), j[1].get<float>()};
 }
 

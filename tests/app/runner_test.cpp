@@ -96,6 +96,7 @@ TEST(Runner, BadInputExitsWithTwoAndNamesTheFault) {
       {scene + script("big_tap.jsonl", "{\"t\":0,\"key\":\"Space\"}\n{\"t\":1,\"tap\":[1e999,0]}\n"),
        {"big_tap.jsonl:2", "1e999"}},
       {scene + script("wide_tap.jsonl", "{\"t\":1,\"tap\":[1e300,0]}\n"), {"wide_tap.jsonl:1", "out of range"}},
+      {scene + script("far.jsonl", "{\"t\":1,\"spawn\":\"测试_箱子\",\"at\":[0,3e38]}\n"), {"far.jsonl:1", "within 10000 units"}},
       {scene + script("facing.jsonl", "{\"t\":1,\"key\":\"Space\",\"facing\":1}\n"), {"facing.jsonl:1", "spawn"}},
       {scene + script("spawn.jsonl", "{\"t\":1,\"key\":\"Space\"}\n{\"t\":2,\"spawn\":\"没有的模板\",\"at\":[0,0]}\n"),
        {"spawn.jsonl:2", "没有的模板"}},
