@@ -5,17 +5,20 @@
 #   fuzz/run.sh BUILD_DIR SECONDS_EACH [JOBS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-build="$1"
+build="$(cd "$1" && pwd)"
 seconds="$2"
 jobs="${3:-1}"
 shift $(($# < 3 ? $# : 3))
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(script assets armature settings)
 
-# The targets' own scratch files (a settings store is synced on every write) go to memory when it can.
+# The scratch folder lives in memory when it can: a settings store is synced on every write.
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 work="$(mktemp -d "${TMPDIR:-/tmp}/hedgerow-fuzz.XXXXXX")"
 trap 'rm -rf "$work"' EXIT
+# The targets write their inputs as files under $TMPDIR: keep those inside the scratch folder too.
+export TMPDIR="$work/tmp"
+mkdir -p "$TMPDIR"
 
 # Seeds: the shipped assets and the test fixtures, plus a few hand-made ones under fuzz/seeds.
 seed() {  # seed TARGET FILES...
@@ -41,7 +44,7 @@ failed=0
 for target in "${targets[@]}"; do
   mkdir -p "$work/$target-found" "$work/$target-artifacts"
   echo "fuzz_$target: ${seconds}s over $(ls "$work/$target" | wc -l) seeds"
-  if ! (cd "$work" && "$OLDPWD/$build/fuzz/fuzz_$target" "$work/$target-found" "$work/$target" \
+  if ! (cd "$work" && "$build/fuzz/fuzz_$target" "$work/$target-found" "$work/$target" \
           -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=65536 \
           "${parallel[@]}" -print_final_stats=1 \
           -artifact_prefix="$work/$target-artifacts/" >"$work/$target.log" 2>&1); then

@@ -1,7 +1,7 @@
-// A private scratch folder per fuzzing process: inputs that are files go here, never into the tree.
+// A private scratch folder per fuzzing process under $TMPDIR (fuzz/run.sh points it into its own
+// scratch folder and removes it): inputs that are files go here, never into the tree.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,10 +13,6 @@ inline const std::filesystem::path& scratch_dir() {
   static const std::filesystem::path dir = [] {
     auto d = std::filesystem::temp_directory_path() / ("hedgerow-fuzz-" + std::to_string(::getpid()));
     std::filesystem::create_directories(d);
-    std::atexit([] {
-      std::error_code ec;
-      std::filesystem::remove_all(scratch_dir(), ec);
-    });
     return d;
   }();
   return dir;
