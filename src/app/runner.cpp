@@ -2,7 +2,10 @@
 #include "app/runner.h"
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +21,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/input_sdl.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/presentation.h"
 #include "platform/render_backend.h"
@@ -40,9 +44,16 @@ namespace {
   throw std::runtime_error(file + ":" + std::to_string(line) + ": " + fault);
 }
 
+// Scripted points stay within this many world units of the origin. A scene is a few dozen units
+// across; a unit put millions away would overflow the game's whole-number sorting orders.
+constexpr double kMaxScriptCoordinate = 10000;
+
 Vec2 read_point(const json& j, const std::string& file, int line, const char* key) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
     script_fault(file, line, std::string("\"") + key + "\" must be [x, y]");
+  for (const json& v : j)
+    if (!(std::fabs(v.get<double>()) <= kMaxScriptCoordinate))
+      script_fault(file, line, std::string("\"") + key + "\" must lie within 10000 units of the origin");
   return {j[0].get<float>(), j[1].get<float>()};
 }
 
@@ -67,17 +78,22 @@ std::vector<ScriptAction> parse_script(const std::string& file) {
     if (text.find_first_not_of(" \t\r") == std::string::npos) continue;
     json j;
     try {
-      j = json::parse(text);
-    } catch (const json::parse_error& e) {
-      script_fault(file, line, std::string("malformed JSON: ") + e.what());
+      j = parse_json_text(text);
+    } catch (const JsonTextError& e) {
+      script_fault(file, line, e.what());
     }
     if (!j.is_object()) script_fault(file, line, "each line must be a JSON object");
+    for (const auto& item : j.items()) {
+      const std::string& key = item.key();
+      static const char* known[] = {"t", "click", "pointer", "tap", "key", "spawn", "at", "camp", "facing"};
+      if (std::none_of(std::begin(known), std::end(known), [&](const char* k) { return key == k; }))
+        script_fault(file, line, "unknown key \"" + key + "\" (expected t, click, pointer, tap, key, spawn, at, camp, facing)");
+    }
     if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0)
       script_fault(file, line, "\"t\" must be a number of seconds, 0 or more");
     ScriptAction a;
     a.t = j["t"].get<double>();
     a.line = line;
-    a.source = j.dump();
     int kinds = 0;
     if (j.contains("click")) {
       ++kinds;
@@ -119,6 +135,9 @@ std::vector<ScriptAction> parse_script(const std::string& file) {
           script_fault(file, line, "\"facing\" must be 1 or -1");
         a.facing = j["facing"].get<int>();
       }
+    } else {
+      for (const char* key : {"at", "camp", "facing"})
+        if (j.contains(key)) script_fault(file, line, std::string("\"") + key + "\" belongs to a spawn line only");
     }
     if (kinds != 1) script_fault(file, line, "each line needs exactly one of click, pointer, tap, key, spawn");
     out.push_back(std::move(a));
@@ -128,6 +147,21 @@ std::vector<ScriptAction> parse_script(const std::string& file) {
 }
 
 namespace {
+
+double seconds(double t) { return std::round(t * 1000) / 1000; }
+
+// An action as the script would write it, from its checked fields.
+json describe(const ScriptAction& a) {
+  const json at = {seconds(a.at.x), seconds(a.at.y)};  // to the millimetre, as the trace writes positions
+  switch (a.kind) {
+    case ScriptAction::Kind::Click: return {{"click", a.target}};
+    case ScriptAction::Kind::Pointer: return {{"pointer", at}};
+    case ScriptAction::Kind::Tap: return {{"tap", at}};
+    case ScriptAction::Kind::Key: return {{"key", a.target}};
+    case ScriptAction::Kind::Spawn: return {{"spawn", a.target}, {"at", at}, {"camp", a.camp}, {"facing", a.facing}};
+  }
+  return json::object();
+}
 
 class Tracer {
  public:
@@ -144,11 +178,17 @@ class Tracer {
     if (auto& f = runner_hooks().describe_scene) f(e, h);
     m_out << h.dump() << '\n';
   }
-  void moment(Engine& e, double t, const char* event, const std::string& action = {}) {
+  // A tick or the end: the whole state, units included.
+  void moment(Engine& e, double t, const char* event) {
     if (!m_on) return;
-    json m = {{"t", std::round(t * 1000) / 1000}, {"event", event}};
-    if (!action.empty()) m["action"] = json::parse(action);
+    json m = {{"t", seconds(t)}, {"event", event}};
     if (auto& f = runner_hooks().describe_moment) f(e, m);
+    m_out << m.dump() << '\n';
+  }
+  // An action: what it was and what it did, no more, so a long script keeps the trace small.
+  void action(double t, const ScriptAction& a, const std::string& effect) {
+    if (!m_on) return;
+    const json m = {{"t", seconds(t)}, {"event", "action"}, {"line", a.line}, {"action", describe(a)}, {"effect", effect}};
     m_out << m.dump() << '\n';
   }
 
@@ -157,42 +197,54 @@ class Tracer {
   bool m_on = false;
 };
 
-bool perform(Engine& e, const ScriptAction& a) {
+// Performs one action; returns its effect, as the trace records it.
+std::string perform(Engine& e, const ScriptAction& a) {
   Input& in = e.input();
   switch (a.kind) {
     case ScriptAction::Kind::Click: {
       auto& click = runner_hooks().click;
       if (!click || !click(e, a.target)) {
         log_warning("script line " + std::to_string(a.line) + ": no button named " + a.target + " to click");
-        return false;
+        return "no button named " + a.target;
       }
-      return true;
+      return "pressed";
     }
     case ScriptAction::Kind::Pointer:
     case ScriptAction::Kind::Tap: {
       auto& to_screen = runner_hooks_world_to_screen();
       in.feed_pointer(to_screen ? to_screen(e, a.at) : a.at);
-      if (a.kind == ScriptAction::Kind::Tap) {
-        in.feed_button(true);
-        in.feed_button(false);
-      }
-      return true;
+      if (a.kind == ScriptAction::Kind::Pointer) return "moved";
+      in.feed_button(true);
+      in.feed_button(false);
+      return "tapped";
     }
     case ScriptAction::Kind::Key: {
       const Key k = key_from_name(a.target);
       in.feed_key(k, true);
       in.feed_key(k, false);
-      return true;
+      return "pressed";
     }
     case ScriptAction::Kind::Spawn: {
       GameObject* o = e.instantiate(a.target);
-      if (!o) return false;
+      if (!o) {
+        log_warning("script line " + std::to_string(a.line) + ": could not spawn " + a.target);
+        return "not spawned";
+      }
       o->set_position({a.at.x, a.at.y, 0});
       if (auto& prep = runner_hooks().prepare_spawn) prep(*o, a.camp, a.facing);
-      return true;
+      return "spawned";
     }
   }
-  return false;
+  return {};
+}
+
+// A whole number of 64 bits, digits only ("-1" must not wrap round to the largest seed).
+std::optional<uint64_t> parse_seed(const std::string& text) {
+  uint64_t v = 0;
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, v);
+  if (text.empty() || ec != std::errc() || p != end) return std::nullopt;
+  return v;
 }
 
 }  // namespace
@@ -207,16 +259,24 @@ int run(const RunOptions& opt) {
   // Without --scene the game opens on its main menu.
   const bool default_scene = opt.scene.empty();
   const std::string scene = default_scene ? std::string(kMainMenuScene) : opt.scene;
-  if (!(opt.dt > 0) || opt.dt > 1) {
-    std::cerr << "hedgerow: --dt must be above 0 and at most 1 second\n";
+  EngineDef def;
+  // The engine cuts a longer frame short, which would end the run early without a word.
+  if (!(opt.dt > 0) || opt.dt > def.max_frame_time) {
+    std::cerr << "hedgerow: --dt must be above 0 and at most " << def.max_frame_time
+              << " seconds (the engine's longest frame)\n";
     return 2;
   }
-  if (!(opt.seconds >= 0)) {
-    std::cerr << "hedgerow: --seconds must be 0 or more\n";
+  if (!(opt.seconds >= 0) || !std::isfinite(opt.seconds)) {
+    std::cerr << "hedgerow: --seconds must be a finite number, 0 or more\n";
+    return 2;
+  }
+  // Time is frame x dt in double: past 2^53 frames it no longer counts whole frames.
+  const double frame_count = std::round(opt.seconds / opt.dt);
+  if (opt.headless && !(frame_count <= 9007199254740992.0)) {
+    std::cerr << "hedgerow: --seconds " << opt.seconds << " at --dt " << opt.dt << " is too many frames to count\n";
     return 2;
   }
 
-  EngineDef def;
   def.asset_root = opt.asset_root;
   def.seed = opt.seed.value_or(1);
   Engine engine(def);
@@ -293,40 +353,59 @@ int run(const RunOptions& opt) {
               << ": " << e.what() << '\n';
     return 2;
   }
+  // A spawn of a template that does not exist, or does not build, is a bad script: say so now.
+  for (const ScriptAction& a : script) {
+    if (a.kind != ScriptAction::Kind::Spawn) continue;
+    if (!engine.assets().has_template(a.target)) {
+      std::cerr << "hedgerow: " << opt.script << ":" << a.line << ": no template named \"" << a.target << "\" to spawn\n";
+      return 2;
+    }
+    try {
+      engine.assets().prototype(a.target);
+    } catch (const AssetError& e) {
+      std::cerr << "hedgerow: " << opt.script << ":" << a.line << ": cannot spawn " << a.target << ": " << e.what() << '\n';
+      return 2;
+    }
+  }
   tracer->header(engine);
 
   const double start = engine.time();
   size_t next = 0;
   double next_tick = 1;
-  // One frame of the run: the script actions now due, the frame, the trace's once-a-second line.
-  // Returns the exit code once the run must stop.
-  const auto run_frame = [&](float dt) -> std::optional<int> {
-    const double now = engine.time() - start;
-    while (next < script.size() && script[next].t <= now + 1e-9) {
-      perform(engine, script[next]);
-      tracer->moment(engine, now, "action", script[next].source);
+  // One frame of the run: the script actions due by `now` (seconds since the start), the frame,
+  // the trace's once-a-second line. Returns the exit code once the run must stop.
+  // The tolerance only absorbs rounding in frame x dt; it is far below any frame time.
+  constexpr double kTolerance = 1e-9;
+  const auto run_frame = [&](double now, double dt) -> std::optional<int> {
+    while (next < script.size() && script[next].t <= now + kTolerance) {
+      tracer->action(now, script[next], perform(engine, script[next]));
       ++next;
     }
-    if (!engine.frame(dt)) return 0;
+    if (!engine.frame(static_cast<float>(dt))) return 0;
     if (!engine.scene_error().empty()) {
       std::cerr << "hedgerow: " << engine.scene_error() << '\n';
       return 2;
     }
-    const double after = engine.time() - start;
-    if (after + 1e-9 >= next_tick) {
+    const double after = opt.headless ? now + dt : engine.time() - start;
+    if (after + kTolerance >= next_tick) {
       tracer->moment(engine, after, "tick");
-      next_tick += 1;
+      next_tick = std::floor(after + kTolerance) + 1;
     }
     return std::nullopt;
   };
 
+  double end_time = 0;
   if (opt.headless) {
-    const uint64_t frames = static_cast<uint64_t>(std::llround(opt.seconds / opt.dt));
-    for (uint64_t f = 0; f < frames; ++f)
-      if (auto code = run_frame(opt.dt)) {
+    // Counted in whole frames, never accumulated: frame f starts at f x dt exactly.
+    const auto frames = static_cast<uint64_t>(frame_count);
+    uint64_t f = 0;
+    for (; f < frames; ++f)
+      if (auto code = run_frame(static_cast<double>(f) * opt.dt, opt.dt)) {
         if (*code != 0) return *code;
+        ++f;  // the frame that ended the run still ran
         break;
       }
+    end_time = static_cast<double>(f) * opt.dt;
   } else {
     // Real time: each frame lasts as long as the last one took (the engine cuts stalls short).
     using Clock = std::chrono::steady_clock;
@@ -335,7 +414,7 @@ int run(const RunOptions& opt) {
       const auto now = Clock::now();
       const float dt = std::chrono::duration<float>(now - last).count();
       last = now;
-      if (auto code = run_frame(dt)) {
+      if (auto code = run_frame(engine.time() - start, dt)) {
         if (*code != 0) return *code;
         break;
       }
@@ -345,7 +424,8 @@ int run(const RunOptions& opt) {
       if (spent < std::chrono::milliseconds(4)) std::this_thread::sleep_for(std::chrono::milliseconds(4) - spent);
     }
   }
-  tracer->moment(engine, engine.time() - start, "end");
+  if (!opt.headless) end_time = engine.time() - start;
+  tracer->moment(engine, end_time, "end");
 
   if (!opt.screenshot.empty()) {
     view->draw(engine);
@@ -362,7 +442,7 @@ int run(const RunOptions& opt) {
 int run_main(int argc, char** argv) {
   CLI::App app{"Hedgerow, a lane-defence game"};
   RunOptions opt;
-  uint64_t seed = 0;
+  std::string seed;
   app.add_flag("--headless", opt.headless, "run without a window, as fast as possible");
   app.add_option("--scene", opt.scene, "scene to start in (default: the main menu)");
   app.add_option("--level", opt.level, "level name stored before the scene loads");
@@ -382,7 +462,13 @@ int run_main(int argc, char** argv) {
     const int code = app.exit(e);
     return code == 0 ? 0 : 2;
   }
-  if (seed_opt->count() > 0) opt.seed = seed;
+  if (seed_opt->count() > 0) {
+    opt.seed = parse_seed(seed);
+    if (!opt.seed) {
+      std::cerr << "hedgerow: --seed must be a whole number from 0 to 18446744073709551615, not \"" << seed << "\"\n";
+      return 2;
+    }
+  }
   opt.seconds_given = seconds_opt->count() > 0;
   return run(opt);
 }

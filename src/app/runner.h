@@ -21,8 +21,8 @@ struct RunOptions {
   std::string scene;
   std::string level;
   std::optional<uint64_t> seed;
-  float dt = 0.02f;
-  float seconds = 10;           // headless: how long to run; windowed: only when seconds_given
+  double dt = 0.02;
+  double seconds = 10;         // headless: how long to run; windowed: only when seconds_given
   bool seconds_given = false;   // windowed runs last until the window is closed unless this is set
   std::string script;
   std::string trace;
@@ -42,7 +42,6 @@ struct ScriptAction {
   std::optional<int> camp;    // spawn: absent keeps the template's own camp
   std::optional<int> facing;  // spawn: absent keeps the template's own facing
   int line = 0;
-  std::string source;  // the line as written, for the trace
 };
 
 // Parses a script; throws std::runtime_error naming the file, the line and the fault.

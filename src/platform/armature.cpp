@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "platform/asset_error.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 
 namespace hr {
@@ -144,9 +145,9 @@ struct Reader {
 
 json parse_text(std::string_view text, const std::string& file) {
   try {
-    return json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    throw AssetError(file, "", "", std::string("malformed JSON: ") + e.what());
+    return parse_json_text(text);
+  } catch (const JsonTextError& e) {
+    throw AssetError(file, "", "", e.what());
   }
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "platform/engine.h"
+#include "platform/json_text.h"
 #include "platform/log.h"
 #include "platform/object.h"
 
@@ -67,9 +68,9 @@ json AssetDb::parse_json_file(const fs::path& file) {
   std::stringstream ss;
   ss << in.rdbuf();
   try {
-    return json::parse(ss.str());
-  } catch (const json::parse_error& e) {
-    throw AssetError(file.string(), "", "", std::string("malformed JSON: ") + e.what());
+    return parse_json_text(ss.str());
+  } catch (const JsonTextError& e) {
+    throw AssetError(file.string(), "", "", e.what());
   }
 }
 
@@ -101,6 +102,27 @@ bool is_object_key(const std::string& k) {
   return std::any_of(std::begin(keys), std::end(keys), [&](const char* s) { return k == s; });
 }
 
+// Levels of objects below a root, the root included; walked without recursion.
+int tree_height(const GameObject& root) {
+  int height = 0;
+  std::vector<std::pair<const GameObject*, int>> stack{{&root, 1}};
+  while (!stack.empty()) {
+    auto [o, depth] = stack.back();
+    stack.pop_back();
+    height = std::max(height, depth);
+    for (ObjectHandle h : o->children())
+      if (const GameObject* c = h.get()) stack.emplace_back(c, depth + 1);
+  }
+  return height;
+}
+
+// A finished tree deeper than kMaxObjectDepth is refused: transforms, activity and copies walk it.
+void check_height(const GameObject& root, const std::string& file) {
+  if (tree_height(root) > kMaxObjectDepth)
+    fail(file, root.name(), "children",
+         "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels (templates included)");
+}
+
 class RefContext : public FieldContext {
  public:
   RefContext(AssetDb& db, const std::function<ObjectHandle(const std::string&)>& refs) : m_db(db), m_refs(refs) {}
@@ -122,8 +144,11 @@ class RefContext : public FieldContext {
 }  // namespace
 
 GameObject* AssetDb::build_object(const json& def, const std::string& file, const std::string& parent_path,
-                                  GameObject* parent, std::vector<Pending>& pending, std::vector<GameObject*>& made) {
+                                  GameObject* parent, std::vector<Pending>& pending, std::vector<GameObject*>& made,
+                                  int depth) {
   if (!def.is_object()) fail(file, parent_path, "", "an object definition must be a JSON object");
+  if (depth > kMaxObjectDepth)
+    fail(file, parent_path, "children", "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
   std::string name = def.contains("name") && def["name"].is_string() ? def["name"].get<std::string>() : "";
   if (def.contains("name") && !def["name"].is_string()) fail(file, parent_path, "name", "expected a string");
 
@@ -204,7 +229,7 @@ GameObject* AssetDb::build_object(const json& def, const std::string& file, cons
   }
   if (auto it = def.find("children"); it != def.end()) {
     if (!it->is_array()) fail(file, path, "children", "expected a list");
-    for (const json& child : *it) build_object(child, file, path, o, pending, made);
+    for (const json& child : *it) build_object(child, file, path, o, pending, made, depth + 1);
   }
   return o;
 }
@@ -243,8 +268,9 @@ ObjectHandle AssetDb::build_prototype(const json& def, const std::string& file, 
   std::vector<Pending> pending;
   std::vector<GameObject*> made;
   try {
-    GameObject* root = build_object(def, file, "", nullptr, pending, made);
+    GameObject* root = build_object(def, file, "", nullptr, pending, made, 1);
     if (root->name().empty()) root->set_name(name);
+    check_height(*root, file);
     if (!name.empty()) m_prototypes[name] = root->handle();  // registered early: a template may name itself
     const ObjectHandle root_handle = root->handle();
     apply_fields(pending, file, [root_handle](const std::string& path) {
@@ -266,7 +292,22 @@ ObjectHandle AssetDb::prototype(const std::string& name) {
     throw AssetError(name, "", "", "two template or scene files share this name");
   auto it = m_template_files.find(name);
   if (it == m_template_files.end()) throw AssetError(name, "", "", "no template of this name under " + (m_root / "templates").string());
+  // A template based on another loads that one inside its own build: a cycle would never end,
+  // and a long chain is bounded like any nesting.
+  if (std::find(m_building.begin(), m_building.end(), name) != m_building.end()) {
+    std::string chain;
+    for (const std::string& t : m_building) chain += t + " -> ";
+    throw AssetError(it->second.string(), "", "template", "template based on itself (" + chain + name + ")");
+  }
+  if (m_building.size() >= static_cast<size_t>(kMaxObjectDepth))
+    throw AssetError(it->second.string(), "", "template",
+                     "templates based on templates more than " + std::to_string(kMaxObjectDepth) + " deep");
   const json def = parse_json_file(it->second);
+  m_building.push_back(name);
+  struct Unwind {
+    std::vector<std::string>& building;
+    ~Unwind() { building.pop_back(); }
+  } unwind{m_building};
   return build_prototype(def, it->second.string(), name);
 }
 
@@ -305,7 +346,8 @@ const SceneAsset& AssetDb::scene(const std::string& name) {
     auto it = def.find("objects");
     if (it == def.end() || !it->is_array()) fail(file, "", "objects", "expected a list of objects");
     for (const json& odef : *it) {
-      GameObject* root = build_object(odef, file, "", nullptr, pending, made);
+      GameObject* root = build_object(odef, file, "", nullptr, pending, made, 1);
+      check_height(*root, file);
       scene->roots.push_back(root->handle());
     }
     // A scene reference names a root object, then a path below it.

@@ -20,6 +20,9 @@ namespace hr {
 class Engine;
 class GameObject;
 
+// Objects may nest this deep in a template or scene, templates they are based on included.
+constexpr int kMaxObjectDepth = 64;
+
 struct SceneAsset {
   std::string name;
   std::vector<ObjectHandle> roots;                // prototypes, copied into the scene on load
@@ -63,7 +66,8 @@ class AssetDb {
   void index_folder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& out,
                     std::vector<std::string>& duplicates);
   GameObject* build_object(const nlohmann::json& def, const std::string& file, const std::string& path,
-                           GameObject* parent, std::vector<Pending>& pending, std::vector<GameObject*>& made);
+                           GameObject* parent, std::vector<Pending>& pending, std::vector<GameObject*>& made,
+                           int depth);
   void apply_fields(std::vector<Pending>& pending, const std::string& file,
                     const std::function<ObjectHandle(const std::string&)>& resolve_ref);
   void discard(std::vector<GameObject*>& made);
@@ -75,6 +79,7 @@ class AssetDb {
   std::unordered_map<std::string, ObjectHandle> m_prototypes;
   std::unordered_map<std::string, std::unique_ptr<SceneAsset>> m_scenes;
   std::unordered_map<std::string, std::shared_ptr<void>> m_cache;
+  std::vector<std::string> m_building;  // templates being built, each inside the one before
 };
 
 }  // namespace hr

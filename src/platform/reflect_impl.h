@@ -1,6 +1,8 @@
 // Template parts of reflection: field codecs for the member types components use.
 #pragma once
 
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
@@ -63,12 +65,15 @@ template <>
 struct FieldCodec<int> {
   static constexpr const char* name = "int";
   static void read(int& m, const nlohmann::json& j, FieldContext&) {
-    if (j.is_number_integer()) { m = j.get<int>(); return; }
-    if (j.is_number_float() && j.get<double>() == static_cast<double>(static_cast<int>(j.get<double>()))) {
-      m = static_cast<int>(j.get<double>());
-      return;
+    if (j.is_number()) {
+      // Range first: a wider value must not wrap, nor reach a float-to-int cast, which is undefined.
+      const double v = j.get<double>();
+      if (v >= INT_MIN && v <= INT_MAX && v == std::trunc(v)) {
+        m = j.is_number_integer() ? j.get<int>() : static_cast<int>(v);
+        return;
+      }
     }
-    detail::wrong_type("a whole number", j);
+    detail::wrong_type("a whole number from -2147483648 to 2147483647", j);
   }
   static nlohmann::json write(const int& m) { return m; }
 };

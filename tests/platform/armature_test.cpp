@@ -403,6 +403,10 @@ TEST(ArmatureFormat, FaultsNameTheFileObjectAndField) {
        head + R"("slots": [{"name": "s", "bone": "root", "displays": [{"shape": "polygon", "points": [[0, 0], [1, 0]]}]}]})",
        "slots[0].displays[0]", "points"},
       {"number given as text", R"({"name": "x", "bones": [{"name": "root", "x": "1"}], "slots": []})", "bones[0]", "x"},
+      // Faults of the text itself: no object or field to name, the file and the fault only.
+      {"number beyond a double", R"({"name": "x", "bones": [{"name": "root", "x": 1e400}], "slots": []})", "", ""},
+      {"number beyond a float", R"({"name": "x", "bones": [{"name": "root", "x": 1e39}], "slots": []})", "", ""},
+      {"nesting beyond the limit", std::string(300, '[') + std::string(300, ']'), "", ""},
   };
   for (const FormatCase& c : cases) {
     SCOPED_TRACE(c.label);

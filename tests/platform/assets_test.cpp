@@ -158,6 +158,68 @@ TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
   }
 }
 
+// Limits that keep a hostile file from overflowing the stack or handing the game a number it
+// cannot hold; each names the file and what is wrong.
+TEST(AssetErrors, NumbersAndNestingBeyondTheLimitsAreRefused) {
+  // 测试_链0 based on 测试_链1 ... on 测试_链69; 测试_环甲 and 测试_环乙 based on each other.
+  std::vector<std::pair<std::string, std::string>> chain_files = {
+      {"templates/测试_环甲.json", R"({"template":"测试_环乙"})"}, {"templates/测试_环乙.json", R"({"template":"测试_环甲"})"}};
+  for (int i = 0; i < 70; ++i)
+    chain_files.emplace_back("templates/测试_链" + std::to_string(i) + ".json",
+                             i + 1 < 70 ? "{\"template\":\"测试_链" + std::to_string(i + 1) + "\"}" : "{}");
+  const struct {
+    const char* what;
+    std::string scene;
+    const char* field;
+    const char* fault;
+  } cases[] = {
+      {"nesting beyond the limit", "{\"objects\":[],\"settings\":{\"x\":" + std::string(300, '[') + std::string(300, ']') + "}}",
+       "", "nested deeper than 256 levels"},
+      {"number beyond a double", R"({"objects":[{"name":"甲","position":[1e400,0]}]})", "", "1e400"},
+      {"number beyond a float", R"({"objects":[{"name":"甲","position":[1e39,0]}]})", "", "out of range"},
+      {"whole number beyond an int", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","whole":3000000000}]}]})",
+       "Recorder.whole", "whole number from"},
+      {"whole float beyond an int", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","whole":1e20}]}]})",
+       "Recorder.whole", "whole number from"},
+      {"templates based on templates", R"({"objects":[{"name":"甲","template":"测试_链0"}]})", "template",
+       "templates based on templates more than 64 deep"},
+      {"templates based on each other", R"({"objects":[{"name":"甲","template":"测试_环甲"}]})", "template",
+       "template based on itself (测试_环甲 -> 测试_环乙 -> 测试_环甲)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto files = chain_files;
+    files.emplace_back("scenes/场景_坏.json", c.scene);
+    BadAssets dir(files);
+    register_test_components();
+    EngineDef def;
+    def.asset_root = dir.root.string();
+    Engine engine(def);
+    try {
+      engine.load_scene_now("场景_坏");
+      ADD_FAILURE() << "no error";
+    } catch (const AssetError& e) {
+      EXPECT_THAT(e.file, ::testing::HasSubstr(".json"));
+      EXPECT_THAT(e.field, ::testing::HasSubstr(c.field));
+      EXPECT_THAT(e.fault, ::testing::HasSubstr(c.fault));
+    }
+  }
+}
+
+// Object trees built in code have no parse limit behind them, so the builder checks its own depth.
+TEST(AssetErrors, BuildingAPrototypeStopsAtTheObjectLimit) {
+  EngineFixture f;
+  nlohmann::json def = {{"name", "leaf"}};
+  for (int i = 0; i < 100; ++i) def = {{"name", "o"}, {"children", nlohmann::json::array({def})}};
+  try {
+    f.engine.assets().build_prototype(def, "code", "");
+    ADD_FAILURE() << "no error";
+  } catch (const AssetError& e) {
+    EXPECT_EQ(e.file, "code");
+    EXPECT_THAT(e.fault, ::testing::HasSubstr("nested deeper than 64"));
+  }
+}
+
 TEST(AssetErrors, MissingSceneOrTemplateIsNamed) {
   EngineFixture f;
   try {
