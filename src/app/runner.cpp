@@ -158,7 +158,12 @@ json describe(const ScriptAction& a) {
     case ScriptAction::Kind::Pointer: return {{"pointer", at}};
     case ScriptAction::Kind::Tap: return {{"tap", at}};
     case ScriptAction::Kind::Key: return {{"key", a.target}};
-    case ScriptAction::Kind::Spawn: return {{"spawn", a.target}, {"at", at}, {"camp", a.camp}, {"facing", a.facing}};
+    case ScriptAction::Kind::Spawn: {
+      json j = {{"spawn", a.target}, {"at", at}};  // camp and facing only where the script set them
+      if (a.camp) j["camp"] = *a.camp;
+      if (a.facing) j["facing"] = *a.facing;
+      return j;
+    }
   }
   return json::object();
 }
