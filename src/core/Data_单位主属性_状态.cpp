@@ -5,8 +5,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
@@ -167,6 +169,75 @@ int g_转发深度 = 0;
 // Passes of a stack of n: at least one, one more for each started unit.
 int 层数(float n, int 上限) { return n >= static_cast<float>(上限) ? 上限 : static_cast<int>(std::ceil(n)); }
 
+struct 帧 {
+  float dt;       // game time of this frame
+  bool 冰花在场;  // an ice flower on the field makes chilled units take more damage
+};
+
+// The table is walked at compile time: each row becomes its own test and only the operations it
+// names, with fixed field offsets, so the step costs what a hand-written chain would.
+template <std::size_t I>
+inline void 行(U& u, const 帧& f) {
+  constexpr const 状态行& row = k状态表[I];
+  float& t = u.*row.field;
+  bool 生效 = t > 0;
+  if constexpr (row.压制 != nullptr) 生效 = 生效 && u.*row.压制 <= 0;
+  if (!生效) {
+    if constexpr (row.到期清零 != nullptr) u.*row.到期清零 = 0;
+    return;
+  }
+  if constexpr (row.倒计时) t -= f.dt;
+  if constexpr (row.mod.M != 1) u.属性修正_移动速度 *= row.mod.M;
+  if constexpr (row.mod.A != 1) u.属性修正_攻击速度 *= row.mod.A;
+  if constexpr (row.mod.G != 1) u.属性修正_全局速度 *= row.mod.G;
+  if constexpr (row.mod.D != 1) u.属性修正_伤害值 *= row.mod.D;
+  if constexpr (row.res[0].field != nullptr) u.*row.res[0].field *= row.res[0].by;
+  if constexpr (row.res[1].field != nullptr) u.*row.res[1].field *= row.res[1].by;
+  if constexpr (row.res[2].field != nullptr) u.*row.res[2].field *= row.res[2].by;
+  if constexpr ((row.flags & 无法移动) != 0) u.特征_无法移动 = true;
+  if constexpr ((row.flags & 无法攻击) != 0) u.特征_无法攻击 = true;
+  if constexpr ((row.flags & 隐身) != 0) u.特性_无法被单位检测 = u.特性_无法被子弹检测 = true;
+  if constexpr ((row.flags & 半透明) != 0) u.颜色_透明度 *= 0.5f;
+  if constexpr ((row.flags & 免疫碾压) != 0) u.状态_免疫碾压秒杀 = true;
+
+  if constexpr (row.special == 特例::钢地刺) {
+    // The mark undoes the pierce resistance: the body's, or the armour's where it covers the
+    // whole body and still stands.
+    if (u.属性修正_穿刺抗性 > 0 && u.属性修正_穿刺抗性 < 1) u.状态_穿刺抗性 = 1 / u.属性修正_穿刺抗性;
+    if (u.防具_修正_穿刺抗性 < 1 && u.防具_修正_穿刺抗性 != 0 && u.防具_当前值 > 0 && !u.防具_特性_仅前端保护 &&
+        !u.防具_特性_仅局部保护)
+      u.状态_穿刺抗性 = 1 / u.防具_修正_穿刺抗性;
+  } else if constexpr (row.special == 特例::幽灵辣椒) {
+    if (!u.判断_Boss) u.属性修正_全局速度 *= 0.8f;
+  } else if constexpr (row.special == 特例::美人樱) {
+    if (u.判断_雄性) u.状态_伤害抗性 *= 0.75f;
+    if (u.判断_雌性) u.属性修正_伤害值 *= 1.25f;
+    if (u.种族_花朵) u.属性修正_全局速度 *= 1.25f;
+  } else if constexpr (row.special == 特例::鲜血花圈) {
+    u.生命值_当前值 -= 0.075f * u.生命值_上限值 * f.dt;
+  } else if constexpr (row.special == 特例::榴莲毒素) {
+    u.生命值_当前值 -= 35 * u.属性修正_毒液抗性 * f.dt;
+  } else if constexpr (row.special == 特例::毒樟木毒素) {
+    u.生命值_当前值 -= 10 * u.属性修正_毒液抗性 * f.dt;
+  } else if constexpr (row.special == 特例::冰冻) {
+    if (f.冰花在场) u.状态_伤害抗性 *= 1.5f;
+  }
+
+  // Each active status pulls the tint halfway to its own colour.
+  if constexpr (row.tint.on) {
+    hr::Color& c = u.颜色_当前颜色;
+    c.r = (c.r + row.tint.r) * 0.5f;
+    c.g = (c.g + row.tint.g) * 0.5f;
+    c.b = (c.b + row.tint.b) * 0.5f;
+    c.a = (c.a + 1) * 0.5f;
+  }
+}
+
+template <std::size_t... I>
+void 全部行(U& u, const 帧& f, std::index_sequence<I...>) {
+  (行<I>(u, f), ...);
+}
+
 }  // namespace
 
 Data_单位主属性::状态字段 Data_单位主属性::状态字段_查找(std::string_view 名称) {
@@ -202,15 +273,9 @@ void Data_单位主属性::定义_状态定义() {
   const auto* ui = Mannger_UI管理器::GetMannger;
   const bool 冰花在场 = ui && ui->状态_冰花;
 
-  float& M = 属性修正_移动速度;
-  float& A = 属性修正_攻击速度;
-  float& G = 属性修正_全局速度;
-  float& Dm = 属性修正_伤害值;
-  hr::Color& c = 颜色_当前颜色;
-
   属性修正_受到伤害 = 1;
-  G = 1;
-  Dm = 1;
+  属性修正_全局速度 = 1;
+  属性修正_伤害值 = 1;
   攻击_伤害值 = 攻击_初始伤害值;
   状态_伤害抗性 = 状态_爆炸抗性 = 状态_火焰抗性 = 状态_物理抗性 = 状态_魔法抗性 = 1;
   状态_穿刺抗性 = 状态_切割抗性 = 状态_钝击抗性 = 状态_毒液抗性 = 状态_防具物理抗性 = 1;
@@ -218,74 +283,13 @@ void Data_单位主属性::定义_状态定义() {
   特性_无法被单位检测 = false;
   特性_无法被子弹检测 = false;
   颜色_透明度 = 状态_透明度;
-  c = {1, 1, 1, 1};
+  颜色_当前颜色 = {1, 1, 1, 1};
   特征_无法移动 = 状态_无法移动;
   特征_无法攻击 = 状态_无法攻击;
-  M = 状态_移动动画;
-  A = 状态_攻击动画;
+  属性修正_移动速度 = 状态_移动动画;
+  属性修正_攻击速度 = 状态_攻击动画;
 
-  for (const 状态行& row : k状态表) {
-    float& t = this->*row.field;
-    if (!(t > 0) || (row.压制 && !(this->*row.压制 <= 0))) {
-      if (row.到期清零) this->*row.到期清零 = 0;
-      continue;
-    }
-    if (row.倒计时) t -= dt;
-    M *= row.mod.M;
-    A *= row.mod.A;
-    G *= row.mod.G;
-    Dm *= row.mod.D;
-    for (const 抗性& r : row.res) {
-      if (!r.field) break;
-      this->*r.field *= r.by;
-    }
-    if (row.flags & 无法移动) 特征_无法移动 = true;
-    if (row.flags & 无法攻击) 特征_无法攻击 = true;
-    if (row.flags & 隐身) 特性_无法被单位检测 = 特性_无法被子弹检测 = true;
-    if (row.flags & 半透明) 颜色_透明度 *= 0.5f;
-    if (row.flags & 免疫碾压) 状态_免疫碾压秒杀 = true;
-
-    switch (row.special) {
-      case 特例::无:
-        break;
-      case 特例::钢地刺:
-        // The mark undoes the pierce resistance: the body's, or the armour's where it covers
-        // the whole body and still stands.
-        if (属性修正_穿刺抗性 > 0 && 属性修正_穿刺抗性 < 1) 状态_穿刺抗性 = 1 / 属性修正_穿刺抗性;
-        if (防具_修正_穿刺抗性 < 1 && 防具_修正_穿刺抗性 != 0 && 防具_当前值 > 0 && !防具_特性_仅前端保护 &&
-            !防具_特性_仅局部保护)
-          状态_穿刺抗性 = 1 / 防具_修正_穿刺抗性;
-        break;
-      case 特例::幽灵辣椒:
-        if (!判断_Boss) G *= 0.8f;
-        break;
-      case 特例::美人樱:
-        if (判断_雄性) 状态_伤害抗性 *= 0.75f;
-        if (判断_雌性) Dm *= 1.25f;
-        if (种族_花朵) G *= 1.25f;
-        break;
-      case 特例::鲜血花圈:
-        生命值_当前值 -= 0.075f * 生命值_上限值 * dt;
-        break;
-      case 特例::榴莲毒素:
-        生命值_当前值 -= 35 * 属性修正_毒液抗性 * dt;
-        break;
-      case 特例::毒樟木毒素:
-        生命值_当前值 -= 10 * 属性修正_毒液抗性 * dt;
-        break;
-      case 特例::冰冻:
-        if (冰花在场) 状态_伤害抗性 *= 1.5f;
-        break;
-    }
-
-    // Each active status pulls the tint halfway to its own colour.
-    if (row.tint.on) {
-      c.r = (c.r + row.tint.r) * 0.5f;
-      c.g = (c.g + row.tint.g) * 0.5f;
-      c.b = (c.b + row.tint.b) * 0.5f;
-      c.a = (c.a + 1) * 0.5f;
-    }
-  }
+  全部行(*this, 帧{dt, 冰花在场}, std::make_index_sequence<std::size(k状态表)>{});
 
   const float base = 攻击_初始伤害值;
   for (const 叠层行& s : k叠层表) {
