@@ -49,7 +49,7 @@ struct 色 {
 };
 constexpr 色 染(float r, float g, float b) { return {true, r, g, b}; }
 
-// Effects a row cannot say as factors; each is one case of 特例效果 below.
+// Effects a row cannot say as factors or flags; each is one branch of 行() below.
 enum class 特例 : std::uint8_t { 无, 钢地刺, 幽灵辣椒, 美人樱, 鲜血花圈, 榴莲毒素, 毒樟木毒素, 冰冻 };
 
 constexpr bool 倒数 = true;   // runs down with game time while active
@@ -64,7 +64,7 @@ struct 状态行 {
   std::uint8_t flags = 无标志;
   色 tint{};
   特例 special = 特例::无;
-  字段 压制 = nullptr;    // unless this field is <= 0 the row neither acts nor runs down
+  字段 压制 = nullptr;      // the row neither acts nor runs down unless this field is <= 0
   字段 到期清零 = nullptr;  // a count that ends when this row's timer has run out
 };
 
