@@ -21,7 +21,7 @@ namespace detail {
 // null, {"asset": name} or {"ref": path}
 ObjectHandle read_handle(const nlohmann::json& j, FieldContext& ctx);
 // Lists, so that the typed codecs below walk them without the JSON library: the length of a
-// list (a FieldError when `j` is none), its i-th item, and appending a null to fill in.
+// list (a FieldError when `j` is not one), its i-th item, and appending a null to fill in.
 size_t list_size(const nlohmann::json& j);
 const nlohmann::json& list_item(const nlohmann::json& j, size_t i);
 void make_list(nlohmann::json& out);
