@@ -153,7 +153,7 @@ constexpr 叠层行 k叠层表[] = {
 // clang-format on
 
 // Names a status message may carry, interned once into their timers.
-const std::unordered_map<std::string_view, 字段>& 消息表() {
+const std::unordered_map<std::string_view, 字段>& 状态表() {
   static const std::unordered_map<std::string_view, 字段> table = [] {
     std::unordered_map<std::string_view, 字段> t;
     for (const 状态行& row : k状态表)
@@ -241,7 +241,7 @@ void 全部行(U& u, const 帧& f, std::index_sequence<I...>) {
 }  // namespace
 
 Data_单位主属性::状态字段 Data_单位主属性::状态字段_查找(std::string_view 名称) {
-  const auto& t = 消息表();
+  const auto& t = 状态表();
   auto it = t.find(名称);
   return it == t.end() ? nullptr : it->second;
 }
