@@ -238,6 +238,26 @@ void 全部行(U& u, const 帧& f, std::index_sequence<I...>) {
   (行<I>(u, f), ...);
 }
 
+// One stack's passes, unfolded like the rows.
+template <std::size_t I>
+inline void 叠层(U& u) {
+  constexpr const 叠层行& s = k叠层表[I];
+  const float n = u.*s.field;
+  if (!(n > 0)) return;
+  const float base = u.攻击_初始伤害值;
+  const bool 抗 = !s.仅骑士 || u.种族_骑士;
+  for (int i = 0, k = 层数(n, s.上限); i < k; ++i) {
+    if constexpr (s.加伤 != 0) u.攻击_伤害值 += s.加伤 * base;
+    if constexpr (s.res.field != nullptr)
+      if (抗) u.*s.res.field *= s.res.by;
+  }
+}
+
+template <std::size_t... I>
+void 全部叠层(U& u, std::index_sequence<I...>) {
+  (叠层<I>(u), ...);
+}
+
 }  // namespace
 
 Data_单位主属性::状态字段 Data_单位主属性::状态字段_查找(std::string_view 名称) {
@@ -291,16 +311,7 @@ void Data_单位主属性::定义_状态定义() {
 
   全部行(*this, 帧{dt, 冰花在场}, std::make_index_sequence<std::size(k状态表)>{});
 
-  const float base = 攻击_初始伤害值;
-  for (const 叠层行& s : k叠层表) {
-    const float n = this->*s.field;
-    if (!(n > 0)) continue;
-    const bool 抗 = s.res.field && (!s.仅骑士 || 种族_骑士);
-    for (int i = 0, k = 层数(n, s.上限); i < k; ++i) {
-      if (s.加伤 != 0) 攻击_伤害值 += s.加伤 * base;
-      if (抗) this->*s.res.field *= s.res.by;
-    }
-  }
+  全部叠层(*this, std::make_index_sequence<std::size(k叠层表)>{});
 }
 
 void Data_单位主属性::定义_颜色定义() {
