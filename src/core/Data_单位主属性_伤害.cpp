@@ -1,6 +1,7 @@
 // How a unit takes a hit: guards and hit-box owners, armour, resistances, the special units,
 // the bite-kill count for the 霸王蕉 cards and the splitting challenge.
 #include <cmath>
+#include <nlohmann/json.hpp>
 #include <utility>
 #include <vector>
 

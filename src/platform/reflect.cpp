@@ -2,6 +2,8 @@
 #include "platform/reflect.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/component.h"
 

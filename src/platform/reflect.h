@@ -35,12 +35,18 @@ class FieldContext {
 
 using HandleRemap = std::function<ObjectHandle(ObjectHandle)>;
 
+// The codecs take JSON by reference only, so this header and every component header get by on
+// the forward declarations; the JSON library itself is compiled into field_codecs.cpp and the
+// few sources that read or write documents.
 struct FieldInfo {
   std::string name;
   std::string type_name;
   std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
-  std::function<nlohmann::json(const Component&)> write;
+  std::function<void(const Component&, nlohmann::json&)> write_into;
   std::function<void(Component&, const HandleRemap&)> remap;  // empty when the field holds no handles
+
+  // The field's value as JSON (a caller of this includes <nlohmann/json.hpp>).
+  nlohmann::json write(const Component& c) const;
 };
 
 using MethodFn = std::function<void(Component&, const Value&)>;
@@ -104,7 +110,7 @@ class TypeInfo {
 // ---- field codecs -------------------------------------------------------------------------
 
 template <class M, class Enable = void>
-struct FieldCodec;  // specialised in reflect_codecs.h for every supported member type
+struct FieldCodec;  // specialised in reflect_impl.h for every supported member type
 
 template <class T>
 class TypeBuilder {

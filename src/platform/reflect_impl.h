@@ -1,11 +1,10 @@
-// Template parts of reflection: field codecs for the member types components use.
+// Template parts of reflection: field codecs for the member types components use. Only the
+// JSON forward declarations are needed here; every codec that looks inside a document lives in
+// field_codecs.cpp.
 #pragma once
 
-#include <climits>
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <nlohmann/json.hpp>
+#include <cstddef>
+#include <string>
 #include <tuple>
 
 #include "platform/math.h"
@@ -18,18 +17,15 @@ ComponentRefBase find_component_ref(ObjectHandle object, const TypeInfo& type);
 std::string object_name_for_trace(ObjectHandle object);
 
 namespace detail {
-inline std::string json_kind(const nlohmann::json& j) { return j.type_name(); }
-[[noreturn]] inline void wrong_type(const char* want, const nlohmann::json& j) {
-  throw FieldError{std::string("expected ") + want + ", found " + json_kind(j)};
-}
-inline ObjectHandle read_handle(const nlohmann::json& j, FieldContext& ctx) {
-  if (j.is_null()) return {};
-  if (j.is_object()) {
-    if (auto it = j.find("asset"); it != j.end() && it->is_string()) return ctx.resolve_asset(it->get<std::string>());
-    if (auto it = j.find("ref"); it != j.end() && it->is_string()) return ctx.resolve_ref(it->get<std::string>());
-  }
-  throw FieldError{"expected null, {\"asset\": name} or {\"ref\": path}, found " + json_kind(j)};
-}
+[[noreturn]] void wrong_type(const char* want, const nlohmann::json& j);
+// null, {"asset": name} or {"ref": path}
+ObjectHandle read_handle(const nlohmann::json& j, FieldContext& ctx);
+// Lists, so that the typed codecs below walk them without the JSON library: the length of a
+// list (a FieldError when `j` is not one), its i-th item, and appending a null to fill in.
+size_t list_size(const nlohmann::json& j);
+const nlohmann::json& list_item(const nlohmann::json& j, size_t i);
+void make_list(nlohmann::json& out);
+nlohmann::json& append_item(nlohmann::json& list);
 inline int hex_digit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -51,105 +47,32 @@ inline bool parse_color(std::string_view s, Color& out) {
   return true;
 }
 
-template <>
-struct FieldCodec<float> {
-  static constexpr const char* name = "float";
-  static void read(float& m, const nlohmann::json& j, FieldContext&) {
-    if (!j.is_number()) detail::wrong_type("a number", j);
-    m = j.get<float>();
-  }
-  static nlohmann::json write(const float& m) { return m; }
-};
-
-template <>
-struct FieldCodec<int> {
-  static constexpr const char* name = "int";
-  static void read(int& m, const nlohmann::json& j, FieldContext&) {
-    if (j.is_number()) {
-      // Range first: a wider value must not wrap, nor reach a float-to-int cast, which is undefined.
-      const double v = j.get<double>();
-      if (v >= INT_MIN && v <= INT_MAX && v == std::trunc(v)) {
-        m = j.is_number_integer() ? j.get<int>() : static_cast<int>(v);
-        return;
-      }
-    }
-    detail::wrong_type("a whole number from -2147483648 to 2147483647", j);
-  }
-  static nlohmann::json write(const int& m) { return m; }
-};
-
-template <>
-struct FieldCodec<bool> {
-  static constexpr const char* name = "bool";
-  static void read(bool& m, const nlohmann::json& j, FieldContext&) {
-    if (!j.is_boolean()) detail::wrong_type("true or false", j);
-    m = j.get<bool>();
-  }
-  static nlohmann::json write(const bool& m) { return m; }
-};
-
-template <>
-struct FieldCodec<std::string> {
-  static constexpr const char* name = "string";
-  static void read(std::string& m, const nlohmann::json& j, FieldContext&) {
-    if (!j.is_string()) detail::wrong_type("a string", j);
-    m = j.get<std::string>();
-  }
-  static nlohmann::json write(const std::string& m) { return m; }
-};
-
-template <>
-struct FieldCodec<Vec2> {
-  static constexpr const char* name = "vec2";
-  static void read(Vec2& m, const nlohmann::json& j, FieldContext&) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) detail::wrong_type("[x, y]", j);
-    m = {j[0].get<float>(), j[1].get<float>()};
-  }
-  static nlohmann::json write(const Vec2& m) { return {m.x, m.y}; }
-};
-
-template <>
-struct FieldCodec<Vec3> {
-  static constexpr const char* name = "vec3";
-  static void read(Vec3& m, const nlohmann::json& j, FieldContext&) {
-    if (!j.is_array() || j.size() < 2 || j.size() > 3) detail::wrong_type("[x, y] or [x, y, z]", j);
-    for (auto& e : j)
-      if (!e.is_number()) detail::wrong_type("[x, y] or [x, y, z]", j);
-    m = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.f};
-  }
-  static nlohmann::json write(const Vec3& m) { return {m.x, m.y, m.z}; }
-};
-
-template <>
-struct FieldCodec<Color> {
-  static constexpr const char* name = "color";
-  static void read(Color& m, const nlohmann::json& j, FieldContext&) {
-    if (j.is_string()) {
-      if (!parse_color(j.get<std::string>(), m)) throw FieldError{"expected a colour \"#rrggbb\" or \"#rrggbbaa\""};
-      return;
-    }
-    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-      float p[4] = {1, 1, 1, 1};
-      for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) detail::wrong_type("[r, g, b, a]", j);
-        p[i] = j[i].get<float>();
-      }
-      m = {p[0], p[1], p[2], p[3]};
-      return;
-    }
-    detail::wrong_type("a colour", j);
-  }
-  static nlohmann::json write(const Color& m) { return {m.r, m.g, m.b, m.a}; }
-};
+// The codecs of the plain member types are defined in field_codecs.cpp. A codec has a `name`
+// for traces, `read` (throws FieldError) and `write` (into a null value), and `remap` when the
+// type holds handles.
+#define HR_DECLARE_FIELD_CODEC(Type, Name)                                \
+  template <>                                                             \
+  struct FieldCodec<Type> {                                               \
+    static constexpr const char* name = Name;                             \
+    static void read(Type& m, const nlohmann::json& j, FieldContext& ctx); \
+    static void write(const Type& m, nlohmann::json& out);                \
+  };
+HR_DECLARE_FIELD_CODEC(float, "float")
+HR_DECLARE_FIELD_CODEC(int, "int")
+HR_DECLARE_FIELD_CODEC(bool, "bool")
+HR_DECLARE_FIELD_CODEC(std::string, "string")
+HR_DECLARE_FIELD_CODEC(Vec2, "vec2")
+HR_DECLARE_FIELD_CODEC(Vec3, "vec3")
+HR_DECLARE_FIELD_CODEC(Color, "color")
+// Lists of booleans: std::vector<bool> hands out proxies, not bool&, so it gets its own codec.
+HR_DECLARE_FIELD_CODEC(std::vector<bool>, "list")
+#undef HR_DECLARE_FIELD_CODEC
 
 template <>
 struct FieldCodec<ObjectHandle> {
   static constexpr const char* name = "object";
   static void read(ObjectHandle& m, const nlohmann::json& j, FieldContext& ctx) { m = detail::read_handle(j, ctx); }
-  static nlohmann::json write(const ObjectHandle& m) {
-    if (!m) return nullptr;
-    return object_name_for_trace(m);
-  }
+  static void write(const ObjectHandle& m, nlohmann::json& out);  // the object's name, or null
   static void remap(ObjectHandle& m, const HandleRemap& f) { m = f(m); }
 };
 
@@ -163,7 +86,7 @@ struct FieldCodec<Ref<T>> {
     if (found.object().is_null()) throw FieldError{"the referenced object has no " + T::static_type().name()};
     m = Ref<T>(found.object(), found.slot());
   }
-  static nlohmann::json write(const Ref<T>& m) { return FieldCodec<ObjectHandle>::write(m.object()); }
+  static void write(const Ref<T>& m, nlohmann::json& out) { FieldCodec<ObjectHandle>::write(m.object(), out); }
   static void remap(Ref<T>& m, const HandleRemap& f) { m = Ref<T>(f(m.object()), m.slot()); }
 };
 
@@ -175,7 +98,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     FieldCodec<int>::read(v, j, ctx);
     m = static_cast<E>(v);
   }
-  static nlohmann::json write(const E& m) { return static_cast<int>(m); }
+  static void write(const E& m, nlohmann::json& out) { FieldCodec<int>::write(static_cast<int>(m), out); }
 };
 
 template <class X>
@@ -185,51 +108,25 @@ template <class X>
 struct FieldCodec<std::vector<X>> {
   static constexpr const char* name = "list";
   static void read(std::vector<X>& m, const nlohmann::json& j, FieldContext& ctx) {
-    if (!j.is_array()) detail::wrong_type("a list", j);
-    std::vector<X> out(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
+    const size_t n = detail::list_size(j);
+    std::vector<X> out(n);
+    for (size_t i = 0; i < n; ++i) {
       try {
-        FieldCodec<X>::read(out[i], j[i], ctx);
+        FieldCodec<X>::read(out[i], detail::list_item(j, i), ctx);
       } catch (FieldError& e) {
         throw FieldError{"item " + std::to_string(i) + ": " + e.fault};
       }
     }
     m = std::move(out);
   }
-  static nlohmann::json write(const std::vector<X>& m) {
-    auto out = nlohmann::json::array();
-    for (auto& x : m) out.push_back(FieldCodec<X>::write(x));
-    return out;
+  static void write(const std::vector<X>& m, nlohmann::json& out) {
+    detail::make_list(out);
+    for (auto& x : m) FieldCodec<X>::write(x, detail::append_item(out));
   }
   static void remap(std::vector<X>& m, const HandleRemap& f)
     requires HasRemap<X>
   {
     for (auto& x : m) FieldCodec<X>::remap(x, f);
-  }
-};
-
-// Lists of booleans: std::vector<bool> hands out proxies, not bool&, so it gets its own codec.
-template <>
-struct FieldCodec<std::vector<bool>> {
-  static constexpr const char* name = "list";
-  static void read(std::vector<bool>& m, const nlohmann::json& j, FieldContext& ctx) {
-    if (!j.is_array()) detail::wrong_type("a list", j);
-    std::vector<bool> out(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      bool b = false;
-      try {
-        FieldCodec<bool>::read(b, j[i], ctx);
-      } catch (FieldError& e) {
-        throw FieldError{"item " + std::to_string(i) + ": " + e.fault};
-      }
-      out[i] = b;
-    }
-    m = std::move(out);
-  }
-  static nlohmann::json write(const std::vector<bool>& m) {
-    auto out = nlohmann::json::array();
-    for (bool b : m) out.push_back(b);
-    return out;
   }
 };
 
@@ -242,7 +139,9 @@ TypeBuilder<T>& TypeBuilder<T>::field(std::string_view name, M T::*member) {
   info.read = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
     FieldCodec<M>::read(static_cast<T&>(c).*member, j, ctx);
   };
-  info.write = [member](const Component& c) { return FieldCodec<M>::write(static_cast<const T&>(c).*member); };
+  info.write_into = [member](const Component& c, nlohmann::json& out) {
+    FieldCodec<M>::write(static_cast<const T&>(c).*member, out);
+  };
   if constexpr (HasRemap<M>) {
     info.remap = [member](Component& c, const HandleRemap& f) { FieldCodec<M>::remap(static_cast<T&>(c).*member, f); };
   }

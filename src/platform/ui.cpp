@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -56,21 +57,21 @@ bool utf8_pop(std::string& s) {
 void FieldCodec<ImageFill>::read(ImageFill& m, const nlohmann::json& j, FieldContext&) {
   m = static_cast<ImageFill>(read_name(j, kFillNames, "fill method"));
 }
-nlohmann::json FieldCodec<ImageFill>::write(const ImageFill& m) { return kFillNames[static_cast<int>(m) & 3]; }
+void FieldCodec<ImageFill>::write(const ImageFill& m, nlohmann::json& out) { out = kFillNames[static_cast<int>(m) & 3]; }
 
 void FieldCodec<ImageFillOrigin>::read(ImageFillOrigin& m, const nlohmann::json& j, FieldContext&) {
   m = static_cast<ImageFillOrigin>(read_name(j, kOriginNames, "fill origin"));
 }
-nlohmann::json FieldCodec<ImageFillOrigin>::write(const ImageFillOrigin& m) {
+void FieldCodec<ImageFillOrigin>::write(const ImageFillOrigin& m, nlohmann::json& out) {
   const int i = static_cast<int>(m);
-  return i >= 0 && i < 5 ? kOriginNames[i] : "";
+  out = i >= 0 && i < 5 ? kOriginNames[i] : "";
 }
 
 void FieldCodec<TextAlign>::read(TextAlign& m, const nlohmann::json& j, FieldContext&) {
   const int i = read_name(j, kAlignNames, "text alignment");
   m = i == 3 ? TextAlign::Centre : static_cast<TextAlign>(i);
 }
-nlohmann::json FieldCodec<TextAlign>::write(const TextAlign& m) { return kAlignNames[static_cast<int>(m) % 3]; }
+void FieldCodec<TextAlign>::write(const TextAlign& m, nlohmann::json& out) { out = kAlignNames[static_cast<int>(m) % 3]; }
 
 void FieldCodec<UiCall>::read(UiCall& m, const nlohmann::json& j, FieldContext& ctx) {
   if (!j.is_object()) throw FieldError{std::string("expected a call {\"target\", \"method\"}, found ") + j.type_name()};
@@ -101,8 +102,9 @@ void FieldCodec<UiCall>::read(UiCall& m, const nlohmann::json& j, FieldContext& 
   m = std::move(out);
 }
 
-nlohmann::json FieldCodec<UiCall>::write(const UiCall& m) {
-  nlohmann::json j{{"target", FieldCodec<ObjectHandle>::write(m.target)}, {"method", m.method}};
+void FieldCodec<UiCall>::write(const UiCall& m, nlohmann::json& out) {
+  nlohmann::json j{{"target", nullptr}, {"method", m.method}};
+  FieldCodec<ObjectHandle>::write(m.target, j["target"]);
   if (!m.component.empty()) j["component"] = m.component;
   std::visit(
       [&](const auto& v) {
@@ -112,7 +114,7 @@ nlohmann::json FieldCodec<UiCall>::write(const UiCall& m) {
           j["arg"] = v;
       },
       m.arg.storage());
-  return j;
+  out = std::move(j);
 }
 
 // ---- bound calls ------------------------------------------------------------------------------

@@ -376,25 +376,25 @@ template <>
 struct FieldCodec<ImageFill> {
   static constexpr const char* name = "fill method";
   static void read(ImageFill& m, const nlohmann::json& j, FieldContext&);
-  static nlohmann::json write(const ImageFill& m);
+  static void write(const ImageFill& m, nlohmann::json& out);
 };
 template <>
 struct FieldCodec<ImageFillOrigin> {
   static constexpr const char* name = "fill origin";
   static void read(ImageFillOrigin& m, const nlohmann::json& j, FieldContext&);
-  static nlohmann::json write(const ImageFillOrigin& m);
+  static void write(const ImageFillOrigin& m, nlohmann::json& out);
 };
 template <>
 struct FieldCodec<TextAlign> {
   static constexpr const char* name = "alignment";
   static void read(TextAlign& m, const nlohmann::json& j, FieldContext&);
-  static nlohmann::json write(const TextAlign& m);
+  static void write(const TextAlign& m, nlohmann::json& out);
 };
 template <>
 struct FieldCodec<UiCall> {
   static constexpr const char* name = "call";
   static void read(UiCall& m, const nlohmann::json& j, FieldContext& ctx);
-  static nlohmann::json write(const UiCall& m);
+  static void write(const UiCall& m, nlohmann::json& out);
   static void remap(UiCall& m, const HandleRemap& f) { m.target = f(m.target); }
 };
 
