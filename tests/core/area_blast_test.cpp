@@ -36,6 +36,7 @@ TEST(RowGather, RowsInBlastOrderWithinReach) {
   w.put("D", 0, 5);
   w.put("E", 0, 1);
   Data_单位主属性* gone = w.put("G", 0.5f, 3);
+  Mannger_游戏管理器::单位集 out{Ref<Data_单位主属性>(gone)};  // stale contents are dropped
   w.f.frames(1);
   w.f.engine.destroy(&gone->game_object());
   w.f.frames(1);
@@ -56,7 +57,6 @@ TEST(RowGather, RowsInBlastOrderWithinReach) {
       {"a radius wide enough for the row below", {.行 = 3, .中心 = centre, .距离 = 1.2f + 0.8f, .圆形 = true}, "AB"},
       {"rows beyond 6 have no list", {.行 = 6, .行距 = 1}, "D"},
   };
-  Mannger_游戏管理器::单位集 out{Ref<Data_单位主属性>(gone)};  // stale contents are dropped
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     w.gm->单位集_收集(c.range, out);
