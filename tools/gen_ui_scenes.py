@@ -319,7 +319,7 @@ def panel(name, title, lines, buttons, active=False):
 
 # The front yard's sun: enough at the start for a sunflower and a pea shooter, and sky sun often
 # enough that a player who plants sunflowers early can hold every row.
-FRONT_DAY_ECONOMY = {"start": 150, "sky_every": 10, "first_sky": 4}
+FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
 
 
 def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY):
