@@ -340,9 +340,10 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
     if next_level:
         method, level = next_level
         victory_buttons = [
-            button("下一关", (-160, -80), (150, 56), "下一关", [call("菜单", method, level)], GREEN, 28),
-            button("选择关卡", (0, -80), (150, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], BROWN, 26),
-            button("返回主菜单", (160, -80), (150, 56), "主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+            # Three buttons with a margin to the frame and a gap between them.
+            button("下一关", (-148, -80), (136, 56), "下一关", [call("菜单", method, level)], GREEN, 28),
+            button("选择关卡", (0, -80), (136, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], BROWN, 26),
+            button("返回主菜单", (148, -80), (136, 56), "主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
         ]
     else:
         victory_buttons = [
