@@ -9,6 +9,7 @@
 #include "core/输出.h"
 #include "level/Mannger_UI管理器.h"
 #include "level/cards/Data_卡槽.h"
+#include "level/menus/Data_主界面UI.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -556,6 +557,8 @@ void Data_刷怪器::胜利() {
   } else {
     if (hr::GameObject* p = UI_胜利面板.get()) p->set_active(true);
     e.settings().set_int("Level", e.settings().get_int("Level", 0) + 1);
+    if (const std::string 关卡 = e.settings().get_string("关卡"); !关卡.empty())
+      e.settings().set_int(Data_关卡界面初始化::已通关键(关卡), 1);
   }
   if (ui) {
     ui->游戏结束 = true;
