@@ -13,6 +13,7 @@
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/presentation.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -574,7 +575,9 @@ void Data_刷怪器::字幕(const std::string& 图像, float 尺寸, float 生�
   hr::GameObject* o = hr::engine().instantiate(ui->物体_字幕);
   if (!o) return;
   o->set_local_scale({尺寸, 尺寸});
-  o->set_position({-2, 0, 0});
+  // In the middle of the view, wherever the camera stands.
+  const hr::Vec3 centre = hr::main_camera(hr::engine()).position;
+  o->set_position({centre.x, centre.y, 0});
   if (auto* b = o->get_component<Data_字幕>()) {
     b->图像 = 图像;
     b->生命周期 = 生命周期;
