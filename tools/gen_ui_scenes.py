@@ -131,7 +131,8 @@ def main_menu():
             menu_button("开始冒险", 60, "开始冒险",
                         [call("菜单", "开始游戏"), call("菜单", "切换场景", LEVEL_SELECT)]),
             menu_button("图鉴", -50, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
-            menu_button("退出游戏", -160, "退出游戏", [call("菜单", "退出游戏")]),
+            # Brown, not green: a green button sinks into the grass of the background.
+            button("退出游戏", (380, -160), (320, 84), "退出游戏", [call("菜单", "退出游戏")], BROWN, 34),
         ]),
         splash(),
     ]
@@ -318,7 +319,12 @@ def panel(name, title, lines, buttons, active=False):
                children=[obj("框", (0, 0), [{"type": "Image", "art": "ui/panel.svg", "size": [520, 340]}], kids)])
 
 
-def level_scene(name, frames, tip=None, next_level=None):
+# The front yard's sun: enough at the start for a sunflower and a pea shooter, and sky sun often
+# enough that a player who plants sunflowers early can hold every row.
+FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
+
+
+def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level."""
     collision, field = field_objects()
     me = name
@@ -336,9 +342,10 @@ def level_scene(name, frames, tip=None, next_level=None):
     if next_level:
         method, level = next_level
         victory_buttons = [
-            button("下一关", (-160, -80), (150, 56), "下一关", [call("菜单", method, level)], GREEN, 28),
-            button("选择关卡", (0, -80), (150, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], BROWN, 26),
-            button("返回主菜单", (160, -80), (150, 56), "主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+            # Three buttons with a margin to the frame and a gap between them.
+            button("下一关", (-148, -80), (136, 56), "下一关", [call("菜单", method, level)], GREEN, 28),
+            button("选择关卡", (0, -80), (136, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], BROWN, 26),
+            button("返回主菜单", (148, -80), (136, 56), "主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
         ]
     else:
         victory_buttons = [
@@ -356,19 +363,20 @@ def level_scene(name, frames, tip=None, next_level=None):
                 "type": "Data_卡槽", "模式_被选卡框": False, "模式_战斗框": True, "资源_单位": {"asset": "bt_铲子"}, "UI_价格": None,
                 "资源_图像": "ui/shovel.svg", "资源_信息文字": "铲子", "蓝卡": True}]},
         ]),
-        button("暂停", (590, 325), (120, 52), "暂停", [call(UI, "打开暂停菜单")], BROWN, 26),
-        obj("加速", (460, 325), [{"type": "Image", "color": "#e8c860", "size": [120, 52]},
+        button("暂停", (565, 325), (120, 52), "暂停", [call(UI, "打开暂停菜单")], BROWN, 26),
+        obj("加速", (435, 325), [{"type": "Image", "color": "#e8c860", "size": [120, 52]},
                                  {"type": "Button", "on_click": [call(UI, "游戏加速")]}],
             [text("文字", (0, 0), "加速 ×2", (120, 52), 24, "#3e2a16")]),
         text("关卡名称", (470, -330), "", (300, 40), 24, CREAM, "right"),
         card_selection(frames),
     ])
     if tip:
-        # A first-level hint the player closes; it sits by the fence, clear of cards and cells.
-        hud["children"].append(obj("提示框", (150, 258), [
-            {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [480, 56]}, {"type": "Data_UI提示框"}], [
-            text("文字", (-22, 0), tip, (420, 50), 19, CREAM),
-            button("关闭", (214, 0), (40, 40), "×", [call("界面/提示框", "销毁")], BROWN, 24)]))
+        # A first-level hint the player closes; it sits in the top strip between the shovel and the
+        # buttons, above the first row, so it hides no lane while it is open.
+        hud["children"].append(obj("提示框", (115, 305), [
+            {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [400, 52]}, {"type": "Data_UI提示框"}], [
+            text("文字", (-20, 0), tip, (350, 48), 15, CREAM),
+            button("关闭", (178, 0), (36, 36), "×", [call("界面/提示框", "销毁")], BROWN, 22)]))
     panels = canvas("面板", 50, [pause, defeat, victory])
     ui = {"type": "Mannger_UI管理器", "卡牌框数": frames,
           "物体_卡牌框": {"asset": "卡槽框"}, "物体_字幕": {"asset": "字幕_横幅"}, "物体_阳光": {"asset": "阳光_天降"},
@@ -380,7 +388,9 @@ def level_scene(name, frames, tip=None, next_level=None):
           "UI_关卡名称": {"ref": "界面/关卡名称"}, "UI_游戏失败": {"ref": "面板/游戏失败"},
           "UI_暂停菜单": {"ref": "面板/暂停菜单"}, "UI_加速按钮图像": {"ref": "界面/加速"},
           "开始战斗按钮": {"ref": "界面/总选卡框/开始战斗"}, "暂停菜单_音效": {"ref": "面板/暂停菜单/框/音效"},
-          "UI_阳光框": {"ref": "界面/阳光框/文字"}, "资源_阳光": 50,
+          "UI_阳光框": {"ref": "界面/阳光框/文字"}, "资源_阳光": economy["start"],
+          # The timer starts part-way, so the first sky sun shows early in the battle.
+          "阳光降落_冷却上限": economy["sky_every"], "阳光降落_冷却": economy["sky_every"] - economy["first_sky"],
           "音效_种植植物": ["ui/plant1.wav", "ui/plant2.wav"], "音效_种植植物_水中": ["field/splash.wav"],
           "音效_铲子": ["ui/shovel.wav"], "音效_错误": ["ui/cant_afford.wav"], "音效_选取卡槽": ["ui/select_card.wav"],
           "音效_游戏胜利": ["ui/victory.wav"], "音效_游戏失败": ["ui/defeat.wav"]}

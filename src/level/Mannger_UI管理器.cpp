@@ -80,8 +80,13 @@ void Mannger_UI管理器::update() {
   const hr::Input& in = e.input();
   if (in.key_pressed(hr::Key::Escape) || (!模式_PVP && in.key_pressed(hr::Key::Space))) 打开暂停菜单();
 
-  if (hr::Image* img = UI_加速按钮图像.get())
-    img->color = game_speed() >= 2 ? hr::Color{0.4f, 0.4f, 0.4f, 1} : hr::Color{1, 1, 1, 1};
+  if (hr::Image* img = UI_加速按钮图像.get()) {
+    const bool fast = game_speed() >= 2;
+    img->color = fast ? hr::Color{0.4f, 0.4f, 0.4f, 1} : hr::Color{1, 1, 1, 1};
+    // The label says what a tap does next, so the two states read apart.
+    if (hr::Text* label = img->game_object().get_component_in_children<hr::Text>())
+      label->text = fast ? "恢复 ×1" : "加速 ×2";
+  }
 
   // Written every frame; the store skips writes that change nothing.
   if (hr::Slider* s = 暂停菜单_音效.get()) settings.set_float("音效量", s->value);

@@ -1,6 +1,8 @@
 // Local stand-in for the advertising bridge.
 #include "platform/ads.h"
 
+#include <algorithm>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 
@@ -26,6 +28,15 @@ void LocalAdBridge::request(AdKind kind, std::string_view where) {
 void LocalAdBridge::request_rewarded(std::string_view where, std::function<void()> on_complete) {
   request(AdKind::Rewarded, where);
   if (!on_complete) return;
+  if (m_rewarded_scene != m_engine.scene_serial()) {
+    m_rewarded_scene = m_engine.scene_serial();
+    m_rewarded.clear();
+  }
+  if (std::find(m_rewarded.begin(), m_rewarded.end(), where) != m_rewarded.end()) {
+    log_info("advert reward already given in this scene: " + std::string(where));
+    return;
+  }
+  m_rewarded.emplace_back(where);
   // The routine has no owner object, so a scene switch does not cancel a reward already earned.
   m_engine.start_routine(ObjectHandle{}, 0, std::move(on_complete));
 }

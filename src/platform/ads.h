@@ -32,7 +32,8 @@ class AdBridge {
 };
 
 // Records every request to the engine log and in memory; a rewarded video completes at once,
-// at the engine's next scheduler pass.
+// at the engine's next scheduler pass, at most once per scene load and place that asks: with no
+// real adverts behind it, the stand-in would otherwise be a free reward button.
 class LocalAdBridge : public AdBridge {
  public:
   explicit LocalAdBridge(Engine& engine) : m_engine(engine) {}
@@ -44,6 +45,8 @@ class LocalAdBridge : public AdBridge {
  private:
   Engine& m_engine;
   std::vector<std::string> m_requests;
+  std::vector<std::string> m_rewarded;  // places already rewarded in the scene load below
+  uint64_t m_rewarded_scene = 0;
 };
 
 }  // namespace hr

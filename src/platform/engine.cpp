@@ -566,6 +566,7 @@ void Engine::switch_scene(const std::string& name) {
 
   m_physics->reset_collision_matrix(scene->collision);
   m_scene_name = name;
+  ++m_scene_serial;
   log_info("当前场景名称：" + name);
   std::vector<GameObject*> roots;
   instantiate_group(scene->roots, roots);

@@ -88,6 +88,8 @@ class Engine {
   // Switches now (start-up, tests). Throws AssetError; on error the current scene stays.
   void load_scene_now(const std::string& name);
   const std::string& scene_name() const { return m_scene_name; }
+  // Counts the scenes loaded so far: a restart of the same scene gets a new number.
+  uint64_t scene_serial() const { return m_scene_serial; }
   // The last scene switch that failed (empty if none since the last success).
   const std::string& scene_error() const { return m_scene_error; }
 
@@ -210,6 +212,7 @@ class Engine {
   bool m_scene_dirty = false;  // destruction left holes in m_scene
 
   std::string m_scene_name;
+  uint64_t m_scene_serial = 0;
   std::string m_requested_scene;
   std::string m_scene_error;
 

@@ -160,6 +160,7 @@ TEST(EndToEnd, AScriptedPlayerWinsTheFirstLevel) {
   EXPECT_TRUE(p.w.shown(p.w.spawner().UI_胜利面板));
   EXPECT_FALSE(p.w.shown(p.w.ui().UI_游戏失败));
   EXPECT_EQ(p.w.engine.settings().get_int("Level", 0), 1);
+  EXPECT_EQ(p.w.engine.settings().get_int("通关_1-1", 0), 1);  // marked on the level selection
   EXPECT_EQ(p.w.count_ads("victory:胜利"), 1);
   EXPECT_EQ(p.w.speed(), 0);
   const auto planted = p.field();

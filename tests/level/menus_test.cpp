@@ -78,6 +78,18 @@ TEST(MenusLevelSelection, StartsWithoutALevelAndShowsMissingAreasAsNotAvailable)
   EXPECT_EQ(w.spawner().最大波数, 0);
 }
 
+TEST(MenusLevelSelection, AWonLevelIsMarkedAndStaysPlayable) {
+  UiWorld w;
+  w.engine.settings().set_int("通关_1-2", 1);
+  w.load("场景_关卡选择");
+  const auto label = [&](const char* name) {
+    return w.find(name)->children()[0].get()->get_component<hr::Text>()->text;
+  };
+  EXPECT_EQ(label("关卡_1-2"), "1-2 已过");
+  EXPECT_TRUE(w.find("关卡_1-2")->get_component<hr::Button>()->interactable);
+  EXPECT_EQ(label("关卡_1-1"), "1-1");
+}
+
 TEST(MenusMainMenu, StartButtonAsksTheStartAdvertAndEndlessCaptionReadsTheStore) {
   UiWorld w;
   w.engine.settings().set_int("无尽_最大波数", 12);

@@ -81,6 +81,19 @@ TEST(SpawnerSubtitle, HugeWaveWarningComesOneSecondAheadWhenTheCountdownIsCut) {
   EXPECT_NEAR(w.engine.time() - shown, 1, 0.05);
 }
 
+TEST(SpawnerSubtitle, BannersStandInTheMiddleOfTheView) {
+  SpawnerLawn w;
+  w.ui->物体_字幕 = w.engine.assets().prototype("字幕_横幅");
+  w.engine.find("Main Camera")->set_position({1.5f, -0.5f, -10});
+  w.s->字幕_准备();
+  for (ObjectHandle h : w.engine.scene_objects())
+    if (GameObject* o = h.get(); o && o->get_component<Data_字幕>()) {
+      EXPECT_FLOAT_EQ(o->position().x, 1.5f);
+      EXPECT_FLOAT_EQ(o->position().y, -0.5f);
+    }
+  EXPECT_EQ(w.banners(w.s->图像_字幕_准备), 1);
+}
+
 TEST(SpawnerSubtitle, GoldenTimeWarningStopsSunProduction) {
   SpawnerLawn w;
   w.ui->挑战关卡标签 = "黄金时间";

@@ -255,7 +255,7 @@ TEST(SpawnerWaves, ShippedLevelPlaysThroughToVictory) {
       }
   }
   EXPECT_TRUE(ui->游戏结束);
-  EXPECT_EQ(seen, 1 + 1 + 2 + 4);
+  EXPECT_EQ(seen, 1 + 2 + 2 + 5);
   EXPECT_EQ(s->波数, 4);
   EXPECT_GT(s->进度条_进度.get()->fill_amount, 0.9f);
 }

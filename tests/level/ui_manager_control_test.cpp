@@ -68,11 +68,14 @@ TEST(UiManagerSpeed, TogglesOneAndTwoOnlyWhileRunning) {
   w.ui().游戏加速();
   EXPECT_EQ(w.speed(), 2);
   w.frames(1);
+  const auto label = [&] { return w.ui().UI_加速按钮图像->game_object().get_component_in_children<hr::Text>()->text; };
   EXPECT_FLOAT_EQ(w.ui().UI_加速按钮图像->color.r, 0.4f);  // dimmed while sped up
+  EXPECT_EQ(label(), "恢复 ×1");
   w.ui().游戏加速();
   EXPECT_EQ(w.speed(), 1);
   w.frames(1);
   EXPECT_FLOAT_EQ(w.ui().UI_加速按钮图像->color.r, 1);
+  EXPECT_EQ(label(), "加速 ×2");
   w.speed() = 0;  // paused or choosing cards
   w.ui().游戏加速();
   EXPECT_EQ(w.speed(), 0);

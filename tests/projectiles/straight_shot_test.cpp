@@ -158,13 +158,13 @@ TEST(StraightShot, AtGameSpeedZeroItHangsAndItsBoxShrinksBack) {
   auto* box = p->Data_Col.get();
   ASSERT_NE(box, nullptr);
   EXPECT_GT(box->size.x, p->碰撞_碰撞箱厚度);
-  EXPECT_FLOAT_EQ(p->碰撞_碰撞箱厚度, 0.3f);
+  EXPECT_FLOAT_EQ(p->碰撞_碰撞箱厚度, 0.6f);  // the template's authored width
   w.gm->游戏属性_游戏速度 = 0;
   w.f.frames(1);
   const float x = p->game_object().position().x;
   w.f.frames(10);
   EXPECT_EQ(p->game_object().position().x, x);
-  EXPECT_FLOAT_EQ(box->size.x, 0.3f);
+  EXPECT_FLOAT_EQ(box->size.x, 0.6f);
   EXPECT_FLOAT_EQ(box->offset.x, 0);
   // The visual flies at its height above the ground line and draws above the units there.
   EXPECT_FLOAT_EQ(w.arm(p)->game_object().local_position().y, 1.2f);
@@ -242,7 +242,7 @@ TEST(StraightShot, ASpentPeaIgnitesNothing) {
   const float y = w.row_y(kRow);
   Data_子弹主属性* p = w.fire_with_form({-1, y, 0}, {});
   w.unit({0, y, 0}, 2);
-  w.f.seconds(0.2f);
+  for (int i = 0; i < 10 && p->生命值_当前值 > 0; ++i) w.f.frames(1);
   ASSERT_LE(p->生命值_当前值, 0);
   // An igniting ally walks into the spent pea where it stopped.
   w.unit({p->game_object().position().x, y, 0}, 1, [](Data_单位主属性& d) { d.特性_点燃豌豆 = true; });

@@ -49,6 +49,22 @@ TEST(RowDefended, ZombieEatsAnUndefendedPlantAndWalksOn) {
   EXPECT_LT(z->game_object().position().x, x - 0.3f);
 }
 
+// The pea starts a unit ahead of the shooter, past the spot where its eater stands: the boxes must
+// still overlap there, whichever way the row runs.
+TEST(RowDefended, AShooterBeingEatenHitsItsEater) {
+  for (const float facing : {1.0f, -1.0f}) {
+    SCOPED_TRACE(facing);
+    TestLawn f;
+    Data_单位主属性* plant = f.spawn("Obj_豌豆射手", 0, 3, 1, facing);
+    Data_单位主属性* z = f.spawn("Obj_普通僵尸", facing * 1.5f, 3, 2, -facing);
+    const ObjectHandle ph = plant->game_object().handle();
+    ASSERT_TRUE(f.run_until([&] { return z->状态机_状态 == "attack"; }, 5));
+    const float at_bite = z->生命值_当前值;
+    EXPECT_TRUE(f.run_until([&] { return !ph; }, 10));
+    EXPECT_LE(z->生命值_当前值, at_bite - 20) << "no pea reached the eater";
+  }
+}
+
 TEST(RowDefended, MowerClearsItsRow) {
   TestLawn f;
   Data_单位主属性* a = f.zombie(-5.5f);

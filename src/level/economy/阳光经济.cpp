@@ -40,11 +40,12 @@ void 天降阳光(Mannger_UI管理器& m) {
   if (!m.物体_阳光) return;
   hr::GameObject* o = e.instantiate(m.物体_阳光);
   if (!o) return;
-  const float x = e.random().range_float(-10, 8);
+  // Over the lawn only: wider, a piece would land off screen, on the house or on the fence.
+  const float x = e.random().range_float(-6.3f, 8);
   o->set_position({x, 14, 0});
   o->set_local_scale({1.2f, 1.2f});
   if (auto* s = o->get_component<Data_阳光>()) {
-    s->Y落点 = e.random().range_float(-5, 4);
+    s->Y落点 = e.random().range_float(-4.4f, 2.8f);
     s->从天而降 = true;
     s->阳光值 = 25;
     s->尺寸 = 1;

@@ -7,6 +7,7 @@
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/settings_store.h"
+#include "platform/ui.h"
 
 bool Data_主界面UI::场景存在(const std::string& scene) { return hr::engine().assets().has_scene(scene); }
 
@@ -59,7 +60,24 @@ void Data_主界面UI::update() {
   if (hr::Button* b = 无尽_UI_继续游戏.get(); b && settings.get_int("无尽存档", 0) == 0) b->interactable = false;
 }
 
-void Data_关卡界面初始化::on_create() { hr::engine().settings().remove("关卡"); }
+void Data_关卡界面初始化::on_create() {
+  auto& e = hr::engine();
+  e.settings().remove("关卡");
+  // A level won before keeps its button but shows that it is done.
+  constexpr std::string_view prefix = "关卡_";
+  for (hr::ObjectHandle h : e.scene_objects()) {
+    hr::GameObject* o = h.get();
+    if (!o || o->name().rfind(prefix, 0) != 0) continue;
+    const std::string level = o->name().substr(prefix.size());
+    if (e.settings().get_int(已通关键(level), 0) == 0) continue;
+    if (hr::Image* img = o->get_component<hr::Image>()) img->color = {0.85f, 0.65f, 0.2f, 1};
+    for (hr::ObjectHandle c : o->children())
+      if (hr::GameObject* k = c.get(); k && k->name() == "文字")
+        if (hr::Text* t = k->get_component<hr::Text>()) t->text = level + " 已过";
+  }
+}
+
+std::string Data_关卡界面初始化::已通关键(const std::string& 关卡) { return "通关_" + 关卡; }
 
 void RandomSpr::SetMod(std::string i) { hr::engine().settings().set_string("随机", i); }
 

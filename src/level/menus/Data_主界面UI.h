@@ -70,6 +70,8 @@ class Data_关卡界面初始化 : public hr::Component {
   HR_COMPONENT(Data_关卡界面初始化, hr::Component)
  public:
   void on_create() override;
+  // The settings key that records a won level.
+  static std::string 已通关键(const std::string& 关卡);
 };
 
 // The random-mode toggle: "1" switches the area buttons to the random variants.

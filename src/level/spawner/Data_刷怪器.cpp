@@ -9,9 +9,11 @@
 #include "core/输出.h"
 #include "level/Mannger_UI管理器.h"
 #include "level/cards/Data_卡槽.h"
+#include "level/menus/Data_主界面UI.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/presentation.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -556,6 +558,8 @@ void Data_刷怪器::胜利() {
   } else {
     if (hr::GameObject* p = UI_胜利面板.get()) p->set_active(true);
     e.settings().set_int("Level", e.settings().get_int("Level", 0) + 1);
+    if (const std::string 关卡 = e.settings().get_string("关卡"); !关卡.empty())
+      e.settings().set_int(Data_关卡界面初始化::已通关键(关卡), 1);
   }
   if (ui) {
     ui->游戏结束 = true;
@@ -571,7 +575,9 @@ void Data_刷怪器::字幕(const std::string& 图像, float 尺寸, float 生�
   hr::GameObject* o = hr::engine().instantiate(ui->物体_字幕);
   if (!o) return;
   o->set_local_scale({尺寸, 尺寸});
-  o->set_position({-2, 0, 0});
+  // In the middle of the view, wherever the camera stands.
+  const hr::Vec3 centre = hr::main_camera(hr::engine()).position;
+  o->set_position({centre.x, centre.y, 0});
   if (auto* b = o->get_component<Data_字幕>()) {
     b->图像 = 图像;
     b->生命周期 = 生命周期;
