@@ -80,8 +80,8 @@ TEST(UiManagerPrepare, EndlessStagesScaleRouteOneCountsDown) {
   m->卡牌框数 = 0;
   m->UI_刷怪器 = so->handle();
   w.frames(1);
-  EXPECT_EQ(table(w, "1-1").数量1, (std::vector<int>{1, 1, 2, 4}));
-  EXPECT_EQ(d->数量1, (std::vector<int>{1, 1, 3, 6})) << "stage 5: × 1.5, fractions dropped";
+  EXPECT_EQ(table(w, "1-1").数量1, (std::vector<int>{1, 2, 2, 5}));
+  EXPECT_EQ(d->数量1, (std::vector<int>{1, 3, 3, 7})) << "stage 5: × 1.5, fractions dropped";
 }
 
 TEST(UiManagerPrepare, EndlessScalingDropsOnlyTheTrueFraction) {
