@@ -117,6 +117,22 @@ TEST(PeaVariants, GodfatherBlessesPeasPlantedNearIt) {
   }
 }
 
+// A blessing cuts a running attack: the wind-up's pea is lost, and "spell" runs to its end.
+TEST(PeaVariants, GodfatherBlessingMidAttackLosesThePendingShot) {
+  PeaLawn w;
+  Data_单位主属性* g = w.spawn("Obj_豌豆教父", -4, kRow, 1, 1);
+  w.zombie(6, kRow);
+  ASSERT_TRUE(w.run_until([&] { return g->状态机_状态 == "attack"; }, 3));
+  Data_单位主属性* pea = w.spawn("Obj_豌豆射手", -2.4f, 1, 1, 1);  // no enemy in its row
+  w.engine.send_message(g->game_object(), "Buff", Value(pea->game_object().handle()));
+  EXPECT_EQ(g->状态机_状态, "spell");
+  EXPECT_FLOAT_EQ(pea->攻击_伤害值, 40);
+  w.seconds(0.7f);
+  EXPECT_TRUE(w.shots().empty()) << "the cut attack fired nothing";
+  EXPECT_EQ(g->状态机_状态, "spell") << "no attack starts from spell";
+  ASSERT_TRUE(w.run_until([&] { return !w.shots().empty(); }, 3)) << "back to shooting after SPELL_END";
+}
+
 TEST(PeaVariants, FrostPeaSlowsAZombieWithTheStatusAndATint) {
   float walked[2];
   for (int chill = 0; chill < 2; ++chill) {
