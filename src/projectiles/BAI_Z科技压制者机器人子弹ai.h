@@ -1,9 +1,6 @@
 // The suppressor robot bolt: a piercing hit that bounces off units that block piercing.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_Z科技压制者机器人子弹ai final : public BAI_豌豆射手子弹ai {

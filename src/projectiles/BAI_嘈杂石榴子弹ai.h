@@ -1,9 +1,6 @@
 // The noisy pomegranate seed: a sound hit that leaves its din on units the chill gate lets through.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_嘈杂石榴子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The revenge mushroom shot: a plain blast hit.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_复仇菇子弹ai final : public BAI_豌豆射手子弹ai {

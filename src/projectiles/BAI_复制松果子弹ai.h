@@ -1,9 +1,6 @@
 // The copy pinecone shot: a plain energy hit.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_复制松果子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The cosmic apple big shot: an energy hit that strikes front-only or partial armour twice.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_宇宙苹果大子弹ai final : public BAI_豌豆射手子弹ai {

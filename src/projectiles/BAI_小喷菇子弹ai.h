@@ -1,9 +1,6 @@
 // The puff shot: a poison hit that also reaches low units.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_小喷菇子弹ai final : public BAI_豌豆射手子弹ai {

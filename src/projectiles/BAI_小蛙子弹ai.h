@@ -1,9 +1,6 @@
 // The little frog shot: a plain sound hit.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_小蛙子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The scorpion spike: stopped by units that block piercing, it poisons living ones.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_毒蝎草子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The burst pea: a blast hit that thaws first; it catches fire at igniting allies like the pea.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_燃爆豌豆子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The bamboo shell: a blast hit that thaws and also strikes armour with half its damage.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_竹笋炮子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The thorn stegosaurus spike: marks living units that do not block piercing.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_荆棘剑龙子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The thorn spike: pierces with falling damage, strikes exposed armour, bounces off shields.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_荆棘射手子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The magic lemon shot: a magic hit that marks every unit not immune to ill effects.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_魔法柠檬子弹ai final : public BAI_豌豆射手子弹ai {

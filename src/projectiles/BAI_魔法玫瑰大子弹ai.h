@@ -1,9 +1,6 @@
 // The magic rose big shot: a plain magic hit with its own look.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_魔法玫瑰大子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The magic rose shot: a plain magic hit.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_魔法玫瑰子弹ai final : public BAI_豌豆射手子弹ai {

@@ -1,9 +1,6 @@
 // The shining root shot: flies on through every unit it beats; the first survivor spends it.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 
 class BAI_魔法闪耀根子弹ai final : public BAI_豌豆射手子弹ai {

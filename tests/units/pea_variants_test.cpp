@@ -2,13 +2,20 @@
 // the godfather's blessing; and the frost and piercing shots against real zombies.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <set>
+#include <sstream>
+#include <string>
+#include <unistd.h>
 
 #include "core/Data_单位主属性.h"
 #include "level/cells_world.h"
 #include "platform/engine.h"
 #include "projectiles/Data_子弹主属性.h"
 #include "support/lawn.h"
+#include "support/run_binary.h"
 
 namespace hr::test {
 namespace {
@@ -165,6 +172,32 @@ TEST(PeaVariants, APiercingShotHitsEachZombieInItsPathOnce) {
     w.fire(tmpl, -2, kRow, 5, 20);
     w.seconds(1);
     for (Data_单位主属性* u : z) EXPECT_FLOAT_EQ(u->生命值_上限值 - u->生命值_当前值, 20);
+  }
+}
+
+// The runner spawns each kind from a script; each logs nothing wrong and shows attacking in the trace.
+TEST(PeaVariants, EachKindSpawnsCleanlyWithTheRunner) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("hedgerow-peas-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  std::ofstream(dir / "s.jsonl")
+      << "{\"t\":0.1,\"spawn\":\"Obj_机枪豌豆\",\"at\":[-5.5,2.0],\"camp\":1,\"facing\":1}\n"
+         "{\"t\":0.1,\"spawn\":\"Obj_裂荚豌豆\",\"at\":[-2.3,0.4],\"camp\":1,\"facing\":1}\n"
+         "{\"t\":0.1,\"spawn\":\"Obj_豌豆教父\",\"at\":[-5.5,-1.2],\"camp\":1,\"facing\":1}\n"
+         "{\"t\":0.1,\"spawn\":\"Obj_普通僵尸\",\"at\":[4,2.0],\"camp\":2,\"facing\":-1}\n"
+         "{\"t\":0.1,\"spawn\":\"Obj_普通僵尸\",\"at\":[-6,0.4],\"camp\":2,\"facing\":1}\n"
+         "{\"t\":0.1,\"spawn\":\"Obj_普通僵尸\",\"at\":[5,-1.2],\"camp\":2,\"facing\":-1}\n";
+  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 4 --data-dir " + dir.string() + " --script " +
+                                      (dir / "s.jsonl").string() + " --trace " + (dir / "t.jsonl").string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output;
+  std::stringstream trace;
+  trace << std::ifstream(dir / "t.jsonl").rdbuf();
+  fs::remove_all(dir);
+  for (const char* kind : {"机枪豌豆", "裂荚豌豆", "豌豆教父"}) {
+    const std::string attacking = std::string("\"标签\":\"") + kind + "\",\"状态机_状态\":\"attack\"";
+    EXPECT_NE(trace.str().find(attacking), std::string::npos) << kind;
   }
 }
 
