@@ -222,6 +222,33 @@ def shoot_pea(rng):
     return finish(add(body, scale(puff, 0.5)), peak=0.6)
 
 
+def shoot_gatling(rng):
+    # Shorter and higher than the pea's puff: it fires several times a second.
+    body = envelope(tone(0.07, 700, freq_end=260, curve=0.6), attack=0.001, decay=0.016)
+    click = envelope(biquad(noise(0.07, rng), "highpass", 2500), attack=0.0005, decay=0.004)
+    return finish(add(body, scale(click, 0.4)), peak=0.5)
+
+
+def shoot_split(rng):
+    # Two puffs a hair apart: one out of each mouth.
+    out = silence(0.16)
+    mix_into(out, shoot_pea(rng), 0.0, gain=0.8)
+    mix_into(out, envelope(tone(0.1, 430, freq_end=150, curve=0.6), attack=0.001, decay=0.025), 0.05, gain=0.6)
+    return finish(out, peak=0.6)
+
+
+def godfather_buff(rng):
+    # A low rising chord with a shimmer: a blessing, not a shot.
+    seconds = 0.6
+    out = silence(seconds)
+    for i, n in enumerate(("C3", "G3", "E4")):
+        f = note_freq(n)
+        mix_into(out, shape_env(tone(seconds - 0.08 * i, f, freq_end=f * 1.06, shape="tri"),
+                                [(0, 0), (0.05, 1), (0.35, 0.7), (seconds - 0.08 * i, 0)]), 0.08 * i, gain=0.5)
+    shimmer = shape_env(biquad(noise(seconds, rng), "highpass", 6000), [(0, 0), (0.2, 0.6), (seconds, 0)])
+    return finish(add(out, scale(shimmer, 0.2)), peak=0.6)
+
+
 def hit_pea(rng, variant):
     cut = (900, 1200, 750)[variant]
     thump_f = (170, 150, 190)[variant]
@@ -565,6 +592,9 @@ def menu_loop(rng):
 
 CLIPS = {
     "plants/shoot_pea.wav": shoot_pea,
+    "plants/shoot_gatling.wav": shoot_gatling,
+    "plants/shoot_split.wav": shoot_split,
+    "plants/godfather_buff.wav": godfather_buff,
     "projectile/hit_pea1.wav": lambda r: hit_pea(r, 0),
     "projectile/hit_pea2.wav": lambda r: hit_pea(r, 1),
     "projectile/hit_pea3.wav": lambda r: hit_pea(r, 2),

@@ -278,6 +278,10 @@ ObjectHandle AssetDb::build_prototype(const json& def, const std::string& file, 
       GameObject* o = r ? r->find_child(path) : nullptr;
       return o ? o->handle() : ObjectHandle{};
     });
+    // Refused here, with the file named, rather than failing later inside a battle.
+    for (const Pending& p : pending)
+      if (std::string fault = p.component->template_fault(); !fault.empty())
+        fail(file, p.object_path, p.component->type().name(), fault);
     return root_handle;
   } catch (...) {
     if (!name.empty()) m_prototypes.erase(name);

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/reflect.h"
@@ -27,6 +28,9 @@ class Component {
   virtual const TypeInfo& type() const { return static_type(); }
   virtual std::unique_ptr<Component> clone() const = 0;
 
+  // Asked once a template has been read, with every field filled: a fault that makes the template
+  // unusable (a part the component cannot work without), or empty. A fault refuses the template.
+  virtual std::string template_fault() const { return {}; }
   // Runs once when the object first becomes active in the scene (inside the instantiating call).
   virtual void on_load() {}
   // Runs once before the first per-frame step, in the next start pass; never inside instantiation.

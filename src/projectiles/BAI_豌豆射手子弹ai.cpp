@@ -5,6 +5,7 @@
 
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
+#include "core/markers/TX_状态标记.h"
 #include "core/输出.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -16,6 +17,13 @@ void BAI_豌豆射手子弹ai::reflect(hr::TypeBuilder<BAI_豌豆射手子弹ai>
   HR_FIELD(b, 物体_火焰子弹);
   HR_FIELD(b, 音效_攻击);
   HR_FIELD(b, 命中);
+}
+
+std::string BAI_豌豆射手子弹ai::template_fault() const {
+  if (!game_object().get_component<Data_子弹主属性>()) return "a projectile needs a Data_子弹主属性 on its object";
+  if (!Data_主属性.get()) return "Data_主属性 must link the projectile's Data_子弹主属性";
+  if (!game_object().get_component<hr::BoxCollider>()) return "a projectile needs a BoxCollider on its object";
+  return {};
 }
 
 Data_子弹主属性* BAI_豌豆射手子弹ai::数据() { return Data_主属性.get(); }
@@ -90,7 +98,37 @@ void BAI_豌豆射手子弹ai::行动_结束检测(float 步长) {
   行动_飞行结束();
 }
 
-void BAI_豌豆射手子弹ai::行动_飞行结束() { 播放结束动画("zd_death", 1.5f, true); }
+void BAI_豌豆射手子弹ai::行动_飞行结束() { 播放结束动画(动画_结束, 结束_时间缩放, 结束_随机旋转); }
+
+void BAI_豌豆射手子弹ai::立即销毁() {
+  if (!game_object().is_destroy_pending()) hr::engine().destroy(&game_object());
+}
+
+void BAI_豌豆射手子弹ai::添加标记(hr::ObjectHandle 模板, Data_单位主属性& 单位) {
+  TX_状态标记::添加标记(模板, &单位, 单位.判断_身高 * 单位.属性修正_尺寸 + 0.5f);
+}
+
+bool BAI_豌豆射手子弹ai::判断_有防具(const Data_单位主属性& 单位) {
+  return 单位.防具_当前值 > 0 && !单位.防具_名称.empty();
+}
+
+bool BAI_豌豆射手子弹ai::判断_穿透抵挡(const Data_单位主属性& 单位) {
+  return 单位.特性_穿透抵挡 || (判断_有防具(单位) && 单位.防具_特性_穿透抵挡);
+}
+
+bool BAI_豌豆射手子弹ai::判断_背后命中(const Data_单位主属性& 单位) const {
+  if (!单位.防具_特性_仅前端保护) return false;
+  const float x = game_object().position().x;
+  const float ux = 单位.game_object().position().x;
+  if (单位.判断_当前方向 > 0) return x <= ux;
+  if (单位.判断_当前方向 < 0) return x >= ux;
+  return false;
+}
+
+bool BAI_豌豆射手子弹ai::判断_冰冻许可(const Data_单位主属性& 单位) const {
+  if (单位.特性_免疫冰冻 || 单位.特性_免疫负面效果) return false;
+  return !判断_有防具(单位) || 判断_背后命中(单位) || !单位.防具_特性_免疫冰冻;
+}
 
 void BAI_豌豆射手子弹ai::播放结束动画(std::string_view 名称, float 时间缩放, bool 随机旋转) {
   hr::Armature* a = 动画();
@@ -113,16 +151,26 @@ void BAI_豌豆射手子弹ai::on_trigger_enter(hr::BoxCollider& other) {
 
 void BAI_豌豆射手子弹ai::响应_接触(Data_单位主属性& 单位) {
   if (判断_目标判断(单位)) 行动_命中(单位);
-  if (数据()->生命值_当前值 > 0 && 判断_目标判断_火焰附着(单位)) 行动_点燃(单位);
+  if (检测_火焰附着 && 数据()->生命值_当前值 > 0 && 判断_目标判断_火焰附着(单位)) 行动_点燃(单位);
 }
 
 void BAI_豌豆射手子弹ai::行动_命中(Data_单位主属性& 单位) {
   行动_命中前(单位);
-  数据()->生命值_当前值 -= 1;
+  行动_消耗命中(单位);
   造成伤害(单位);
   输出::输出_状态(&单位.game_object(), "受伤", 0.1f);
-  播放音效(音效_攻击);
+  行动_命中音效(单位);
   行动_命中后(单位);
+}
+
+void BAI_豌豆射手子弹ai::行动_消耗命中(Data_单位主属性& 单位) {
+  (void)单位;
+  数据()->生命值_当前值 -= 1;
+}
+
+void BAI_豌豆射手子弹ai::行动_命中音效(Data_单位主属性& 单位) {
+  (void)单位;
+  播放音效(音效_攻击);
 }
 
 void BAI_豌豆射手子弹ai::造成伤害(Data_单位主属性& 单位) {

@@ -3,7 +3,10 @@
 #include "core/cells/Data_地图格子.h"
 #include "platform/component.h"
 #include "units/plants/close/AI_蛇草ai.h"
+#include "units/plants/ranged/AI_机枪豌豆ai.h"
+#include "units/plants/ranged/AI_裂荚豌豆ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
+#include "units/plants/ranged/AI_豌豆教父ai.h"
 #include "units/plants/support/AI_向日葵ai.h"
 #include "units/plants/support/AI_宅宅萝卜ai.h"
 #include "units/plants/support/AI_燃爆向日葵ai.h"
@@ -18,10 +21,13 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_向日葵ai>();
   r.add<AI_宅宅萝卜ai>();
   r.add<AI_普通僵尸ai>();
+  r.add<AI_机枪豌豆ai>();
   r.add<AI_燃爆向日葵ai>();
   r.add<AI_燃爆椰子树ai>();
   r.add<AI_蛇草ai>();
+  r.add<AI_裂荚豌豆ai>();
   r.add<AI_豌豆射手ai>();
+  r.add<AI_豌豆教父ai>();
   r.add<AI_阳光菇ai>();
 
   Data_地图格子::注册叠加动作("燃爆椰子树", &AI_燃爆椰子树ai::种植叠加);
