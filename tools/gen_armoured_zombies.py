@@ -176,11 +176,11 @@ PIECES = {"cone": cone, "bucket": bucket, "helmet": helmet, "grille_door": grill
 # kind, AI class, armour slot, art stem, piece size (w, h), piece offset on its bone (x, y), bone,
 # armour name, armour points, metal, debris field, clip field, hit clips, debris height factor.
 KINDS = {
-    "路障僵尸": dict(ai="AI_路障僵尸ai", slot="路障", art="cone", size=(0.44, 0.46), at=(0.03, 0.6), bone="head",
+    "路障僵尸": dict(ai="AI_路障僵尸ai", slot="路障", art="cone", size=(0.52, 0.56), at=(0.03, 0.64), bone="head",
                  name="路障", armour=370, metal=False, debris="掉落物_路障", clips="音效_路障",
                  hits=["projectile/hit_cone.wav"], tip="路障僵尸：头顶路障，比普通僵尸耐打一倍多。",
                  desc="路障挡下的伤害都不会落到身上。\n他在马路边捡到了这个好东西，再也舍不得摘。"),
-    "铁桶僵尸": dict(ai="AI_铁桶僵尸ai", slot="铁桶", art="bucket", size=(0.52, 0.5), at=(0.03, 0.5), bone="head",
+    "铁桶僵尸": dict(ai="AI_铁桶僵尸ai", slot="铁桶", art="bucket", size=(0.58, 0.56), at=(0.03, 0.52), bone="head",
                  name="铁桶", armour=1100, metal=True, debris="掉落物_铁桶", clips="音效_铁桶",
                  hits=["projectile/hit_bucket.wav"], tip="铁桶僵尸：铁桶极其结实。",
                  desc="金属防具，挡下大量伤害。\n他戴上铁桶之后，觉得自己天下无敌。"),
