@@ -227,16 +227,17 @@ ALMANAC_ENTRIES = [
 def almanac():
     entries = []
     for i, (kind, art, summary, desc, res) in enumerate(ALMANAC_ENTRIES):
-        col, row = i % 4, i // 4
+        # Five to a row, four rows: room for twenty kinds on the panel.
+        col, row = i % 5, i // 5
         path = "界面/图鉴栏/图鉴_" + kind
-        entries.append(obj("图鉴_" + kind, (-180 + col * 120, 150 - row * 140), [
-            {"type": "Image", "color": "#f3e3bf", "size": [108, 124]},
+        entries.append(obj("图鉴_" + kind, (-200 + col * 100, 150 - row * 124), [
+            {"type": "Image", "color": "#f3e3bf", "size": [92, 112]},
             {"type": "Button", "on_click": [call(path, "按下"), call("图鉴管理器", "更新图鉴")]},
             {"type": "Data_图鉴主属性", "显示图片": {"ref": path + "/图片"}, "资源_图片": art,
              "资源_单位": {"asset": "Obj_" + kind},
              "资源_文字简介": summary, "资源_文字描述": desc, "资源_文字抗性": res},
-        ], [image("图片", (0, 12), (88, 88), raycast=False),
-            text("名称", (0, -46), kind, (108, 28), 17, "#3e2a16")]))
+        ], [image("图片", (0, 10), (76, 76), raycast=False),
+            text("名称", (0, -42), kind, (92, 26), 15, "#3e2a16")]))
     detail = "界面/详情/"
     objects = [
         camera(),
