@@ -2,7 +2,12 @@
 // clank, the rugby arm, the door-shield zombie's door and the newspaper zombie's rage.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 #include "core/Data_单位主属性.h"
 #include "core/debris/Data_掉落物主属性.h"
@@ -12,6 +17,7 @@
 #include "platform/render_components.h"
 #include "platform/sound_object.h"
 #include "support/lawn.h"
+#include "support/run_binary.h"
 
 namespace hr::test {
 namespace {
@@ -457,6 +463,50 @@ TEST(ArmouredEndToEnd, PeasTearThePaperAndTheZombieRagesFaster) {
   x = z->game_object().position().x;
   f.seconds(0.8f);
   EXPECT_GT(x - z->game_object().position().x, calm * 2);  // half the time, three times as far
+}
+
+// ---- through the runner ----------------------------------------------------------------------
+
+TEST(ArmouredRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("hedgerow-armoured-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  struct Case {
+    const char* kind;
+    const char* state;  // after a second on the lawn
+  };
+  const Case cases[] = {{"路障僵尸", "walk"},      {"铁桶僵尸", "walk"},      {"橄榄球僵尸", "walk"},
+                        {"铁栅门僵尸", "walk_zl"}, {"玻璃门僵尸", "walk_zl"}, {"读报僵尸", "walk"},
+                        {"周刊僵尸", "walk"}};
+  {
+    std::ofstream script(dir / "spawn.jsonl");
+    int row = 0;
+    for (const Case& c : cases)
+      script << R"({"t":0.1,"spawn":"Obj_)" << c.kind << R"(","camp":2,"facing":-1,"at":[6,)"
+             << row_y(1 + row++ % 5) << "]}\n";
+  }
+  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 1 --data-dir " + (dir / "data").string() +
+                                      " --script " + (dir / "spawn.jsonl").string() + " --trace " +
+                                      (dir / "t.jsonl").string());
+  ASSERT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+  std::ifstream in(dir / "t.jsonl");
+  std::string line, last;
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  const auto end = nlohmann::json::parse(last);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.kind);
+    bool seen = false;
+    for (const auto& u : end["units"])
+      if (u["标签"] == c.kind) {
+        seen = true;
+        EXPECT_EQ(u["状态机_状态"], c.state);
+        EXPECT_GT(u["防具_当前值"].get<float>(), 0);
+      }
+    EXPECT_TRUE(seen);
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
