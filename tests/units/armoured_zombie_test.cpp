@@ -18,6 +18,7 @@
 #include "platform/sound_object.h"
 #include "support/lawn.h"
 #include "support/run_binary.h"
+#include "units/zombies/walking/AI_读报僵尸ai.h"
 
 namespace hr::test {
 namespace {
@@ -376,6 +377,21 @@ TEST(NewspaperZombie, KilledAsThePaperGoesDiesInsteadOfRaging) {
   z->生命值_当前值 = 0;
   f.frames(1);
   EXPECT_EQ(z->防具_临界状态, 3);
+  EXPECT_EQ(z->状态机_状态, "death");
+}
+
+TEST(NewspaperZombie, DyingDuringTheOutburstStaysDead) {
+  Lawn f;
+  Data_单位主属性* z = f.zombie("读报僵尸");
+  f.frames(2);
+  z->防具_当前值 = 0;
+  f.frames(1);
+  ASSERT_EQ(z->状态机_状态, "fn");
+  z->生命值_当前值 = 0;
+  f.frames(1);
+  // The outburst's last event arrives all the same.
+  auto* ai = z->game_object().get_component<AI_读报僵尸ai>();
+  ai->响应_事件响应("FN_END");
   EXPECT_EQ(z->状态机_状态, "death");
 }
 

@@ -7,9 +7,8 @@ namespace {
 
 constexpr std::string_view k怒 = "_fn";
 
-// The calm state an enraged one stands for; the outburst walks in time like "walk".
+// The calm state an enraged one stands for; the outburst "fn" stands for none.
 std::string_view 原状态(std::string_view 状态) {
-  if (状态 == "fn") return "walk";
   return 状态.ends_with(k怒) ? 状态.substr(0, 状态.size() - k怒.size()) : 状态;
 }
 
@@ -64,19 +63,19 @@ void AI_读报僵尸ai::状态改变_移动() {
 }
 
 bool AI_读报僵尸ai::判断_可发起攻击(std::string_view 状态) const {
-  return 状态 != "fn" && AI_防具僵尸ai::判断_可发起攻击(原状态(状态));
+  return AI_防具僵尸ai::判断_可发起攻击(原状态(状态));
 }
 
 bool AI_读报僵尸ai::判断_可发起移动(std::string_view 状态) const {
-  return 状态 != "fn" && AI_防具僵尸ai::判断_可发起移动(原状态(状态));
+  return AI_防具僵尸ai::判断_可发起移动(原状态(状态));
 }
 
 void AI_读报僵尸ai::行动_步幅复位(std::string_view 状态) {
-  AI_防具僵尸ai::行动_步幅复位(状态 == "fn" ? "fn" : 原状态(状态));
+  AI_防具僵尸ai::行动_步幅复位(原状态(状态));
 }
 
 bool AI_读报僵尸ai::判断_行走状态(std::string_view 状态) const {
-  return 状态 != "fn" && AI_防具僵尸ai::判断_行走状态(原状态(状态));
+  return AI_防具僵尸ai::判断_行走状态(原状态(状态));
 }
 
 bool AI_读报僵尸ai::判断_攻击状态(std::string_view 状态) const {
@@ -96,12 +95,16 @@ void AI_读报僵尸ai::行动_攻击(Data_单位主属性& 目标, float dt) {
 }
 
 float AI_读报僵尸ai::动画_时间缩放(std::string_view 状态) const {
-  return AI_防具僵尸ai::动画_时间缩放(原状态(状态));
+  // The outburst plays in time with the walk.
+  return AI_防具僵尸ai::动画_时间缩放(状态 == "fn" ? "walk" : 原状态(状态));
 }
 
 void AI_读报僵尸ai::响应_事件响应(std::string_view 事件) {
   if (!数据()) return;
   if (事件 == "FN") 随机音效(音效_愤怒);
-  else if (事件 == "FN_END") 数据()->状态机_状态 = "stand_fn";
+  // Only the outburst ends here: a zombie that died during it stays dead.
+  else if (事件 == "FN_END") {
+    if (数据()->状态机_状态 == "fn") 数据()->状态机_状态 = "stand_fn";
+  }
   else AI_防具僵尸ai::响应_事件响应(事件);
 }
