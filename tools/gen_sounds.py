@@ -272,6 +272,21 @@ def hit_bucket(rng):
     return finish(add(ring, scale(click, 0.9)), peak=0.7)
 
 
+def hit_helmet(rng):
+    # A padded shell: a dull plastic knock, lower and shorter than the cone.
+    body = modes(0.14, [(260, 1.0, 0.03), (700, 0.5, 0.02), (1240, 0.25, 0.012)], rng, 0.01)
+    click = envelope(biquad(noise(0.14, rng), "bandpass", 1800, q=1.2), attack=0.0005, decay=0.005)
+    return finish(add(body, scale(click, 0.6)), peak=0.7)
+
+
+def hit_glass(rng):
+    # A pane: a bright ring with a tick on top.
+    f = 1850.0
+    ring = modes(0.22, [(f, 1.0, 0.06), (f * 1.93, 0.6, 0.04), (f * 3.1, 0.35, 0.03)], rng, 0.006)
+    tick = envelope(biquad(noise(0.22, rng), "highpass", 4000), attack=0.0003, decay=0.003)
+    return finish(add(ring, scale(tick, 0.8)), peak=0.6)
+
+
 def hit_fire(rng):
     whoosh = shape_env(biquad(noise(0.3, rng), "bandpass", 600, q=0.8, freq_end=2200),
                        [(0, 0), (0.04, 1.0), (0.3, 0)])
@@ -332,6 +347,24 @@ def thud(rng, seconds, f0, f1, cut, decay):
     boom = envelope(tone(seconds, f0, freq_end=f1, curve=0.5), attack=0.002, decay=decay)
     dirt = envelope(biquad(noise(seconds, rng), "lowpass", cut), attack=0.001, decay=decay * 0.6)
     return add(boom, scale(dirt, 0.7))
+
+
+def paper_rip(rng):
+    # Paper torn apart: a few rasping bursts of band-limited noise.
+    sig = silence(0.35)
+    for i in range(4):
+        burst = envelope(biquad(noise(0.09, rng), "bandpass", rng.uniform(2500, 4200), q=1.5), attack=0.004,
+                         decay=0.03)
+        mix_into(sig, burst, at=i * 0.07 + rng.uniform(0, 0.02), gain=rng.uniform(0.6, 1.0))
+    return finish(sig, peak=0.6)
+
+
+def rage(rng):
+    # An angry roar: a rough low tone rising, with breath noise over it.
+    voice = shape_env(tone(0.7, 120, "saw", freq_end=190, vibrato=0.04, vib_rate=11, jitter=0.02, rng=rng),
+                      [(0, 0), (0.08, 1.0), (0.5, 0.8), (0.7, 0)])
+    breath = shape_env(biquad(noise(0.7, rng), "bandpass", 900, q=0.9), [(0, 0), (0.1, 0.6), (0.7, 0)])
+    return finish(add(biquad(voice, "lowpass", 1400), scale(breath, 0.5)), peak=0.7)
 
 
 def fall(rng):
@@ -601,6 +634,8 @@ CLIPS = {
     "projectile/hit_cone.wav": hit_cone,
     "projectile/hit_bucket.wav": hit_bucket,
     "projectile/hit_fire.wav": hit_fire,
+    "projectile/hit_helmet.wav": hit_helmet,
+    "projectile/hit_glass.wav": hit_glass,
     "zombie/bite1.wav": lambda r: bite(r, 0),
     "zombie/bite2.wav": lambda r: bite(r, 1),
     "zombie/bite3.wav": lambda r: bite(r, 2),
@@ -612,6 +647,8 @@ CLIPS = {
     "zombie/fall.wav": fall,
     "zombie/limb_drop.wav": limb_drop,
     "zombie/head_drop.wav": head_drop,
+    "zombie/paper_rip.wav": paper_rip,
+    "zombie/rage.wav": rage,
     "ui/plant1.wav": lambda r: plant(r, 0),
     "ui/plant2.wav": lambda r: plant(r, 1),
     "ui/shovel.wav": shovel,

@@ -214,22 +214,37 @@ ALMANAC_ENTRIES = [
      "白天给出 100 阳光，夜晚 50。\n它从不出门。被吃掉时会让僵尸变强，要护好它。", "抗性：无"),
     ("普通僵尸", "ui/almanac/normal_zombie.svg", "普通僵尸：最常见的僵尸。",
      "走得很慢，伤害是每秒的啃食。\n他只想要你的脑子，别的什么都不在乎。", "抗性：无"),
+    ("路障僵尸", "ui/almanac/cone_zombie.svg", "路障僵尸：头顶路障，比普通僵尸耐打一倍多。",
+     "路障挡下的伤害都不会落到身上。\n他在马路边捡到了这个好东西，再也舍不得摘。", "抗性：无"),
+    ("铁桶僵尸", "ui/almanac/bucket_zombie.svg", "铁桶僵尸：铁桶极其结实。",
+     "金属防具，挡下大量伤害。\n他戴上铁桶之后，觉得自己天下无敌。", "抗性：铁桶是金属"),
+    ("橄榄球僵尸", "ui/almanac/rugby_zombie.svg", "橄榄球僵尸：跑得快，头盔很厚。",
+     "速度快，防具厚。\n他在球场上从不传球，只管往前冲。", "抗性：无"),
+    ("铁栅门僵尸", "ui/almanac/grille_door_zombie.svg", "铁栅门僵尸：举着铁门，挡住正面的子弹。",
+     "门受到的子弹打不到身上。\n这扇门是他从自家院子拆下来的。", "抗性：铁门是金属"),
+    ("玻璃门僵尸", "ui/almanac/glass_door_zombie.svg", "玻璃门僵尸：举着玻璃门，比铁门轻一些。",
+     "门受到的子弹打不到身上。\n他说这是最新款的防弹玻璃，其实不是。", "抗性：无"),
+    ("读报僵尸", "ui/almanac/newspaper_zombie.svg", "读报僵尸：报纸没了会暴怒，跑得飞快。",
+     "报纸被打掉或烧掉后，他会狂暴：走得快六倍，啃得快八倍。\n他正看到最精彩的一版。", "弱点：报纸怕火"),
+    ("周刊僵尸", "ui/almanac/magazine_zombie.svg", "周刊僵尸：杂志没了会暴怒，啃得极狠。",
+     "杂志没了后，他有五秒不受伤害，之后啃得快二十倍。\n这一期的周刊他等了整整一周。", "弱点：杂志怕火"),
 ]
 
 
 def almanac():
     entries = []
     for i, (kind, art, summary, desc, res) in enumerate(ALMANAC_ENTRIES):
-        col, row = i % 4, i // 4
+        # Five to a row, four rows: room for twenty kinds on the panel.
+        col, row = i % 5, i // 5
         path = "界面/图鉴栏/图鉴_" + kind
-        entries.append(obj("图鉴_" + kind, (-180 + col * 120, 150 - row * 140), [
-            {"type": "Image", "color": "#f3e3bf", "size": [108, 124]},
+        entries.append(obj("图鉴_" + kind, (-200 + col * 100, 150 - row * 124), [
+            {"type": "Image", "color": "#f3e3bf", "size": [92, 112]},
             {"type": "Button", "on_click": [call(path, "按下"), call("图鉴管理器", "更新图鉴")]},
             {"type": "Data_图鉴主属性", "显示图片": {"ref": path + "/图片"}, "资源_图片": art,
              "资源_单位": {"asset": "Obj_" + kind},
              "资源_文字简介": summary, "资源_文字描述": desc, "资源_文字抗性": res},
-        ], [image("图片", (0, 12), (88, 88), raycast=False),
-            text("名称", (0, -46), kind, (108, 28), 17, "#3e2a16")]))
+        ], [image("图片", (0, 10), (76, 76), raycast=False),
+            text("名称", (0, -42), kind, (92, 26), 15, "#3e2a16")]))
     detail = "界面/详情/"
     objects = [
         camera(),

@@ -1,5 +1,6 @@
 // How a unit takes a hit: guards and hit-box owners, armour, resistances, the special units,
 // the bite-kill count for the 霸王蕉 cards and the splitting challenge.
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -246,6 +247,6 @@ void Data_单位主属性::事件响应_防具伤害(const hr::Value& v) {
     }
   }
   if (特性_不受友方伤害 && 同阵营单位(X->get_component<Data_单位主属性>(), *this)) d = 0;
-  // No floor: armour damage on a bare unit leaves it below zero, which still reads as no armour.
-  防具_当前值 -= d;
+  // Floored at 0: a negative value would be saved with the unit and eat into armour it gets later.
+  防具_当前值 = std::max(0.0f, 防具_当前值 - d);
 }

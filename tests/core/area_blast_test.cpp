@@ -123,9 +123,9 @@ TEST(AreaBlast, ArmourDamageFirstAndPierceOrTheArmourPath) {
     bool armour_first, pierce;
     float armour, hp;
   } cases[] = {
-      // The armour message has no floor; the piercing hit then goes to the body whole.
-      {"bomb: armour damage, then piercing damage", true, true, 50 - 80, 200 - 80},
-      {"armour damage without pierce: the body is then unarmoured", true, false, 50 - 80, 200 - 80},
+      // The armour message stops at 0; the piercing hit then goes to the body whole.
+      {"bomb: armour damage, then piercing damage", true, true, 0, 200 - 80},
+      {"armour damage without pierce: the body is then unarmoured", true, false, 0, 200 - 80},
       {"no armour damage, no pierce: the armour takes 50 and the body the rest", false, false, 0, 200 - 30},
   };
   for (const Case& c : cases) {

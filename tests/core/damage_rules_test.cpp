@@ -246,7 +246,7 @@ TEST(DamageRules, PharaohFloorHoldsOnlyUnitsWithAThreshold) {
   }
 }
 
-TEST(DamageRules, ArmourDamageUsesItsOwnFactorsAndHasNoFloor) {
+TEST(DamageRules, ArmourDamageUsesItsOwnFactorsAndStopsAtZero) {
   struct Case {
     const char* name;
     void (*set)(Data_单位主属性&);
@@ -273,8 +273,8 @@ TEST(DamageRules, ArmourDamageUsesItsOwnFactorsAndHasNoFloor) {
        攻击者::阵营2单位, 100},
       {"immune", [](Data_单位主属性& d) { d.状态_免疫伤害 = true; }, 攻::刺穿, 属::能量, 攻击者::子弹, 100},
       {"missing attacker", [](Data_单位主属性&) {}, 攻::刺穿, 属::能量, 攻击者::缺失, 100},
-      {"bare unit goes below zero", [](Data_单位主属性& d) { d.防具_当前值 = 0; d.防具_名称.clear(); }, 攻::刺穿,
-       属::能量, 攻击者::子弹, -40},
+      {"bare unit stays at zero", [](Data_单位主属性& d) { d.防具_当前值 = 0; d.防具_名称.clear(); }, 攻::刺穿,
+       属::能量, 攻击者::子弹, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

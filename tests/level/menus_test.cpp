@@ -154,7 +154,7 @@ TEST(MenusAlmanac, ChoosingAnEntryShowsItAndNoChoiceClearsThePanel) {
   EXPECT_EQ(entry->显示图片->art, entry->资源_图片);
 }
 
-// The almanac restates no value: price, hit points and damage come from the kind's template.
+// The almanac restates no value: price, hit points, damage and armour come from the kind's template.
 TEST(MenusAlmanac, ValuesComeFromTheKindsTemplate) {
   UiWorld w;
   hr::GameObject* flower = w.engine.assets().prototype("Obj_向日葵").get();
@@ -169,6 +169,7 @@ TEST(MenusAlmanac, ValuesComeFromTheKindsTemplate) {
       {"图鉴_向日葵", "价格：65\n生命值：320"},
       {"图鉴_豌豆射手", "价格：100\n生命值：300\n伤害：20"},
       {"图鉴_普通僵尸", "生命值：270\n伤害：100"},  // a zombie has no price
+      {"图鉴_铁桶僵尸", "生命值：270\n伤害：100\n防具：1100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);

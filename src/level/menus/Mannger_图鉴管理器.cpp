@@ -80,6 +80,7 @@ void Data_图鉴主属性::on_load() {
   if (const auto* k = o->get_component<Data_卡牌属性>()) t += "价格：" + std::to_string(k->资源_价格) + "\n";
   t += "生命值：" + 数值(u->生命值_上限值);
   if (u->攻击_伤害值 > 0) t += "\n伤害：" + 数值(u->攻击_伤害值);
+  if (u->防具_上限值 > 0) t += "\n防具：" + 数值(u->防具_上限值);  // what must go before the body is hurt
   资源_文字属性 = t;
 }
 

@@ -348,7 +348,7 @@ void AI_普通僵尸ai::事件_攻击() {
 
 // ---- debris -------------------------------------------------------------------------------
 
-void AI_普通僵尸ai::掉落物_掉落(hr::ObjectHandle 模板, float 高度系数) {
+void AI_普通僵尸ai::掉落物_掉落(hr::ObjectHandle 模板, float 高度系数, float 水平偏移) {
   if (!模板) return;
   const Data_单位主属性& d = *数据();
   hr::GameObject* piece = hr::engine().instantiate(模板);
@@ -360,7 +360,7 @@ void AI_普通僵尸ai::掉落物_掉落(hr::ObjectHandle 模板, float 高度�
   const float 尺寸 = d.属性修正_尺寸;
   if (hr::GameObject* 图 = data->图像.get()) {
     图->set_local_scale({尺寸 * d.判断_当前方向, 尺寸});
-    图->set_local_position({0, d.判断_高度 + 尺寸 * 高度系数, 0});
+    图->set_local_position({水平偏移, d.判断_高度 + 尺寸 * 高度系数, 0});
   }
   data->Y落点 = game_object().position().y;
   data->尺寸 = 尺寸;

@@ -199,8 +199,9 @@ class AI_普通僵尸ai : public hr::Component {
   bool 判断_在前方(const Data_单位主属性& 单位, float 余量) const;
   bool 判断_在射程内(const Data_单位主属性& 单位, float 系数) const;  // after thickness
   bool 判断_同行(const Data_单位主属性& 单位) const;
-  // Instantiates a debris template at the zombie, with its picture at height factor h.
-  void 掉落物_掉落(hr::ObjectHandle 模板, float 高度系数);
+  // Instantiates a debris template at the zombie, with its picture at height factor h and, for a
+  // piece carried ahead of the body, a horizontal offset not scaled by the size.
+  void 掉落物_掉落(hr::ObjectHandle 模板, float 高度系数, float 水平偏移 = 0);
   // Plays one clip of the list at random through the capped sound output; an empty list is silent.
   static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
   // The game speed, 1 outside a battle scene.
