@@ -495,41 +495,26 @@ void check_frame_size(int width, int height) {
 }
 
 SDL_Surface* make_frame(int width, int height) {
+  check_frame_size(width, height);
   SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!s) throw std::runtime_error(std::string("render: cannot allocate the headless frame: ") + SDL_GetError());
   return s;
 }
 
-// ---------------------------------------------------------------------------------------------
-// The headless frame drawn by SDL's software renderer: the reference our own rasteriser is held to.
-class SdlHeadlessBackend final : public RendererBackend {
+// What every headless backend shares: a frame in memory that is read back and saved, and no
+// window. The derived backend releases what draws into the frame; the frame goes last.
+template <class Base>
+class HeadlessFrame : public Base {
  public:
-  SdlHeadlessBackend(int width, int height, const RenderDef& def) {
-    check_frame_size(width, height);
-    m_surface = make_frame(width, height);
-    m_renderer = SDL_CreateSoftwareRenderer(m_surface);
-    if (!m_renderer) {
-      SDL_FreeSurface(m_surface);
-      throw std::runtime_error(std::string("render: cannot create the software renderer: ") + SDL_GetError());
-    }
-    attach(width, height, def);
-  }
-  ~SdlHeadlessBackend() override {
-    release();
-    SDL_DestroyRenderer(m_renderer);
-    SDL_FreeSurface(m_surface);
-  }
+  HeadlessFrame(int width, int height) : m_surface(make_frame(width, height)) {}
+  ~HeadlessFrame() override { SDL_FreeSurface(m_surface); }
 
-  void end_frame() override {
-    flush();
-    SDL_RenderFlush(m_renderer);
-  }
   Rgba8 read_pixel(int x, int y) override {
-    end_frame();
+    this->end_frame();
     return surface_pixel(m_surface, x, y);
   }
   bool save_png(const std::filesystem::path& path) override {
-    end_frame();
+    this->end_frame();
     return save_surface_png(m_surface, path);
   }
   Vec2 window_size() const override { return {float(m_surface->w), float(m_surface->h)}; }
@@ -537,23 +522,39 @@ class SdlHeadlessBackend final : public RendererBackend {
   bool fullscreen() const override { return false; }
   void* native_window() const override { return nullptr; }
 
- private:
-  SDL_Surface* m_surface = nullptr;
+ protected:
+  SDL_Surface* const m_surface;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The headless frame drawn by SDL's software renderer: the reference our own rasteriser is held to.
+class SdlHeadlessBackend final : public HeadlessFrame<RendererBackend> {
+ public:
+  SdlHeadlessBackend(int width, int height, const RenderDef& def) : HeadlessFrame(width, height) {
+    m_renderer = SDL_CreateSoftwareRenderer(m_surface);
+    if (!m_renderer) throw std::runtime_error(std::string("render: cannot create the software renderer: ") + SDL_GetError());
+    attach(width, height, def);
+  }
+  ~SdlHeadlessBackend() override {
+    release();
+    SDL_DestroyRenderer(m_renderer);
+  }
+
+  void end_frame() override {
+    flush();
+    SDL_RenderFlush(m_renderer);
+  }
 };
 
 // ---------------------------------------------------------------------------------------------
 // The headless frame filled by our own rasteriser: the same triangles and blending as SDL's
 // software renderer, at a fraction of its cost per pixel.
-class SoftHeadlessBackend final : public SdlBackend {
+class SoftHeadlessBackend final : public HeadlessFrame<SdlBackend> {
  public:
-  SoftHeadlessBackend(int width, int height, const RenderDef& def)
-      : m_surface((check_frame_size(width, height), make_frame(width, height))), m_raster(m_surface) {
+  SoftHeadlessBackend(int width, int height, const RenderDef& def) : HeadlessFrame(width, height), m_raster(m_surface) {
     attach(width, height, def);
   }
-  ~SoftHeadlessBackend() override {
-    release();
-    SDL_FreeSurface(m_surface);
-  }
+  ~SoftHeadlessBackend() override { release(); }
 
   void* make_texture(const void* argb, int width, int height, int pitch) override {
     return new soft::Texture(soft::make_texture(argb, width, height, pitch));
@@ -568,18 +569,6 @@ class SoftHeadlessBackend final : public SdlBackend {
     flush();
     m_raster.finish();
   }
-  Rgba8 read_pixel(int x, int y) override {
-    end_frame();
-    return surface_pixel(m_surface, x, y);
-  }
-  bool save_png(const std::filesystem::path& path) override {
-    end_frame();
-    return save_surface_png(m_surface, path);
-  }
-  Vec2 window_size() const override { return {float(m_surface->w), float(m_surface->h)}; }
-  void set_fullscreen(bool) override {}
-  bool fullscreen() const override { return false; }
-  void* native_window() const override { return nullptr; }
 
  protected:
   void clear_frame(SDL_Color c) override { m_raster.clear(c); }
@@ -588,7 +577,6 @@ class SoftHeadlessBackend final : public SdlBackend {
   }
 
  private:
-  SDL_Surface* m_surface;
   soft::Rasteriser m_raster;
 };
 
