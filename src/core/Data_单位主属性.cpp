@@ -401,3 +401,5 @@ void Data_单位主属性::on_destroy() {
       if (hr::GameObject* o = h.get()) hr::engine().send_message(*o, "复仇菇攻击");
   }
 }
+
+hr::Armature* 单位_骨架(const Data_单位主属性* 单位) { return 单位 ? 单位->Data_Arm.get() : nullptr; }

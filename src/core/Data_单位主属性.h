@@ -294,6 +294,10 @@ class Data_单位主属性 : public hr::Component {
   void 毒素爆发();
 };
 
+// The armature and the held target of a unit record that may be absent, as every behaviour reads them.
+hr::Armature* 单位_骨架(const Data_单位主属性* 单位);
+inline bool 单位_有目标(const Data_单位主属性* 单位) { return 单位 && 单位->判断_当前目标.get(); }
+
 // A behaviour's `Data_主属性`: the unit record its template names, or else the one on the
 // behaviour's own object. Every unit family binds it through here at its creation step.
 inline Data_单位主属性* 绑定_主属性(hr::Ref<Data_单位主属性>& 主属性, const hr::Component& 行为) {

@@ -24,16 +24,6 @@ void AI_豌豆射手ai::reflect(hr::TypeBuilder<AI_豌豆射手ai>& b) {
 
 float AI_豌豆射手ai::随机系数() { return hr::engine().random().range_float(0.8f, 1.2f); }
 
-hr::Armature* AI_豌豆射手ai::骨架() const {
-  const Data_单位主属性* d = 数据();
-  return d ? d->Data_Arm.get() : nullptr;
-}
-
-bool AI_豌豆射手ai::有目标() const {
-  const Data_单位主属性* d = 数据();
-  return d && d->判断_当前目标.get();
-}
-
 bool AI_豌豆射手ai::冷却已满() const {
   const Data_单位主属性& d = *数据();
   return d.攻击_间隔 >= d.攻击_间隔上限;

@@ -134,8 +134,8 @@ class AI_豌豆射手ai : public hr::Component {
 
   // ---- shared helpers -------------------------------------------------------------------
   Data_单位主属性* 数据() const { return Data_主属性.get(); }
-  hr::Armature* 骨架() const;
-  bool 有目标() const;
+  hr::Armature* 骨架() const { return 单位_骨架(数据()); }
+  bool 有目标() const { return 单位_有目标(数据()); }
   // Candidate tests the target test is made of, for variants that combine them differently.
   bool 判断_敌方可见(const Data_单位主属性& 单位) const;   // other camp, not hidden from units
   virtual bool 判断_碰撞类型可及(单位_碰撞类型 类型) const;  // default: 地面, 低矮, 低空

@@ -36,16 +36,6 @@ AI_普通僵尸ai::AI_普通僵尸ai() {
 
 // ---- helpers ------------------------------------------------------------------------------
 
-hr::Armature* AI_普通僵尸ai::骨架() const {
-  const Data_单位主属性* d = 数据();
-  return d ? d->Data_Arm.get() : nullptr;
-}
-
-bool AI_普通僵尸ai::有目标() const {
-  const Data_单位主属性* d = 数据();
-  return d && d->判断_当前目标.get();
-}
-
 void AI_普通僵尸ai::槽位_设置(std::span<const 槽位设置> 槽位) const {
   hr::Armature* arm = 骨架();
   if (!arm) return;

@@ -190,8 +190,8 @@ class AI_普通僵尸ai : public hr::Component {
 
   // ---- shared helpers -------------------------------------------------------------------
   Data_单位主属性* 数据() const { return Data_主属性.get(); }
-  hr::Armature* 骨架() const;
-  bool 有目标() const;
+  hr::Armature* 骨架() const { return 单位_骨架(数据()); }
+  bool 有目标() const { return 单位_有目标(数据()); }
   // Applies a list of slot settings to the armature (none: nothing).
   void 槽位_设置(std::span<const 槽位设置> 槽位) const;
   // Candidate tests the target test is made of, for variants that combine them differently.
