@@ -9,6 +9,20 @@
 #include "core/输出.h"
 #include "platform/engine.h"
 
+单位集条目::单位集条目(const Data_单位主属性* 单位) : hr::Ref<Data_单位主属性>(单位) {
+  if (单位 && !m_object.is_null()) {
+    m_单位 = const_cast<Data_单位主属性*>(单位);
+    阵营 = 单位->判断_阵营;
+  }
+}
+
+单位集条目::单位集条目(const hr::Ref<Data_单位主属性>& ref) : hr::Ref<Data_单位主属性>(ref) {
+  if (Data_单位主属性* u = ref.get()) {
+    m_单位 = u;
+    阵营 = u->判断_阵营;
+  }
+}
+
 // A copy is a fresh manager (templates are copied, not the lists of a running battle).
 Mannger_游戏管理器::~Mannger_游戏管理器() {
   if (GetMannger == this) GetMannger = nullptr;
@@ -42,6 +56,16 @@ void Mannger_游戏管理器::单位集_删除(int 行, const Data_单位主属�
   const hr::Ref<Data_单位主属性> ref(单位);
   auto it = std::find(list->begin(), list->end(), ref);
   if (it != list->end()) list->erase(it);
+}
+
+void Mannger_游戏管理器::单位集_更新阵营(const Data_单位主属性& 单位) {
+  const hr::Ref<Data_单位主属性> ref(&单位);
+  const auto 更新 = [&](单位集& list) {
+    for (单位集条目& e : list)
+      if (e == ref) e.阵营 = 单位.判断_阵营;
+  };
+  for (单位集* list : rows()) 更新(*list);
+  更新(Obj总单位集);
 }
 
 bool 单位集_范围::包含(const Data_单位主属性& 单位) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,33 @@
 
 class Data_单位主属性;
 
+// One entry of a unit list: the unit's reference, with its component and camp kept beside it, so
+// a row scan tells a destroyed or friendly entry by a generation test and a compare, without
+// resolving the component.
+class 单位集条目 : public hr::Ref<Data_单位主属性> {
+ public:
+  单位集条目() = default;
+  单位集条目(const Data_单位主属性* 单位);
+  单位集条目(const hr::Ref<Data_单位主属性>& ref);
+
+  // The unit while its object lives, else nullptr: what Ref::get gives, without the lookup.
+  Data_单位主属性* get() const { return m_object.get() ? m_单位 : nullptr; }
+  Data_单位主属性* operator->() const { return get(); }
+  Data_单位主属性& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+  int 阵营 = 0;  // the unit's camp; the unit reports a change (Mannger_游戏管理器::单位集_更新阵营)
+
+ private:
+  Data_单位主属性* m_单位 = nullptr;
+};
+
 class Mannger_游戏管理器 : public hr::Component {
   HR_COMPONENT(Mannger_游戏管理器, hr::Component)
  public:
-  using 单位集 = std::vector<hr::Ref<Data_单位主属性>>;
+  using 单位集 = std::vector<单位集条目>;
+  // 单位集_扫描 with this camp skips no entry for its camp.
+  static constexpr int 不略过阵营 = std::numeric_limits<int>::min();
 
   static void reflect(hr::TypeBuilder<Mannger_游戏管理器>& b) {
     HR_FIELD(b, 检测_时间上限);
@@ -70,6 +94,24 @@ class Mannger_游戏管理器 : public hr::Component {
   // Removes the first occurrence from row 1..6; layer and row of the unit stay as they are.
   void 单位集_删除(int 行, const Data_单位主属性* 单位);
   bool 判断_目标判断_魔法书叶(const Data_单位主属性* 单位) const;
+
+  // The row scans' walk: the live entries of row 行 whose camp is not 略过阵营, by index in list
+  // order (the order units joined the row, which the target choices rely on), each handed to
+  // f(Data_单位主属性&) until f returns true. Units that join the row during the walk are seen;
+  // destroyed entries stay in the list and cost a generation test.
+  template <class F>
+  void 单位集_扫描(int 行, int 略过阵营, F&& f) {
+    const 单位集* list = 单位集_获取(行);
+    if (!list) return;
+    for (size_t i = 0; i < list->size(); ++i) {
+      const 单位集条目& e = (*list)[i];
+      if (e.阵营 == 略过阵营) continue;
+      if (Data_单位主属性* u = e.get(); u && f(*u)) return;
+    }
+  }
+  // A listed unit whose camp changed brings its entries up to date (Data_单位主属性 does it in
+  // its step), so the scans keep skipping by the camp it has now.
+  void 单位集_更新阵营(const Data_单位主属性& 单位);
 
   // Fills 结果 (cleared first; a caller keeps it to reuse its capacity) with the live units of
   // the range, in row order and list order within a row. It is a snapshot: hits dealt while

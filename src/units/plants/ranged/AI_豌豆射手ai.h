@@ -103,6 +103,10 @@ class AI_豌豆射手ai : public hr::Component {
   virtual bool 判断_攻击状态(std::string_view 状态) const;
   // Gate of the row scan. Default: a full cool-down and a row.
   virtual bool 判断_可扫描() const;
+  // Camp whose row entries the scan passes over without a target test. Default: its own, which
+  // the target test never takes; a variant whose test takes its own camp returns
+  // Mannger_游戏管理器::不略过阵营.
+  virtual int 判断_扫描略过阵营() const;
 
   // ---- animation ------------------------------------------------------------------------
   // Time scale of the armature in a state (game speed and random factor included); false leaves

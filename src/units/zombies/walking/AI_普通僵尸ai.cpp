@@ -281,13 +281,15 @@ void AI_普通僵尸ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
   if (!d || !判断_可扫描()) return;
   auto* m = Mannger_游戏管理器::GetMannger;
-  auto* row = m ? m->单位集_获取(d->判断_行) : nullptr;
-  if (!row) return;
-  for (size_t i = 0; i < row->size(); ++i) {
-    Data_单位主属性* u = (*row)[i].get();
-    if (u && 判断_目标判断(*u)) d->判断_当前目标 = hr::Ref<Data_单位主属性>(u);
-  }
+  if (!m) return;
+  // No early exit: each passing unit replaces the last, so the walk ends on the nearest.
+  m->单位集_扫描(d->判断_行, 判断_扫描略过阵营(), [&](Data_单位主属性& u) {
+    if (判断_目标判断(u)) d->判断_当前目标 = hr::Ref<Data_单位主属性>(&u);
+    return false;
+  });
 }
+
+int AI_普通僵尸ai::判断_扫描略过阵营() const { return 数据()->判断_阵营; }
 
 // ---- animation and sorting ----------------------------------------------------------------
 

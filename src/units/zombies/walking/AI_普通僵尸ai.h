@@ -168,6 +168,10 @@ class AI_普通僵尸ai : public hr::Component {
   virtual bool 判断_优先于(const Data_单位主属性& 单位, const Data_单位主属性& 当前);
   // Gate of the row scan. Default: a row.
   virtual bool 判断_可扫描() const;
+  // Camp whose row entries the scan passes over without a target test. Default: its own, which
+  // the target test never takes; a variant whose test takes its own camp returns
+  // Mannger_游戏管理器::不略过阵营.
+  virtual int 判断_扫描略过阵营() const;
 
   // ---- animation ------------------------------------------------------------------------
   // Sign of the body's x scale. Default: the facing.
