@@ -95,18 +95,24 @@ class Mannger_游戏管理器 : public hr::Component {
   void 单位集_删除(int 行, const Data_单位主属性* 单位);
   bool 判断_目标判断_魔法书叶(const Data_单位主属性* 单位) const;
 
-  // The row scans' walk: the live entries of row 行 whose camp is not 略过阵营, by index in list
-  // order (the order units joined the row, which the target choices rely on), each handed to
-  // f(Data_单位主属性&) until f returns true. Units that join the row during the walk are seen;
-  // destroyed entries stay in the list and cost a generation test.
+  // The row scans' walk: the live entries of row 行 whose camp is not 略过阵营, in list order
+  // (the order units joined the row, which the target choices rely on), each handed to
+  // f(Data_单位主属性&) until f returns true. Units that join the row during the walk are seen.
+  // It walks the row's live copy, which holds the same entries in the same order less the
+  // destroyed ones (those stay in the row list itself, as readers may expect).
   template <class F>
   void 单位集_扫描(int 行, int 略过阵营, F&& f) {
-    const 单位集* list = 单位集_获取(行);
-    if (!list) return;
-    for (size_t i = 0; i < list->size(); ++i) {
-      const 单位集条目& e = (*list)[i];
+    单位集* live = 在场单位集(行);
+    if (!live) return;
+    for (size_t i = 0; i < live->size(); ++i) {
+      const 单位集条目& e = (*live)[i];
       if (e.阵营 == 略过阵营) continue;
-      if (Data_单位主属性* u = e.get(); u && f(*u)) return;
+      Data_单位主属性* u = e.get();
+      if (!u) {
+        m_在场待清理 = true;  // dropped from the copy at the manager's next step, never mid-walk
+        continue;
+      }
+      if (f(*u)) return;
     }
   }
   // A listed unit whose camp changed brings its entries up to date (Data_单位主属性 does it in
@@ -134,5 +140,13 @@ class Mannger_游戏管理器 : public hr::Component {
 
  private:
   std::array<单位集*, 6> rows();
+  // The live copy of row 行 (1..6), rebuilt from the row list if that was changed behind
+  // 单位集_添加 and 单位集_删除; nullptr for other numbers.
+  单位集* 在场单位集(int 行);
   单位集 m_scratch;  // the joined rows of an aura pass, reused
+  // Per row: the live entries in list order, and the row-list length they were taken at.
+  std::array<单位集, 6> m_在场;
+  std::array<size_t, 6> m_在场长度{};
+  bool m_在场待清理 = false;
+  int m_在场清理计数 = 0;  // frames since the last sweep
 };

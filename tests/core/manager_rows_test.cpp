@@ -180,6 +180,28 @@ TEST(ManagerRows, ScanWalkFollowsACampChange) {
   EXPECT_EQ(w.gm->Obj总单位集[0].阵营, 1);
 }
 
+// A row list changed by hand, not through 单位集_添加 / 单位集_删除, is walked as it now stands.
+TEST(ManagerRows, ScanWalkFollowsARowListChangedByHand) {
+  FieldWorld w;
+  Data_单位主属性* a = w.unit({3, 20, 0}, 2);
+  Data_单位主属性* b = w.unit({4, 20, 0}, 2);
+  w.f.frames(1);
+  w.gm->单位集_添加(5, a);
+  const auto walk = [&] {
+    std::vector<const Data_单位主属性*> seen;
+    w.gm->单位集_扫描(5, 1, [&](Data_单位主属性& u) {
+      seen.push_back(&u);
+      return false;
+    });
+    return seen;
+  };
+  EXPECT_EQ(walk(), std::vector<const Data_单位主属性*>{a});
+  w.gm->Obj单位集5.insert(w.gm->Obj单位集5.begin(), b);
+  EXPECT_EQ(walk(), (std::vector<const Data_单位主属性*>{b, a}));
+  w.gm->Obj单位集5.clear();
+  EXPECT_TRUE(walk().empty());
+}
+
 // Each behaviour's creation step takes the current first-scan delay and advances it by a frame.
 TEST(ManagerRows, ScanTimingAdvancesByFrameAndWraps) {
   register_test_components();
