@@ -213,4 +213,9 @@ class AI_普通僵尸ai : public hr::Component {
   float 距离(const Data_单位主属性& 单位) const;
 
   肢体参数 肢体;
+
+ private:
+  // The state as the state step read it, in buffers that keep their room, so no frame copies
+  // the name into a new string.
+  std::string m_入口状态, m_分支状态;
 };
