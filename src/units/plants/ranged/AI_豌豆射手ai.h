@@ -137,7 +137,12 @@ class AI_豌豆射手ai : public hr::Component {
   virtual void 射击_填写(hr::GameObject& 子弹, Data_子弹主属性& 数据块, const 射击参数& 参数);
 
   // ---- shared helpers -------------------------------------------------------------------
-  Data_单位主属性* 数据() const { return Data_主属性.get(); }
+  // The unit record; every hook asks for it, so it is resolved once while Data_主属性 stays
+  // the same and then costs a generation test.
+  Data_单位主属性* 数据() const {
+    if (!(m_数据 == Data_主属性)) m_数据 = 单位集条目(Data_主属性);
+    return m_数据.get();
+  }
   hr::Armature* 骨架() const;
   bool 有目标() const;
   // Candidate tests the target test is made of, for variants that combine them differently.
@@ -154,4 +159,7 @@ class AI_豌豆射手ai : public hr::Component {
   static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
   static float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }     // 1 outside a battle scene
   static float 随机系数();     // [0.8, 1.2], the animation's per-frame jitter
+
+ private:
+  mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
 };

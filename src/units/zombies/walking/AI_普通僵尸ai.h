@@ -193,7 +193,12 @@ class AI_普通僵尸ai : public hr::Component {
   virtual void 事件_攻击();
 
   // ---- shared helpers -------------------------------------------------------------------
-  Data_单位主属性* 数据() const { return Data_主属性.get(); }
+  // The unit record; every hook asks for it, so it is resolved once while Data_主属性 stays
+  // the same and then costs a generation test.
+  Data_单位主属性* 数据() const {
+    if (!(m_数据 == Data_主属性)) m_数据 = 单位集条目(Data_主属性);
+    return m_数据.get();
+  }
   hr::Armature* 骨架() const;
   bool 有目标() const;
   // Applies a list of slot settings to the armature (none: nothing).
@@ -218,4 +223,5 @@ class AI_普通僵尸ai : public hr::Component {
   // The state as the state step read it, in buffers that keep their room, so no frame copies
   // the name into a new string.
   std::string m_入口状态, m_分支状态;
+  mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
 };
