@@ -260,6 +260,7 @@ void Data_单位主属性::on_create() {
   hr::GameObject& go = game_object();
   const hr::Vec3 pos = go.position();
   if (!无尽创建) 初始位置 = {pos.x, pos.y};
+  m_列表阵营 = 判断_阵营;
   if (auto* gm = Mannger_游戏管理器::GetMannger) gm->Obj总单位集.emplace_back(this);
   攻击_初始伤害值 = 攻击_伤害值;
 
@@ -290,6 +291,11 @@ void Data_单位主属性::离场() {
 
 void Data_单位主属性::update() {
   hr::GameObject& go = game_object();
+  if (判断_阵营 != m_列表阵营) {
+    // Rare (a unit won over): the row scans skip entries by the camp their lists carry.
+    m_列表阵营 = 判断_阵营;
+    if (auto* gm = Mannger_游戏管理器::GetMannger) gm->单位集_更新阵营(*this);
+  }
   const float dt = hr::engine().delta_time() * Mannger_游戏管理器::当前游戏速度();
 
   状态_中毒 = 状态_榴莲毒素 > 0 || 状态_毒樟木毒素 > 0 || 状态_毒爆菇BUFF > 0 || 状态_毒蝎草毒素 > 0;

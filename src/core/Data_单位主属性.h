@@ -290,6 +290,8 @@ class Data_单位主属性 : public hr::Component {
   // This component has already destroyed its unit (party swap, toxin burst, drowning): the
   // creation step's extra frame must not repeat the effect.
   bool m_已离场 = false;
+  // The camp the unit lists carry for this unit; a change is passed on at the next step.
+  int m_列表阵营 = 0;
   void 离场();
   void 毒素爆发();
 };

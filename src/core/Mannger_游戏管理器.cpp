@@ -9,6 +9,20 @@
 #include "core/输出.h"
 #include "platform/engine.h"
 
+单位集条目::单位集条目(const Data_单位主属性* 单位) : hr::Ref<Data_单位主属性>(单位) {
+  if (单位 && !m_object.is_null()) {
+    m_单位 = const_cast<Data_单位主属性*>(单位);
+    阵营 = 单位->判断_阵营;
+  }
+}
+
+单位集条目::单位集条目(const hr::Ref<Data_单位主属性>& ref) : hr::Ref<Data_单位主属性>(ref) {
+  if (Data_单位主属性* u = ref.get()) {
+    m_单位 = u;
+    阵营 = u->判断_阵营;
+  }
+}
+
 // A copy is a fresh manager (templates are copied, not the lists of a running battle).
 Mannger_游戏管理器::~Mannger_游戏管理器() {
   if (GetMannger == this) GetMannger = nullptr;
@@ -33,15 +47,50 @@ void Mannger_游戏管理器::单位集_添加(int 行, Data_单位主属性* �
   if (!单位) return;
   // Layer 12 no longer meets the row triggers, so crossing another row's trigger does not list it again.
   单位->game_object().set_layer(12);
-  if (单位集* list = 单位集_获取(行)) list->emplace_back(单位);
+  单位集* list = 单位集_获取(行);
+  if (!list) return;
+  单位集* live = 在场单位集(行);
+  list->emplace_back(单位);
+  live->push_back(list->back());
+  m_在场长度[static_cast<size_t>(行 - 1)] = list->size();
+}
+
+Mannger_游戏管理器::单位集* Mannger_游戏管理器::在场单位集(int 行) {
+  单位集* list = 单位集_获取(行);
+  if (!list) return nullptr;
+  const size_t k = static_cast<size_t>(行 - 1);
+  单位集& live = m_在场[k];
+  if (m_在场长度[k] != list->size()) {
+    live.clear();
+    for (const 单位集条目& e : *list)
+      if (e.get()) live.push_back(e);
+    m_在场长度[k] = list->size();
+  }
+  return &live;
 }
 
 void Mannger_游戏管理器::单位集_删除(int 行, const Data_单位主属性* 单位) {
   单位集* list = 单位集_获取(行);
   if (!list || !单位) return;
+  单位集* live = 在场单位集(行);
   const hr::Ref<Data_单位主属性> ref(单位);
   auto it = std::find(list->begin(), list->end(), ref);
-  if (it != list->end()) list->erase(it);
+  if (it == list->end()) return;
+  list->erase(it);
+  // The unit lives, so its entries are all in the copy, in the same order: the first goes.
+  if (auto lt = std::find(live->begin(), live->end(), ref); lt != live->end()) live->erase(lt);
+  m_在场长度[static_cast<size_t>(行 - 1)] = list->size();
+}
+
+void Mannger_游戏管理器::单位集_更新阵营(const Data_单位主属性& 单位) {
+  const hr::Ref<Data_单位主属性> ref(&单位);
+  const auto 更新 = [&](单位集& list) {
+    for (单位集条目& e : list)
+      if (e == ref) e.阵营 = 单位.判断_阵营;
+  };
+  for (单位集* list : rows()) 更新(*list);
+  for (单位集& live : m_在场) 更新(live);
+  更新(Obj总单位集);
 }
 
 bool 单位集_范围::包含(const Data_单位主属性& 单位) const {
@@ -95,6 +144,14 @@ void Mannger_游戏管理器::水花(hr::Vec3 at, float 尺寸) {
 
 // Magic-book-leaf aura: once a game second every magic unit gets one stack per leaf on the field.
 void Mannger_游戏管理器::update() {
+  // Destroyed units leave the scans' live copies here, between walks, keeping the order.
+  // A walk that met one asks for it; own-camp entries are never looked at, so a slow sweep
+  // takes theirs.
+  if (m_在场待清理 || ++m_在场清理计数 >= 50) {
+    m_在场待清理 = false;
+    m_在场清理计数 = 0;
+    for (单位集& live : m_在场) std::erase_if(live, [](const 单位集条目& e) { return !e.get(); });
+  }
   if (间隔 > 0) 间隔 -= hr::engine().delta_time() * 游戏属性_游戏速度;
   if (间隔 > 0) return;
   间隔 = 1;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +15,33 @@
 
 class Data_单位主属性;
 
+// One entry of a unit list: the unit's reference, with its component and camp kept beside it, so
+// a row scan tells a destroyed or friendly entry by a generation test and a compare, without
+// resolving the component.
+class 单位集条目 : public hr::Ref<Data_单位主属性> {
+ public:
+  单位集条目() = default;
+  单位集条目(const Data_单位主属性* 单位);
+  单位集条目(const hr::Ref<Data_单位主属性>& ref);
+
+  // The unit while its object lives, else nullptr: what Ref::get gives, without the lookup.
+  Data_单位主属性* get() const { return m_object.get() ? m_单位 : nullptr; }
+  Data_单位主属性* operator->() const { return get(); }
+  Data_单位主属性& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+
+  int 阵营 = 0;  // the unit's camp; the unit reports a change (Mannger_游戏管理器::单位集_更新阵营)
+
+ private:
+  Data_单位主属性* m_单位 = nullptr;
+};
+
 class Mannger_游戏管理器 : public hr::Component {
   HR_COMPONENT(Mannger_游戏管理器, hr::Component)
  public:
-  using 单位集 = std::vector<hr::Ref<Data_单位主属性>>;
+  using 单位集 = std::vector<单位集条目>;
+  // 单位集_扫描 with this camp skips no entry for its camp.
+  static constexpr int 不略过阵营 = std::numeric_limits<int>::min();
 
   static void reflect(hr::TypeBuilder<Mannger_游戏管理器>& b) {
     HR_FIELD(b, 检测_时间上限);
@@ -71,6 +95,30 @@ class Mannger_游戏管理器 : public hr::Component {
   void 单位集_删除(int 行, const Data_单位主属性* 单位);
   bool 判断_目标判断_魔法书叶(const Data_单位主属性* 单位) const;
 
+  // The row scans' walk: the live entries of row 行 whose camp is not 略过阵营, in list order
+  // (the order units joined the row, which the target choices rely on), each handed to
+  // f(Data_单位主属性&) until f returns true. Units that join the row during the walk are seen.
+  // It walks the row's live copy, which holds the same entries in the same order less the
+  // destroyed ones (those stay in the row list itself, as readers may expect).
+  template <class F>
+  void 单位集_扫描(int 行, int 略过阵营, F&& f) {
+    单位集* live = 在场单位集(行);
+    if (!live) return;
+    for (size_t i = 0; i < live->size(); ++i) {
+      const 单位集条目& e = (*live)[i];
+      if (e.阵营 == 略过阵营) continue;
+      Data_单位主属性* u = e.get();
+      if (!u) {
+        m_在场待清理 = true;  // dropped from the copy at the manager's next step, never mid-walk
+        continue;
+      }
+      if (f(*u)) return;
+    }
+  }
+  // A listed unit whose camp changed brings its entries up to date (Data_单位主属性 does it in
+  // its step), so the scans keep skipping by the camp it has now.
+  void 单位集_更新阵营(const Data_单位主属性& 单位);
+
   // Fills 结果 (cleared first; a caller keeps it to reuse its capacity) with the live units of
   // the range, in row order and list order within a row. It is a snapshot: hits dealt while
   // walking it may change the rows, never the walk.
@@ -92,5 +140,13 @@ class Mannger_游戏管理器 : public hr::Component {
 
  private:
   std::array<单位集*, 6> rows();
+  // The live copy of row 行 (1..6), rebuilt from the row list if that was changed behind
+  // 单位集_添加 and 单位集_删除; nullptr for other numbers.
+  单位集* 在场单位集(int 行);
   单位集 m_scratch;  // the joined rows of an aura pass, reused
+  // Per row: the live entries in list order, and the row-list length they were taken at.
+  std::array<单位集, 6> m_在场;
+  std::array<size_t, 6> m_在场长度{};
+  bool m_在场待清理 = false;
+  int m_在场清理计数 = 0;  // frames since the last sweep
 };

@@ -9,7 +9,9 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -103,8 +105,9 @@ class ClipCacheDevice : public AudioDevice {
   explicit ClipCacheDevice(std::filesystem::path asset_root) : m_sounds_dir(std::move(asset_root) / "sounds") {}
 
   ClipId load(std::string_view clip_name) final {
+    // Looked up by the view: a clip already known costs no string.
+    if (auto it = m_by_name.find(clip_name); it != m_by_name.end()) return it->second;
     std::string name(clip_name);
-    if (auto it = m_by_name.find(name); it != m_by_name.end()) return it->second;
     // The result is cached whether or not it loaded, so a missing clip is reported only once.
     const ClipId id = load_uncached(name);
     m_by_name.emplace(std::move(name), id);
@@ -150,7 +153,11 @@ class ClipCacheDevice : public AudioDevice {
   }
 
   std::filesystem::path m_sounds_dir;
-  std::unordered_map<std::string, ClipId> m_by_name;
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+  };
+  std::unordered_map<std::string, ClipId, NameHash, std::equal_to<>> m_by_name;
   std::vector<float> m_lengths;  // by clip id - 1
 };
 

@@ -1,6 +1,9 @@
 // Row registration through the row triggers and the row-list operations of the game manager.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/field/Data_行单位集主属性.h"
 #include "field_world.h"
 #include "support/test_components.h"
@@ -102,6 +105,101 @@ TEST(ManagerRows, RemoveTakesTheFirstOccurrenceOnlyAndDestroyedEntriesStay) {
   ASSERT_EQ(row->size(), 2u);
   EXPECT_EQ((*row)[0].get(), nullptr);
   EXPECT_EQ(w.gm->Obj总单位集.size(), 2u);
+}
+
+// The scans' walk hands over, in list order, exactly the live entries of the other camps: what a
+// walk over the whole list that resolves every entry would pick. Entries are listed by hand (far
+// from the triggers) so each case lays out its row exactly.
+TEST(ManagerRows, ScanWalkKeepsListOrderAndSkipsDeadAndOwnCamp) {
+  struct Case {
+    const char* what;
+    std::vector<int> camps;       // one unit per camp, listed in this order
+    std::vector<int> destroyed;   // indices of units destroyed after listing
+    std::vector<int> listed_again;  // indices listed a second time, as a row change does
+    int scanner_camp;
+  };
+  const Case cases[] = {
+      {"mixed camps", {1, 2, 1, 2, 2, 1}, {}, {}, 1},
+      {"the other side scans", {1, 2, 1, 2, 2, 1}, {}, {}, 2},
+      {"dead entries of both camps", {2, 1, 2, 2, 1, 2}, {0, 1, 3}, {}, 1},
+      {"listed twice, then dead", {2, 2, 1, 2}, {1}, {0, 1, 3}, 1},
+      {"no camp skipped", {1, 2, 1, 2}, {2}, {1}, Mannger_游戏管理器::不略过阵营},
+      {"only friends", {1, 1, 1}, {}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldWorld w;
+    std::vector<Data_单位主属性*> units;
+    for (size_t i = 0; i < c.camps.size(); ++i) units.push_back(w.unit({static_cast<float>(i), 20, 0}, c.camps[i]));
+    w.f.frames(1);
+    for (Data_单位主属性* u : units) w.gm->单位集_添加(4, u);
+    for (int i : c.listed_again) {
+      w.gm->单位集_添加(4, units[static_cast<size_t>(i)]);
+    }
+    std::vector<ObjectHandle> handles;
+    for (Data_单位主属性* u : units) handles.push_back(u->game_object().handle());
+    for (int i : c.destroyed) w.f.engine.destroy(&units[static_cast<size_t>(i)]->game_object());
+    w.f.frames(1);
+
+    std::vector<const Data_单位主属性*> expected;
+    for (const auto& e : *w.gm->单位集_获取(4)) {
+      const Data_单位主属性* u = hr::Ref<Data_单位主属性>(e).get();  // resolved the long way
+      if (u && u->判断_阵营 != c.scanner_camp) expected.push_back(u);
+    }
+    std::vector<const Data_单位主属性*> seen;
+    w.gm->单位集_扫描(4, c.scanner_camp, [&](Data_单位主属性& u) {
+      seen.push_back(&u);
+      return false;
+    });
+    EXPECT_EQ(seen, expected);
+    ASSERT_EQ(w.gm->单位集_获取(4)->size(), units.size() + c.listed_again.size());  // the dead stay listed
+
+    // An early stop ends the walk on the first unit f takes.
+    int calls = 0;
+    w.gm->单位集_扫描(4, c.scanner_camp, [&](Data_单位主属性&) { return ++calls == 2; });
+    EXPECT_EQ(calls, std::min<int>(2, static_cast<int>(expected.size())));
+  }
+}
+
+// A listed unit that changes camp is walked by its new camp from its next step on.
+TEST(ManagerRows, ScanWalkFollowsACampChange) {
+  FieldWorld w;
+  Data_单位主属性* a = w.unit({3, 20, 0}, 2);
+  Data_单位主属性* b = w.unit({4, 20, 0}, 2);
+  w.f.frames(1);
+  w.gm->单位集_添加(2, a);
+  w.gm->单位集_添加(2, b);
+  a->判断_阵营 = 1;
+  w.f.frames(1);
+  std::vector<const Data_单位主属性*> seen;
+  w.gm->单位集_扫描(2, 1, [&](Data_单位主属性& u) {
+    seen.push_back(&u);
+    return false;
+  });
+  EXPECT_EQ(seen, std::vector<const Data_单位主属性*>{b});
+  EXPECT_EQ(w.gm->Obj总单位集[0].阵营, 1);
+}
+
+// A row list changed by hand, not through 单位集_添加 / 单位集_删除, is walked as it now stands.
+TEST(ManagerRows, ScanWalkFollowsARowListChangedByHand) {
+  FieldWorld w;
+  Data_单位主属性* a = w.unit({3, 20, 0}, 2);
+  Data_单位主属性* b = w.unit({4, 20, 0}, 2);
+  w.f.frames(1);
+  w.gm->单位集_添加(5, a);
+  const auto walk = [&] {
+    std::vector<const Data_单位主属性*> seen;
+    w.gm->单位集_扫描(5, 1, [&](Data_单位主属性& u) {
+      seen.push_back(&u);
+      return false;
+    });
+    return seen;
+  };
+  EXPECT_EQ(walk(), std::vector<const Data_单位主属性*>{a});
+  w.gm->Obj单位集5.insert(w.gm->Obj单位集5.begin(), b);
+  EXPECT_EQ(walk(), (std::vector<const Data_单位主属性*>{b, a}));
+  w.gm->Obj单位集5.clear();
+  EXPECT_TRUE(walk().empty());
 }
 
 // Each behaviour's creation step takes the current first-scan delay and advances it by a frame.

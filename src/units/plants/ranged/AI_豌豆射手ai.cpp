@@ -151,17 +151,16 @@ void AI_豌豆射手ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
   if (!d || !判断_可扫描()) return;
   auto* m = Mannger_游戏管理器::GetMannger;
-  const auto* list = m ? m->单位集_获取(d->判断_行) : nullptr;
-  if (!list) return;
+  if (!m) return;
   // First in joining order, not the nearest; a unit that fails leaves the held target alone.
-  for (const auto& ref : *list) {
-    const Data_单位主属性* u = ref.get();
-    if (u && 判断_目标判断(*u)) {
-      d->判断_当前目标 = ref;
-      return;
-    }
-  }
+  m->单位集_扫描(d->判断_行, 判断_扫描略过阵营(), [&](Data_单位主属性& u) {
+    if (!判断_目标判断(u)) return false;
+    d->判断_当前目标 = hr::Ref<Data_单位主属性>(&u);
+    return true;
+  });
 }
+
+int AI_豌豆射手ai::判断_扫描略过阵营() const { return 数据()->判断_阵营; }
 
 // ---- animation and sorting ----------------------------------------------------------------
 

@@ -103,6 +103,10 @@ class AI_豌豆射手ai : public hr::Component {
   virtual bool 判断_攻击状态(std::string_view 状态) const;
   // Gate of the row scan. Default: a full cool-down and a row.
   virtual bool 判断_可扫描() const;
+  // Camp whose row entries the scan passes over without a target test. Default: its own, which
+  // the target test never takes; a variant whose test takes its own camp returns
+  // Mannger_游戏管理器::不略过阵营.
+  virtual int 判断_扫描略过阵营() const;
 
   // ---- animation ------------------------------------------------------------------------
   // Time scale of the armature in a state (game speed and random factor included); false leaves
@@ -133,7 +137,12 @@ class AI_豌豆射手ai : public hr::Component {
   virtual void 射击_填写(hr::GameObject& 子弹, Data_子弹主属性& 数据块, const 射击参数& 参数);
 
   // ---- shared helpers -------------------------------------------------------------------
-  Data_单位主属性* 数据() const { return Data_主属性.get(); }
+  // The unit record; every hook asks for it, so it is resolved once while Data_主属性 stays
+  // the same and then costs a generation test.
+  Data_单位主属性* 数据() const {
+    if (!(m_数据 == Data_主属性)) m_数据 = 单位集条目(Data_主属性);
+    return m_数据.get();
+  }
   hr::Armature* 骨架() const { return 单位_骨架(数据()); }
   bool 有目标() const { return 单位_有目标(数据()); }
   // Candidate tests the target test is made of, for variants that combine them differently.
@@ -150,4 +159,7 @@ class AI_豌豆射手ai : public hr::Component {
   static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
   static float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }     // 1 outside a battle scene
   static float 随机系数();     // [0.8, 1.2], the animation's per-frame jitter
+
+ private:
+  mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
 };

@@ -84,6 +84,8 @@ void AI_燃爆向日葵ai::生产_阳光() {
 
 bool AI_燃爆向日葵ai::判断_目标判断(const Data_单位主属性& u) { return 数据() && 爆炸().判断_目标(u); }
 
+int AI_燃爆向日葵ai::判断_扫描略过阵营() const { return Mannger_游戏管理器::不略过阵营; }
+
 void AI_燃爆向日葵ai::死亡爆炸() {
   if (!数据()) return;
   if (auto* cam = Mannger_镜头管理器::GetMannger) cam->震动(0.2f);

@@ -26,6 +26,7 @@ class AI_燃爆向日葵ai final : public AI_向日葵ai {
  protected:
   void 行动_生命值检测() override;  // "death" at 0 hit points; "DEATH" destroys
   bool 判断_可发起攻击(std::string_view 状态) const override;  // "stand" and "stand_bz"
+  int 判断_扫描略过阵营() const override;  // none: its targets are its own camp
   void 行动_冷却回复() override;   // three quarters of the rate by night
   void 行动_状态分支() override;   // "stand" <-> "stand_bz" by 次数
   bool 判断_动画速度(std::string_view 状态, float& 时间缩放) override;

@@ -162,7 +162,8 @@ void AI_普通僵尸ai::行动_状态机() {
   行动_目标维护();
   // Transitions look at the state as it was on entry: a zombie that starts walking moves from
   // the next frame on, one that finds a target bites at once.
-  const std::string s = d.状态机_状态;
+  m_入口状态 = d.状态机_状态;  // kept apart: the hooks below change the state
+  const std::string& s = m_入口状态;
   if (!d.特征_无法攻击 && 判断_可发起攻击(s)) 状态改变_攻击();
   if (!d.特征_无法移动 && 判断_可发起移动(s)) 状态改变_移动();
   行动_步幅复位(s);
@@ -186,7 +187,8 @@ void AI_普通僵尸ai::行动_步幅复位(std::string_view 状态) {
 }
 
 void AI_普通僵尸ai::行动_状态分支(float dt) {
-  const std::string now = 数据()->状态机_状态;  // a copy: the branches may change the state
+  m_分支状态 = 数据()->状态机_状态;  // kept apart: the branches may change the state
+  const std::string& now = m_分支状态;
   if (判断_行走状态(now)) 行动_行走(dt);
   else if (判断_攻击状态(now)) 行动_啃咬(dt);
   else 行动_额外状态(now, dt);
@@ -271,13 +273,15 @@ void AI_普通僵尸ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
   if (!d || !判断_可扫描()) return;
   auto* m = Mannger_游戏管理器::GetMannger;
-  auto* row = m ? m->单位集_获取(d->判断_行) : nullptr;
-  if (!row) return;
-  for (size_t i = 0; i < row->size(); ++i) {
-    Data_单位主属性* u = (*row)[i].get();
-    if (u && 判断_目标判断(*u)) d->判断_当前目标 = hr::Ref<Data_单位主属性>(u);
-  }
+  if (!m) return;
+  // No early exit: each passing unit replaces the last, so the walk ends on the nearest.
+  m->单位集_扫描(d->判断_行, 判断_扫描略过阵营(), [&](Data_单位主属性& u) {
+    if (判断_目标判断(u)) d->判断_当前目标 = hr::Ref<Data_单位主属性>(&u);
+    return false;
+  });
 }
+
+int AI_普通僵尸ai::判断_扫描略过阵营() const { return 数据()->判断_阵营; }
 
 // ---- animation and sorting ----------------------------------------------------------------
 

@@ -168,6 +168,10 @@ class AI_普通僵尸ai : public hr::Component {
   virtual bool 判断_优先于(const Data_单位主属性& 单位, const Data_单位主属性& 当前);
   // Gate of the row scan. Default: a row.
   virtual bool 判断_可扫描() const;
+  // Camp whose row entries the scan passes over without a target test. Default: its own, which
+  // the target test never takes; a variant whose test takes its own camp returns
+  // Mannger_游戏管理器::不略过阵营.
+  virtual int 判断_扫描略过阵营() const;
 
   // ---- animation ------------------------------------------------------------------------
   // Sign of the body's x scale. Default: the facing.
@@ -189,7 +193,12 @@ class AI_普通僵尸ai : public hr::Component {
   virtual void 事件_攻击();
 
   // ---- shared helpers -------------------------------------------------------------------
-  Data_单位主属性* 数据() const { return Data_主属性.get(); }
+  // The unit record; every hook asks for it, so it is resolved once while Data_主属性 stays
+  // the same and then costs a generation test.
+  Data_单位主属性* 数据() const {
+    if (!(m_数据 == Data_主属性)) m_数据 = 单位集条目(Data_主属性);
+    return m_数据.get();
+  }
   hr::Armature* 骨架() const { return 单位_骨架(数据()); }
   bool 有目标() const { return 单位_有目标(数据()); }
   // Applies a list of slot settings to the armature (none: nothing).
@@ -210,4 +219,10 @@ class AI_普通僵尸ai : public hr::Component {
   float 距离(const Data_单位主属性& 单位) const;
 
   肢体参数 肢体;
+
+ private:
+  // The state as the state step read it, in buffers that keep their room, so no frame copies
+  // the name into a new string.
+  std::string m_入口状态, m_分支状态;
+  mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
 };
