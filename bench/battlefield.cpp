@@ -20,30 +20,13 @@
 #include <new>
 #include <vector>
 
+#include "support/alloc_count.h"
 #include "app/registry.h"
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/physics.h"
-
-namespace {
-
-uint64_t g_allocs = 0;
-
-}  // namespace
-
-// Counts every allocation made through operator new; the deletes free what malloc gave.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  ++g_allocs;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -138,9 +121,9 @@ void BM_Battlefield(benchmark::State& state) {
     run(lawn, kWarmFrames);
     state.ResumeTiming();
     double pair_sum = 0;
-    const uint64_t allocs_before = g_allocs;
+    const uint64_t allocs_before = hr::bench::allocations();
     const double wall = run(lawn, kMeasureFrames, &pair_sum);
-    allocs = static_cast<double>(g_allocs - allocs_before) / kMeasureFrames;
+    allocs = static_cast<double>(hr::bench::allocations() - allocs_before) / kMeasureFrames;
     state.SetIterationTime(wall);
     us_per_frame = wall * 1e6 / kMeasureFrames;
     pairs = pair_sum / kMeasureFrames;

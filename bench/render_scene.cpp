@@ -12,22 +12,13 @@
 #include <memory>
 #include <string>
 
+#include "support/alloc_count.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/object.h"
 #include "platform/presentation.h"
 #include "platform/render_backend.h"
 #include "platform/render_components.h"
-
-// Every allocation of the process, so the steady-state frames can show they make none.
-static std::atomic<uint64_t> g_allocations{0};
-void* operator new(size_t n) {
-  ++g_allocations;
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace hr {
 namespace {
@@ -178,9 +169,9 @@ void BM_RenderBattlefieldNoPixels(benchmark::State& state) {
   Battlefield field(static_cast<int>(state.range(0)), false);
   field.engine().frame(0.02f);
   field.view().render(field.engine());
-  const uint64_t before = g_allocations.load();
+  const uint64_t before = hr::bench::allocations();
   for (auto _ : state) field.view().render(field.engine());
-  state.counters["allocs/frame"] = double(g_allocations.load() - before) / double(state.iterations());
+  state.counters["allocs/frame"] = double(hr::bench::allocations() - before) / double(state.iterations());
 }
 BENCHMARK(BM_RenderBattlefieldNoPixels)->Arg(300)->Arg(600)->Unit(benchmark::kMicrosecond);
 

@@ -30,25 +30,8 @@
 #include <tuple>
 #include <vector>
 
+#include "support/alloc_count.h"
 #include "platform/trigger_world.h"
-
-namespace {
-
-uint64_t g_allocs = 0;
-
-}  // namespace
-
-// Counts every allocation made through operator new; the deletes free what malloc gave.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-  ++g_allocs;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -253,7 +236,7 @@ void run_steps(benchmark::State& state) {
     side.step(field);
   }
   size_t events = 0;
-  const uint64_t allocs = g_allocs;
+  const uint64_t allocs = hr::bench::allocations();
   for (auto _ : state) {
     field.step();
     side.step(field);
@@ -261,7 +244,7 @@ void run_steps(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
   const double steps = static_cast<double>(state.iterations());
-  state.counters["allocs"] = static_cast<double>(g_allocs - allocs) / steps;
+  state.counters["allocs"] = static_cast<double>(hr::bench::allocations() - allocs) / steps;
   state.counters["events"] = static_cast<double>(events) / steps;
   state.counters["pairs"] = static_cast<double>(side.pair_count());
 }
