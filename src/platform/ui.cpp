@@ -514,6 +514,8 @@ void UiSystem::press(const Camera& camera, Vec2 at) {
   m_press_on_ui = e != nullptr;
   if (m_focus && m_focus.get() != h) focus(nullptr);
   if (!h || !h->interactable) return;  // a press on a disabled widget is swallowed
+  // A panel that came up in this very frame does not take a tap meant for what lay beneath it.
+  if (!std::binary_search(m_shown_before.begin(), m_shown_before.end(), static_cast<const Widget*>(e->widget))) return;
   m_pressed = Ref<Selectable>(h);
   h->m_pressed = true;
   Affine m;
@@ -558,6 +560,11 @@ void UiSystem::process(Engine& engine, const Camera& camera) {
   Input& in = engine.input();
   const Vec2 at = in.pointer_screen();
   const bool was_typing = m_focus.get() != nullptr;
+  // What took the pointer when the last frame's input was handled; game code may have shown more
+  // since. Only compared, never followed: a widget may have gone away meanwhile.
+  m_shown_before.clear();
+  for (const Entry& en : m_entries) m_shown_before.push_back(en.widget);
+  std::sort(m_shown_before.begin(), m_shown_before.end());
   collect(engine, camera);
 
   // A focused field or an open list that went away lets go.
