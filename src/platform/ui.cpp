@@ -515,7 +515,9 @@ void UiSystem::press(const Camera& camera, Vec2 at) {
   if (m_focus && m_focus.get() != h) focus(nullptr);
   if (!h || !h->interactable) return;  // a press on a disabled widget is swallowed
   // A panel that came up in this very frame does not take a tap meant for what lay beneath it.
-  if (!std::binary_search(m_shown_before.begin(), m_shown_before.end(), static_cast<const Widget*>(e->widget))) return;
+  if (!m_first_frame &&
+      !std::binary_search(m_shown_before.begin(), m_shown_before.end(), static_cast<const Widget*>(e->widget)))
+    return;
   m_pressed = Ref<Selectable>(h);
   h->m_pressed = true;
   Affine m;
@@ -597,6 +599,7 @@ void UiSystem::process(Engine& engine, const Camera& camera) {
   }
   // The frame whose Return ended an edit still keeps that Return from the game.
   in.set_text_capture(was_typing || m_focus.get() != nullptr);
+  m_first_frame = false;
 }
 
 bool UiSystem::click(Engine& engine, std::string_view object_name) {
