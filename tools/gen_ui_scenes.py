@@ -403,8 +403,9 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         obj("加速", (435, 325), [{"type": "Image", "color": "#e8c860", "size": [120, 52]},
                                  {"type": "Button", "on_click": [call(UI, "游戏加速")]}],
             [text("文字", (0, 0), "加速 ×2", (120, 52), 24, "#3e2a16")]),
-        # In the top strip left of the progress bar: at the bottom it sat on the fifth row.
-        text("关卡名称", (245, 250), "", (150, 30), 22, CREAM, "right"),
+        # In the top strip, between the first level's tip and the speed button: at the bottom it sat
+        # on the fifth row.
+        text("关卡名称", (345, 325), "", (54, 40), 24, CREAM),
         card_selection(frames),
     ])
     if tip:
@@ -441,7 +442,8 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         obj("菜单", components=[{"type": "Data_主界面UI"}]),
         {"template": "刷怪器", "name": "刷怪器", "components": [{
             "type": "Data_刷怪器", "UI_卡槽": {"ref": "界面/铲子栏"}, "UI_胜利面板": {"ref": "面板/胜利面板"}}]},
-        obj("僵尸预览", (5.6, -0.6)),
+        # Past the lawn's right edge (x 8.1): the preview waits on the street, not on the lanes.
+        obj("僵尸预览", (8.4, -0.6)),
     ] + field[3:] + [cell_grid(), hud, panels]
     write_scene(name, objects, {"collision": collision} if collision else None)
 
