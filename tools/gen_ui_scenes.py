@@ -53,13 +53,15 @@ def image(name, pos, size, color=None, art=None, children=None, active=True, ray
     return obj(name, pos, [c], children, active)
 
 
-def text(name, pos, string, size=(400, 60), font_size=28, color=None, align=None):
+def text(name, pos, string, size=(400, 60), font_size=28, color=None, align=None, wrap=False, active=True):
     c = {"type": "Text", "text": string, "size": list(size), "font_size": font_size}
     if color:
         c["color"] = color
     if align:
         c["alignment"] = align
-    return obj(name, pos, [c])
+    if wrap:
+        c["box_width"] = size[0]
+    return obj(name, pos, [c], active=active)
 
 
 def call(target, method, arg=None):
@@ -161,6 +163,9 @@ AREAS = [
 ]
 
 
+NOT_OPEN = "界面/未开放提示"
+
+
 def level_select():
     rows = []
     y = 200
@@ -169,9 +174,11 @@ def level_select():
         for i, (method, scene, level) in enumerate(levels):
             ready = scene_exists(scene) and template_exists("刷怪器_" + level)
             label = level if ready else "未开放"
+            # A closed level still takes the tap, to say why nothing happens.
+            calls = [call("菜单", method, level)] if ready else [call(NOT_OPEN, "set_active", True)]
             kids.append(button("关卡_" + level, (-230 + i * 175, 0), (160, 56), label,
-                               [call("菜单", method, level)], GREEN if ready else "#8a8a8a", 26,
-                               interactable=ready, label_color=CREAM if ready else "#e0e0e0"))
+                               calls, GREEN if ready else "#8a8a8a", 26,
+                               label_color=CREAM if ready else "#e0e0e0"))
         rows.append(obj("区域_" + caption.replace(" · ", ""), (0, y), children=kids))
         y -= 70
     objects = [
@@ -184,6 +191,9 @@ def level_select():
             text("标题", (0, 300), "选择关卡", (600, 70), 52, CREAM),
             image("面板", (0, -10), (1160, 540), [0.42, 0.29, 0.17, 0.85], raycast=False, children=rows),
             button("返回", (-520, 300), (180, 60), "返回", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 28),
+            obj("未开放提示", (0, -315), [
+                {"type": "Image", "color": [0.16, 0.11, 0.06, 0.9], "size": [560, 48], "raycast_target": False}], [
+                text("文字", (0, 0), "这一关还没有开放，先去别的关卡看看吧。", (540, 44), 22, CREAM)], active=False),
         ]),
     ]
     write_scene(LEVEL_SELECT, objects)
@@ -231,6 +241,19 @@ ALMANAC_ENTRIES = [
 ]
 
 
+def card_picture(kind):
+    """The picture on the kind's card, so the almanac and the card bar show one plant."""
+    path = os.path.join(TEMPLATES, "cards", "卡槽_" + kind + ".json")
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        card = json.load(f)
+    for c in card.get("components", []):
+        if c.get("type") == "Data_卡槽" and c.get("资源_图像"):
+            return c["资源_图像"]
+    return None
+
+
 def almanac():
     entries = []
     for i, (kind, art, summary, desc, res) in enumerate(ALMANAC_ENTRIES):
@@ -240,16 +263,19 @@ def almanac():
         entries.append(obj("图鉴_" + kind, (-200 + col * 100, 150 - row * 124), [
             {"type": "Image", "color": "#f3e3bf", "size": [92, 112]},
             {"type": "Button", "on_click": [call(path, "按下"), call("图鉴管理器", "更新图鉴")]},
-            {"type": "Data_图鉴主属性", "显示图片": {"ref": path + "/图片"}, "资源_图片": art,
-             "资源_单位": {"asset": "Obj_" + kind},
+            {"type": "Data_图鉴主属性", "显示图片": {"ref": path + "/图片"}, "选中显示": {"ref": path + "/选中"},
+             "资源_图片": card_picture(kind) or art, "资源_单位": {"asset": "Obj_" + kind},
              "资源_文字简介": summary, "资源_文字描述": desc, "资源_文字抗性": res},
         ], [image("图片", (0, 10), (76, 76), raycast=False),
-            text("名称", (0, -42), kind, (92, 26), 15, "#3e2a16")]))
+            text("名称", (0, -42), kind, (92, 26), 15, "#3e2a16"),
+            image("选中", (0, 0), (100, 120), art="ui/card_selected.svg", active=False, raycast=False)]))
     detail = "界面/详情/"
+    first = "界面/图鉴栏/图鉴_" + ALMANAC_ENTRIES[0][0]
     objects = [
         camera(),
         obj("菜单", components=[{"type": "Data_主界面UI"}]),
-        obj("图鉴管理器", components=[{"type": "Mannger_图鉴管理器",
+        # Opens on the first entry, so the detail panel is never blank.
+        obj("图鉴管理器", components=[{"type": "Mannger_图鉴管理器", "当前选择图鉴": {"ref": first},
                                   "UI_图鉴单位图片": {"ref": detail + "图片"},
                                   "UI_图鉴单位简介": {"ref": detail + "简介"},
                                   "UI_图鉴单位属性": {"ref": detail + "属性"},
@@ -263,11 +289,12 @@ def almanac():
                                      "raycast_target": False}], [
                 text("提示", (0, 240), "点一下植物或僵尸看看它的本事", (480, 40), 22, CREAM)] + entries),
             obj("详情", (300, 0), [{"type": "Image", "color": "#f3e3bf", "size": [460, 560], "raycast_target": False}], [
-                image("图片", (0, 170), (180, 180), raycast=False),
-                text("简介", (0, 50), "", (420, 50), 24, "#3e2a16"),
-                text("属性", (0, -40), "", (420, 100), 22, "#3e2a16"),
-                text("描述", (0, -150), "", (420, 80), 20, "#5a4a36"),
-                text("抗性", (0, -235), "", (420, 40), 20, "#7a2e20"),
+                image("图片", (0, 175), (170, 170), raycast=False),
+                # Wrapped to the panel's width: long lines stay inside it.
+                text("简介", (0, 45), "", (420, 70), 24, "#3e2a16", wrap=True),
+                text("属性", (0, -55), "", (420, 110), 22, "#3e2a16", wrap=True),
+                text("描述", (0, -165), "", (420, 90), 20, "#5a4a36", wrap=True),
+                text("抗性", (0, -245), "", (420, 40), 20, "#7a2e20", wrap=True),
             ]),
             button("返回", (-520, 300), (180, 60), "返回", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 28),
         ]),
@@ -345,8 +372,10 @@ def panel(name, title, lines, buttons, active=False):
 FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
 
 
-def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY):
-    """next_level: (menu method, level name) of the level that follows, when this scene hosts one level."""
+def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None):
+    """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
+    hosts: (menu method, level names in order) when it hosts several: the next button follows the
+    stored level name."""
     collision, field = field_objects()
     me = name
     pause = panel("暂停菜单", "游戏暂停", None, [
@@ -360,11 +389,19 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         button("再试一次", (-115, -80), (200, 56), "再试一次", [call("菜单", "切换场景", me)], GREEN, 28),
         button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
     ])
-    if next_level:
-        method, level = next_level
+    if next_level or hosts:
+        if hosts:
+            method, levels = hosts
+            next_button = button("下一关", (-148, -80), (136, 56), "下一关", [call("面板/胜利面板/框/下一关", "下一关")],
+                                 GREEN, 28)
+            next_button["components"].append({"type": "Data_下一关", "关卡顺序": levels, "菜单": {"ref": "菜单"},
+                                              "切换方法": method})
+        else:
+            method, level = next_level
+            next_button = button("下一关", (-148, -80), (136, 56), "下一关", [call("菜单", method, level)], GREEN, 28)
         victory_buttons = [
             # Three buttons with a margin to the frame and a gap between them.
-            button("下一关", (-148, -80), (136, 56), "下一关", [call("菜单", method, level)], GREEN, 28),
+            next_button,
             button("选择关卡", (0, -80), (136, 56), "选择关卡", [call("菜单", "切换场景", LEVEL_SELECT)], BROWN, 26),
             button("返回主菜单", (148, -80), (136, 56), "主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
         ]
@@ -388,7 +425,9 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         obj("加速", (435, 325), [{"type": "Image", "color": "#e8c860", "size": [120, 52]},
                                  {"type": "Button", "on_click": [call(UI, "游戏加速")]}],
             [text("文字", (0, 0), "加速 ×2", (120, 52), 24, "#3e2a16")]),
-        text("关卡名称", (470, -330), "", (300, 40), 24, CREAM, "right"),
+        # In the top strip, between the first level's tip and the speed button: at the bottom it sat
+        # on the fifth row.
+        text("关卡名称", (345, 325), "", (54, 40), 24, CREAM),
         card_selection(frames),
     ])
     if tip:
@@ -425,7 +464,8 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         obj("菜单", components=[{"type": "Data_主界面UI"}]),
         {"template": "刷怪器", "name": "刷怪器", "components": [{
             "type": "Data_刷怪器", "UI_卡槽": {"ref": "界面/铲子栏"}, "UI_胜利面板": {"ref": "面板/胜利面板"}}]},
-        obj("僵尸预览", (5.6, -0.6)),
+        # Past the lawn's right edge (x 8.1): the preview waits on the street, not on the lanes.
+        obj("僵尸预览", (8.4, -0.6)),
     ] + field[3:] + [cell_grid(), hud, panels]
     write_scene(name, objects, {"collision": collision} if collision else None)
 
@@ -435,7 +475,7 @@ def level_scenes():
     level_scene("场景_关卡_前院白天1", 4, "点卡片再点草地来种植；指针扫过阳光就能收集。",
                 next_level=(AREAS[0][1][1][0], AREAS[0][1][1][2]))
     level_scene("场景_关卡_前院白天3", 5, next_level=(AREAS[0][1][2][0], AREAS[0][1][2][2]))
-    level_scene("场景_关卡_前院白天", 6)
+    level_scene("场景_关卡_前院白天", 6, hosts=(AREAS[0][1][2][0], FRONT_DAY_LEVELS[2:]))
 
 
 if __name__ == "__main__":

@@ -14,6 +14,7 @@ namespace hr {
 void register_level_components(ComponentRegistry& r) {
   r.add<BAI_铲子ai>();
   r.add<Data_UI提示框>();
+  r.add<Data_下一关>();
   r.add<Data_主界面UI>();
   r.add<Data_僵尸预览>();
   r.add<Data_关卡界面初始化>();

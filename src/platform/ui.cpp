@@ -516,6 +516,10 @@ void UiSystem::press(const Camera& camera, Vec2 at) {
   m_press_on_ui = e != nullptr;
   if (m_focus && m_focus.get() != h) focus(nullptr);
   if (!h || !h->interactable) return;  // a press on a disabled widget is swallowed
+  // A panel that came up in this very frame does not take a tap meant for what lay beneath it.
+  if (!m_first_frame &&
+      !std::binary_search(m_shown_before.begin(), m_shown_before.end(), static_cast<const Widget*>(e->widget)))
+    return;
   m_pressed = Ref<Selectable>(h);
   h->m_pressed = true;
   Affine m;
@@ -560,6 +564,11 @@ void UiSystem::process(Engine& engine, const Camera& camera) {
   Input& in = engine.input();
   const Vec2 at = in.pointer_screen();
   const bool was_typing = m_focus.get() != nullptr;
+  // What took the pointer when the last frame's input was handled; game code may have shown more
+  // since. Only compared, never followed: a widget may have gone away meanwhile.
+  m_shown_before.clear();
+  for (const Entry& en : m_entries) m_shown_before.push_back(en.widget);
+  std::sort(m_shown_before.begin(), m_shown_before.end());
   collect(engine, camera);
 
   // A focused field or an open list that went away lets go.
@@ -592,6 +601,7 @@ void UiSystem::process(Engine& engine, const Camera& camera) {
   }
   // The frame whose Return ended an edit still keeps that Return from the game.
   in.set_text_capture(was_typing || m_focus.get() != nullptr);
+  m_first_frame = false;
 }
 
 bool UiSystem::click(Engine& engine, std::string_view object_name) {

@@ -349,6 +349,11 @@ class UiSystem {
 
   std::vector<Canvas*> m_canvases;
   std::vector<Entry> m_entries;  // hit order
+  // The widgets that took the pointer when the last frame's input was handled, sorted. A press on a
+  // widget shown since then is swallowed: the player aimed it at what was on screen before.
+  std::vector<const Widget*> m_shown_before;
+  // The first frame has no earlier screen to compare with: its widgets count as shown.
+  bool m_first_frame = true;
   std::vector<Entry> m_scratch;
   Ref<Selectable> m_pressed;
   Ref<InputField> m_focus;

@@ -353,6 +353,13 @@ TEST(CardsSlot, PoolCardsFillTheFramesInOrder) {
   frames[1]->点击();  // a tap on the filled frame puts its card back too
   EXPECT_FALSE(sun->选中);
   EXPECT_FALSE(frames[1]->资源_单位);
+
+  // The emptied frame is marked green, yet shows the empty place again rather than a blank card.
+  w.ui->卡槽图像_绿卡 = "ui/card_green.svg";
+  const std::string empty_art = frames[1]->UI_图像框->art;
+  w.f.frames(1);
+  EXPECT_EQ(frames[1]->UI_图像框->art, empty_art);
+  EXPECT_EQ(frames[0]->UI_图像框->art, "ui/card_green.svg") << "a filled green frame keeps its colour";
 }
 
 TEST(CardsSlot, FixedPoolCardJoinsByItselfAndStays) {

@@ -5,6 +5,7 @@
 
 #include "core/Data_单位主属性.h"
 #include "level/cards/Data_卡牌属性.h"
+#include "level/cards/Data_卡槽.h"
 #include "level/menus/Data_主界面UI.h"
 #include "level/menus/Mannger_图鉴管理器.h"
 #include "level/ui_world.h"
@@ -70,7 +71,16 @@ TEST(MenusLevelSelection, StartsWithoutALevelAndShowsMissingAreasAsNotAvailable)
   hr::GameObject* night = w.find("关卡_前院黑夜1");
   ASSERT_NE(night, nullptr);
   EXPECT_TRUE(night->active_in_hierarchy());
-  EXPECT_FALSE(night->get_component<hr::Button>()->interactable);
+  // A closed level takes the tap only to say it is closed.
+  hr::GameObject* notice = nullptr;  // hidden, so found through its parent
+  for (hr::ObjectHandle h : w.find("界面")->children())
+    if (h.get() && h.get()->name() == "未开放提示") notice = h.get();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->active_self());
+  night->get_component<hr::Button>()->click();
+  w.frames(2);
+  EXPECT_TRUE(notice->active_self());
+  EXPECT_EQ(w.engine.scene_name(), "场景_关卡选择");
 
   // A battle entered without a level button has no preview and no waves.
   w.load("场景_关卡_前院白天");
@@ -136,13 +146,17 @@ TEST(MenusAlmanac, HasAnEntryForEveryUnitKind) {
     }
 }
 
-TEST(MenusAlmanac, ChoosingAnEntryShowsItAndNoChoiceClearsThePanel) {
+TEST(MenusAlmanac, OpensOnTheFirstEntryChoosingOneShowsAndMarksItNoChoiceClearsThePanel) {
   UiWorld w;
   w.load("场景_图鉴");
+  w.frames(1);
   auto* m = Mannger_图鉴管理器::GetMannger;
   ASSERT_NE(m, nullptr);
-  EXPECT_EQ(m->UI_图鉴单位图片->color.a, 0);
-  EXPECT_EQ(m->UI_图鉴单位简介->text, "");
+  const auto* first = w.find("图鉴_豌豆射手")->get_component<Data_图鉴主属性>();
+  EXPECT_EQ(m->当前选择图鉴.get(), first);
+  EXPECT_EQ(m->UI_图鉴单位简介->text, first->资源_文字简介);
+  EXPECT_TRUE(first->选中显示.get()->active_self());
+
   w.find("图鉴_普通僵尸")->get_component<hr::Button>()->click();
   w.frames(1);
   const auto* entry = w.find("图鉴_普通僵尸")->get_component<Data_图鉴主属性>();
@@ -152,6 +166,62 @@ TEST(MenusAlmanac, ChoosingAnEntryShowsItAndNoChoiceClearsThePanel) {
   EXPECT_EQ(m->UI_图鉴单位属性->text, entry->资源_文字属性);
   EXPECT_EQ(m->UI_图鉴单位抗性->text, entry->资源_文字抗性);
   EXPECT_EQ(entry->显示图片->art, entry->资源_图片);
+  EXPECT_TRUE(entry->选中显示.get()->active_self());
+  EXPECT_FALSE(first->选中显示.get()->active_self()) << "one tile marked at a time";
+
+  m->当前选择图鉴 = {};
+  m->更新图鉴();
+  EXPECT_EQ(m->UI_图鉴单位图片->color.a, 0);
+  EXPECT_EQ(m->UI_图鉴单位简介->text, "");
+}
+
+TEST(MenusAlmanac, PlantEntriesShowTheirCardPicture) {
+  UiWorld w;
+  w.load("场景_图鉴");
+  namespace fs = std::filesystem;
+  for (const auto& f : fs::directory_iterator(fs::path(HEDGEROW_SOURCE_ASSETS) / "templates" / "cards")) {
+    const std::string stem = f.path().stem().string();
+    if (stem.rfind("卡槽_", 0) != 0) continue;
+    SCOPED_TRACE(stem);
+    hr::GameObject* entry = w.find("图鉴_" + stem.substr(std::string("卡槽_").size()));
+    if (!entry) continue;  // a card whose kind has no entry is the almanac test's concern
+    hr::GameObject* card = w.engine.instantiate(stem);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(entry->get_component<Data_图鉴主属性>()->资源_图片, card->get_component<Data_卡槽>()->资源_图像);
+  }
+}
+
+TEST(MenusVictory, NextButtonOfASharedSceneFollowsTheStoredLevelAndHidesAfterTheLast) {
+  const struct {
+    const char* level;
+    const char* next;  // "": the button is gone
+  } cases[] = {{"1-3", "1-4"}, {"1-4", "1-5"}, {"1-5", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    UiWorld w;
+    w.engine.settings().set_string("关卡", c.level);
+    w.load("场景_关卡_前院白天");
+    hr::GameObject* panel = w.spawner().UI_胜利面板.get();
+    ASSERT_NE(panel, nullptr);
+    panel->set_active(true);
+    w.frames(1);
+    const auto child = [](hr::GameObject* o, const char* name) -> hr::GameObject* {
+      for (hr::ObjectHandle h : o->children())
+        if (h.get() && h.get()->name() == name) return h.get();
+      return nullptr;
+    };
+    hr::GameObject* next = child(child(panel, "框"), "下一关");  // found through the panel: it may hide
+    ASSERT_NE(next, nullptr);
+    if (!*c.next) {
+      EXPECT_FALSE(next->active_self());
+      continue;
+    }
+    ASSERT_TRUE(next->active_in_hierarchy());
+    next->get_component<hr::Button>()->click();
+    w.frames(2);
+    EXPECT_EQ(w.engine.settings().get_string("关卡", ""), c.next);
+    EXPECT_EQ(w.engine.scene_name(), "场景_关卡_前院白天");
+  }
 }
 
 // The almanac restates no value: price, hit points, damage and armour come from the kind's template.

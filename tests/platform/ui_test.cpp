@@ -136,6 +136,8 @@ TEST_F(UiFixture, ClickFiresOnReleaseOverThePressedButtonOnly) {
       {{80, -60}, {80, -60}, {"s:子"}},  // only the child, not its parent too
       {{-80, -60}, {-80, -60}, {"s:父"}},
       {{-288, 115}, {-288, 115}, {"s:世界"}},
+      {{-288, 160}, {-288, 160}, {"s:甲"}},  // a panel button over a lawn cell: the cell never hears it
+      {{-288, 115}, {-288, 160}, {}},       // pressed on the cell, let go over the button: neither
       {{0, 330}, {-350, 200}, {}},     // a press on nothing never becomes a click
   };
   for (const Case& c : cases) {
@@ -151,6 +153,22 @@ TEST_F(UiFixture, ClickFiresOnReleaseOverThePressedButtonOnly) {
   in().feed_button(false);
   f.frames(1);
   EXPECT_EQ(got(), std::vector<std::string>{"s:甲"});
+}
+
+TEST_F(UiFixture, WidgetShownInTheFrameOfATapDoesNotTakeIt) {
+  GameObject* panel = f.engine.find("按钮甲");
+  panel->set_active(false);
+  f.frames(1);
+  // Shown by game code after the last input was handled: this tap was aimed at the lawn beneath.
+  panel->set_active(true);
+  in().feed_pointer(px(-288, 160));
+  in().feed_button(true);
+  in().feed_button(false);
+  f.frames(1);
+  EXPECT_EQ(got(), std::vector<std::string>{}) << "neither the new button nor the cell under it";
+  EXPECT_TRUE(ui.pointer_over_ui()) << "the game does not act on it either";
+  tap({-288, 160});
+  EXPECT_EQ(got(), std::vector<std::string>{"s:甲"}) << "from the next frame on it takes taps";
 }
 
 TEST_F(UiFixture, PointerOverUiCoversSwallowedPressesAndHeldDrags) {

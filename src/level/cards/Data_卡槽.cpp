@@ -144,6 +144,7 @@ void Data_卡槽::读取卡牌属性() {
 }
 
 void Data_卡槽::on_create() {
+  if (const hr::Image* frame = UI_图像框.get()) m_空框图像 = frame->art;
   const Data_单位主属性* u = 单位数据();
   const Mannger_UI管理器* m = 界面();
   if (u && u->标签 == "霸王蕉" && m && m->无尽模式 && hr::engine().settings().get_int("无尽存档_霸王蕉", 0) == 1) {
@@ -163,6 +164,10 @@ void Data_卡槽::update() {
       if (绿卡 && !m->卡槽图像_绿卡.empty()) UI_图像框->art = m->卡槽图像_绿卡;
     }
   }
+  // Emptying marks a frame green; with no plant in it, it still looks like an empty place and not
+  // like a blank card.
+  if (!资源_单位 && !模式_信息框 && !m_空框图像.empty())
+    if (hr::Image* frame = UI_图像框.get()) frame->art = m_空框图像;
 
   if (模式_战斗框) {
     行动_价格();

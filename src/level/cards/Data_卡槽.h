@@ -74,4 +74,6 @@ class Data_卡槽 : public 种植卡牌 {
   void 填入(const Data_卡槽& 来源);  // copies the loadout data into this frame
   void 清空();                        // empties this frame
   void 战斗点击();
+
+  std::string m_空框图像;  // the frame picture as authored: what an emptied bar frame shows again
 };

@@ -48,6 +48,7 @@ void Mannger_图鉴管理器::更新图鉴() {
 
 void Data_图鉴主属性::reflect(hr::TypeBuilder<Data_图鉴主属性>& b) {
   HR_FIELD(b, 显示图片);
+  HR_FIELD(b, 选中显示);
   HR_FIELD(b, 资源_图片);
   HR_FIELD(b, 资源_文字属性);
   HR_FIELD(b, 资源_文字简介);
@@ -86,4 +87,8 @@ void Data_图鉴主属性::on_load() {
 
 void Data_图鉴主属性::update() {
   if (hr::Image* img = 显示图片.get()) img->art = 资源_图片;
+  if (hr::GameObject* mark = 选中显示.get()) {
+    const auto* m = Mannger_图鉴管理器::GetMannger;
+    mark->set_active(m && m->当前选择图鉴.get() == this);
+  }
 }

@@ -39,6 +39,7 @@ class Data_图鉴主属性 : public hr::Component {
   static void reflect(hr::TypeBuilder<Data_图鉴主属性>& b);
 
   hr::Ref<hr::Image> 显示图片;  // the entry's own thumbnail
+  hr::ObjectHandle 选中显示;      // shown while this entry is the chosen one
   std::string 资源_图片;         // the unit's picture (art name)
   std::string 资源_文字属性, 资源_文字简介, 资源_文字抗性, 资源_文字描述;
   // The kind's unit template: when set, 资源_文字属性 is written from it at load (price,
