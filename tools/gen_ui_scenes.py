@@ -311,6 +311,9 @@ FIELD_SCENE = "场景_测试_草坪"
 FIELD_OBJECTS = ("草坪", "房屋", "篱笆", "行1", "行2", "行3", "行4", "行5", "失败底线",
                  "割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "边界")
 POOL = ["豌豆射手", "向日葵", "阳光菇", "双子向日葵", "燃爆向日葵", "宅宅萝卜"]
+# The later front-yard levels add the pea variants: the split pea for zombies on both sides, the
+# godfather to buff a pea line, the machine-gun pea for the heavy last waves.
+POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆"]
 UI = "UI管理器"
 
 
@@ -336,23 +339,26 @@ def cell_grid():
     return gen_cells.grid(args)
 
 
-def card_selection(frames):
-    """The selection panel: pool cards, their info, the start button."""
+def card_selection(frames, kinds=POOL):
+    """The selection panel: pool cards (six to a row), their info, the start button."""
     pool = []
-    for i, kind in enumerate(POOL):
+    for i, kind in enumerate(kinds):
         pool.append({"template": "卡槽_" + kind, "name": "卡槽_" + kind,
-                     "position": [-190 + (i % 6) * 76, 0]})
+                     "position": [-190 + (i % 6) * 76, -(i // 6) * 92]})
+    # A second row of cards pushes the card info and the start button down.
+    low = 56 if len(kinds) > 6 else 0
     return obj("总选卡框", (-250, 40), [
         {"type": "Image", "art": "ui/panel.svg", "size": [560, 430]},
     ], [
         text("标题", (0, 175), "选择你的植物", (400, 50), 32, CREAM),
         text("提示", (0, 135), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf"),
         obj("选择卡牌框", (0, 70), children=pool),
-        image("信息图像", (-170, -60), (90, 90), [1, 1, 1, 0], raycast=False),
-        obj("信息文字", (50, -60), [{"type": "Text", "text": "", "size": [320, 110], "font_size": 20, "color": CREAM,
-                                    "alignment": "left", "box_width": 320}]),
+        image("信息图像", (-170, -60 - low), (90, 90), [1, 1, 1, 0], raycast=False),
+        obj("信息文字", (50, -60 - low * 9 // 10), [{"type": "Text", "text": "", "size": [320, 110 - low * 3 // 4],
+                                               "font_size": 20, "color": CREAM, "alignment": "left",
+                                               "box_width": 320}]),
         # The preview stands on the lawn only while the cards are chosen.
-        button("开始战斗", (0, -160), (220, 60), "开始战斗！",
+        button("开始战斗", (0, -160 - low // 4), (220, 60), "开始战斗！",
                [call("刷怪器", "开启刷怪器"), call("僵尸预览", "set_active", False)], "#c2503a", 30),
     ])
 
@@ -372,7 +378,7 @@ def panel(name, title, lines, buttons, active=False):
 FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
 
 
-def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None):
+def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
     hosts: (menu method, level names in order) when it hosts several: the next button follows the
     stored level name."""
@@ -428,7 +434,7 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         # In the top strip, between the first level's tip and the speed button: at the bottom it sat
         # on the fifth row.
         text("关卡名称", (345, 325), "", (54, 40), 24, CREAM),
-        card_selection(frames),
+        card_selection(frames, pool),
     ])
     if tip:
         # A first-level hint the player closes; it sits in the top strip between the shovel and the
@@ -475,7 +481,7 @@ def level_scenes():
     level_scene("场景_关卡_前院白天1", 4, "点卡片再点草地来种植；指针扫过阳光就能收集。",
                 next_level=(AREAS[0][1][1][0], AREAS[0][1][1][2]))
     level_scene("场景_关卡_前院白天3", 5, next_level=(AREAS[0][1][2][0], AREAS[0][1][2][2]))
-    level_scene("场景_关卡_前院白天", 6, hosts=(AREAS[0][1][2][0], FRONT_DAY_LEVELS[2:]))
+    level_scene("场景_关卡_前院白天", 6, hosts=(AREAS[0][1][2][0], FRONT_DAY_LEVELS[2:]), pool=POOL_LATER)
 
 
 if __name__ == "__main__":
