@@ -4,7 +4,9 @@
 #include <string>
 
 #include "core/Data_单位主属性.h"
+#include "core/debris/Data_掉落物主属性.h"
 #include "core/Mannger_游戏管理器.h"
+#include "platform/sound_object.h"
 #include "support/game_fixture.h"
 
 namespace hr::test {
@@ -19,6 +21,27 @@ constexpr float row_y(int row) {
 struct TestLawn : GameFixture {
   TestLawn() { load("场景_测试_草坪"); }
   static constexpr float row_y(int row) { return test::row_y(row); }
+
+  // Live scene objects that pass `keep`.
+  template <class F>
+  int count_objects(F&& keep) {
+    int n = 0;
+    for (ObjectHandle h : engine.scene_objects())
+      if (GameObject* o = h.get(); o && keep(*o)) ++n;
+    return n;
+  }
+  int count_debris() {
+    return count_objects([](GameObject& o) { return o.get_component<Data_掉落物主属性>() != nullptr; });
+  }
+  int count_named(const std::string& name) {
+    return count_objects([&](GameObject& o) { return o.name() == name; });
+  }
+  int count_sounds(const std::string& clip) {
+    return count_objects([&](GameObject& o) {
+      auto* s = o.get_component<SoundObject>();
+      return s && s->clip == clip;
+    });
+  }
 
   Data_单位主属性* spawn(const std::string& kind, float x, int row, int camp, float facing) {
     GameObject* o = engine.instantiate(kind);

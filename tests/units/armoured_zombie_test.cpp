@@ -26,25 +26,6 @@ namespace {
 struct Lawn : TestLawn {
   Data_单位主属性* zombie(const std::string& kind, float x = 5) { return spawn("Obj_" + kind, x, 3, 2, -1); }
   Data_单位主属性* plant(float x) { return spawn("Obj_测试单位", x, 3, 1, 1); }
-  int count_debris() {
-    int n = 0;
-    for (ObjectHandle h : engine.scene_objects())
-      if (GameObject* o = h.get(); o && o->get_component<Data_掉落物主属性>()) ++n;
-    return n;
-  }
-  int count_named(const std::string& name) {
-    int n = 0;
-    for (ObjectHandle h : engine.scene_objects())
-      if (GameObject* o = h.get(); o && o->name() == name) ++n;
-    return n;
-  }
-  int count_sounds(const std::string& clip) {
-    int n = 0;
-    for (ObjectHandle h : engine.scene_objects())
-      if (GameObject* o = h.get())
-        if (auto* s = o->get_component<SoundObject>(); s && s->clip == clip) ++n;
-    return n;
-  }
   static std::string clip(Data_单位主属性* z) { return std::string(z->Data_Arm->current_animation()); }
   // One hit from `from` (a plant on the lawn) with the given ammunition.
   static void hit(Data_单位主属性* from, Data_单位主属性* z, float damage, 伤害_弹药类型 ammo,

@@ -84,13 +84,6 @@ struct Lawn : hr::test::TestLawn {
     std::sort(out.begin(), out.end());
     return out;
   }
-  int count_sounds(const std::string& clip) {
-    int n = 0;
-    for (hr::ObjectHandle h : engine.scene_objects())
-      if (hr::GameObject* o = h.get())
-        if (auto* s = o->get_component<hr::SoundObject>(); s && s->clip == clip) ++n;
-    return n;
-  }
 };
 
 TEST(ZombieHooks, AVariantsLimbDataArmourStepAndHeadSideEffect) {

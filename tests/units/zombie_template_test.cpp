@@ -18,19 +18,6 @@ namespace {
 struct Lawn : TestLawn {
   Data_单位主属性* zombie(float x = 5) { return TestLawn::zombie(x); }
   Data_单位主属性* plant(float x) { return spawn("Obj_测试单位", x, 3, 1, 1); }
-  int count_debris() {
-    int n = 0;
-    for (ObjectHandle h : engine.scene_objects())
-      if (GameObject* o = h.get(); o && o->get_component<Data_掉落物主属性>()) ++n;
-    return n;
-  }
-  int count_sounds(const std::string& clip) {
-    int n = 0;
-    for (ObjectHandle h : engine.scene_objects())
-      if (GameObject* o = h.get())
-        if (auto* s = o->get_component<SoundObject>(); s && s->clip == clip) ++n;
-    return n;
-  }
 };
 
 TEST(ZombieLimbs, FullHitPointsToZeroInOneFrameDropsArmAndHeadAndDies) {
