@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/alloc_count.h"
+#include "support/lawn.h"
 #include "app/registry.h"
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr float kRowY[5] = {2.0f, 0.4f, -1.2f, -2.8f, -4.4f};
+using hr::bench::kRowY;
 constexpr float kDt = 0.02f;
 constexpr int kWarmFrames = 100;     // two seconds: every row has peas in flight
 constexpr int kMeasureFrames = 150;  // three seconds
@@ -47,15 +48,7 @@ struct Lawn {
     for (const char* name : {"割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "失败底线"})
       engine.destroy(engine.find(name));
     engine.frame(kDt);
-    for (int row = 0; row < 5; ++row)
-      for (int col = 0; col < 9; ++col) {
-        hr::GameObject* o = engine.instantiate("Obj_豌豆射手");
-        o->set_position({-5.5f + 1.6f * static_cast<float>(col), kRowY[row], 0});
-        auto* d = o->get_component<Data_单位主属性>();
-        d->判断_阵营 = 1;
-        d->判断_前进方向 = 1;
-        d->生命值_上限值 = d->生命值_当前值 = 1e9f;  // the plants stand for the whole run
-      }
+    hr::bench::plant_pea_lawn(engine);
   }
 
   void zombie(float x, int row, float hp) { zombies.push_back(spawn(x, row, hp)->handle()); }

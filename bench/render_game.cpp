@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/registry.h"
+#include "support/lawn.h"
 #include "core/Data_单位主属性.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -18,18 +19,10 @@
 
 namespace {
 
-constexpr float kRowY[5] = {2.0f, 0.4f, -1.2f, -2.8f, -4.4f};
+using hr::bench::kRowY;
 
 void populate(hr::Engine& e, int zombies) {
-  for (int row = 0; row < 5; ++row)
-    for (int col = 0; col < 9; ++col) {
-      hr::GameObject* o = e.instantiate("Obj_豌豆射手");
-      o->set_position({-5.5f + 1.6f * static_cast<float>(col), kRowY[row], 0});
-      auto* d = o->get_component<Data_单位主属性>();
-      d->判断_阵营 = 1;
-      d->判断_前进方向 = 1;
-      d->生命值_上限值 = d->生命值_当前值 = 1e9f;
-    }
+  hr::bench::plant_pea_lawn(e);
   // Spread over the right half of the lawn, as a big wave looks when it arrives.
   for (int i = 0; i < zombies; ++i) {
     hr::GameObject* o = e.instantiate("Obj_普通僵尸");
