@@ -471,10 +471,12 @@ def write_templates():
 
     w("templates/zombies/Obj_矿工僵尸.json", template("矿工僵尸", "AI_矿工僵尸ai", {
         "生命值_上限值": 370, "生命值_当前值": 370, "生命值_临界值": 120},
-        dict(LIMBS, **BITES, 音效_挖掘=["zombie/dig.wav"], 音效_冒出=["zombie/surface.wav"])))
+        dict(LIMBS, **BITES, 音效_挖掘=["zombie/dig.wav"], 音效_冒出=["zombie/surface.wav"]),
+        # A slim body: surfacing on the base line, it must not reach into the mower behind it.
+        collider={"size": [0.3, 1.4]}))
 
     w("templates/zombies/Obj_大篷车僵尸.json", template("大篷车僵尸", "AI_大篷车僵尸ai", {
-        "生命值_上限值": 1600, "生命值_当前值": 1600, "生命值_临界值": 0, "移动_移动速度": 0.3, "攻击_范围": 0.3,
+        "生命值_上限值": 1600, "生命值_当前值": 1600, "生命值_临界值": 0, "移动_移动速度": 0.3, "攻击_范围": 1.1,
         "攻击_伤害值": 200, "判断_厚度": 0.9, "判断_身高": 1.6, "判断_体型": 3, "判断_轮胎": True,
         "特性_金属": True, "判断_生物": False}, {
         "掉落物_碎片1": {"asset": "掉落物_大篷车碎片1"}, "掉落物_碎片2": {"asset": "掉落物_大篷车碎片2"},
