@@ -79,15 +79,15 @@ def war_map_armature(kind, k):
     ga.fade_out(arm, "枪")
     anims = arm["animations"]
     # Firing: the arm levels the gun, two bursts a loop, each with its clip, its flash and its hit.
-    fire = {"duration": 1.6, "play_times": 0, "fade_in": 0.1, "bones": {
-        "body": [{"t": 0, "rot": 4}, {"t": 1.6, "rot": 4}],
-        "arm_front": [{"t": 0, "rot": 16}, {"t": 0.4, "rot": 18}, {"t": 0.45, "rot": 10}, {"t": 0.6, "rot": 16},
-                      {"t": 1.2, "rot": 18}, {"t": 1.25, "rot": 10}, {"t": 1.4, "rot": 16}, {"t": 1.6, "rot": 16}],
-        "head": [{"t": 0, "rot": -4}, {"t": 1.6, "rot": -4}]},
-        "slots": {"火光1": [{"t": 0, "display": -1}, {"t": 0.4, "display": 0}, {"t": 0.5, "display": -1},
-                          {"t": 1.2, "display": 0}, {"t": 1.3, "display": -1}]},
-        "events": [{"t": 0.4, "name": "ATTACK_SOUND"}, {"t": 0.42, "name": "ATTACK_Q"},
-                   {"t": 1.2, "name": "ATTACK_SOUND"}, {"t": 1.22, "name": "ATTACK_Q"}]}
+    fire = {"duration": 2.0, "play_times": 0, "fade_in": 0.1, "bones": {
+        "body": [{"t": 0, "rot": 4}, {"t": 2.0, "rot": 4}],
+        "arm_front": [{"t": 0, "rot": 16}, {"t": 0.5, "rot": 18}, {"t": 0.55, "rot": 10}, {"t": 0.7, "rot": 16},
+                      {"t": 1.5, "rot": 18}, {"t": 1.55, "rot": 10}, {"t": 1.7, "rot": 16}, {"t": 2.0, "rot": 16}],
+        "head": [{"t": 0, "rot": -4}, {"t": 2.0, "rot": -4}]},
+        "slots": {"火光1": [{"t": 0, "display": -1}, {"t": 0.5, "display": 0}, {"t": 0.6, "display": -1},
+                          {"t": 1.5, "display": 0}, {"t": 1.6, "display": -1}]},
+        "events": [{"t": 0.5, "name": "ATTACK_SOUND"}, {"t": 0.52, "name": "ATTACK_Q"},
+                   {"t": 1.5, "name": "ATTACK_SOUND"}, {"t": 1.52, "name": "ATTACK_Q"}]}
     anims["attack_fn0"] = fire
     return arm
 
@@ -139,7 +139,7 @@ def vaulter_armature(kind):
         "slots": {"撑杆": [{"t": 0, "alpha": 1}, {"t": 0.7, "alpha": 1}, {"t": 1.0, "alpha": 0}],
                   "撑杆1": [{"t": 0, "alpha": 1}, {"t": 0.7, "alpha": 1}, {"t": 1.0, "alpha": 0}]},
         "events": [{"t": 0, "name": "WALK0"}, {"t": 0.2, "name": "TY_SOUND"}, {"t": 0.25, "name": "WALK1"},
-                   {"t": 0.6, "name": "WALK0"}, {"t": 1.2, "name": "TY"}]}
+                   {"t": 0.55, "name": "WALK0"}, {"t": 1.2, "name": "TY"}]}
     # After the vault the pole is gone: the plain zombie's states, without it.
     no_pole = {"撑杆": [{"t": 0, "alpha": 0}], "撑杆1": [{"t": 0, "alpha": 0}]}
     for state in ("stand", "walk", "attack"):
@@ -457,7 +457,7 @@ def write_templates():
     # War map: the newspaper's template, a gunner's values and its gun.
     k = KINDS["军图僵尸"]
     t = ga.unit_template("军图僵尸", k)
-    t["components"][0].update({"攻击_范围": 0.6, "攻击_伤害值": 20, "生命值_上限值": 300, "生命值_当前值": 300,
+    t["components"][0].update({"攻击_范围": 0.6, "攻击_伤害值": 10, "生命值_上限值": 300, "生命值_当前值": 300,
                                "生命值_临界值": 100})
     t["components"][1]["掉落物_枪"] = {"asset": "掉落物_枪"}
     t["components"][1]["音效_机枪"] = ["zombie/gunfire.wav"]
@@ -465,7 +465,7 @@ def write_templates():
     w("templates/zombies/掉落物_枪.json", ga.debris_template("掉落物_枪", "zombies/gun.svg", (0.16, 0.48)))
 
     w("templates/zombies/Obj_撑杆僵尸.json", template("撑杆僵尸", "AI_撑杆僵尸ai", {
-        "生命值_上限值": 430, "生命值_当前值": 430, "生命值_临界值": 140, "移动_移动速度": 0.5},
+        "生命值_上限值": 340, "生命值_当前值": 340, "生命值_临界值": 110, "移动_移动速度": 0.4},
         dict(LIMBS, 音效_攻击=None, 音效_攻击障碍=None, 音效_吞噬=None, 音效_撑杆跳=["zombie/vault.wav"],
              音效_断肢=None, 音效_倒地=None, 撑杆模式=True)))
 
@@ -522,7 +522,7 @@ def almanac_picture(kind):
     elif kind == "大篷车僵尸":
         inner = ""
         extra = ('<g transform="translate(0 70)">%s</g><g transform="translate(7 52)">%s</g>'
-                 '<g transform="translate(150 60) scale(0.45)">%s</g>'
+                 '<g transform="translate(151 100) scale(0.34)">%s</g>'
                  '<g transform="translate(22 150) scale(0.8)">%s</g><g transform="translate(140 150) scale(0.8)">%s</g>'
                  % (art_of(caravan_body(0)), art_of(caravan_roof(0)), art_of(caravan_driver()),
                     art_of(wheel()), art_of(wheel())))
