@@ -121,20 +121,51 @@ def splash():
     ])
 
 
+ENDLESS_SCENE = "场景_无尽_前院白天"
+# The jump buttons of the endless menu: each opens once the best wave has reached it.
+ENDLESS_JUMPS = [10, 20, 30, 40, 50]
+
+
+def endless_menu():
+    """The main menu's endless panel: a new chain, the saved stage, the best wave and the jumps."""
+    path = "界面/无尽面板/框/"
+    jumps = []
+    for i, wave in enumerate(ENDLESS_JUMPS):
+        b = button("前进%d" % wave, (-180 + i * 90, -70), (80, 48), "%d" % wave,
+                   [call("菜单", "前进波数", wave)], WOOD, 22, interactable=False)
+        b["components"].append({"type": "Data_前进波数限制", "波数": wave, "按钮": {"ref": path + "前进%d" % wave}})
+        jumps.append(b)
+    return obj("无尽面板", active=False, components=[
+        {"type": "Image", "color": [0, 0, 0, 0.55], "size": [1280, 720]}], children=[
+        obj("框", (0, 0), [{"type": "Image", "art": "ui/panel.svg", "size": [520, 380]}], [
+            text("标题", (0, 140), "无尽模式", (480, 60), 40, CREAM),
+            text("最高", (0, 90), "", (480, 36), 24, "#f3e3bf"),
+            button("新游戏", (-115, 25), (200, 56), "新游戏", [call("菜单", "无尽新游戏")], GREEN, 28),
+            button("继续游戏", (115, 25), (200, 56), "继续游戏", [call("菜单", "无尽继续游戏")], GREEN, 28),
+            text("跳转", (0, -30), "跳到第几波（到达过才能跳）", (480, 30), 18, "#f3e3bf"),
+        ] + jumps + [
+            button("返回", (0, -140), (200, 52), "返回", [call("界面/无尽面板", "set_active", False)], BROWN, 26),
+        ])])
+
+
 def main_menu():
     menu_button = lambda name, y, label, calls: button(name, (380, y), (320, 84), label, calls, GREEN, 34)
     objects = [
         camera(),
-        obj("菜单", components=[{"type": "Data_主界面UI"}]),
+        obj("菜单", components=[{"type": "Data_主界面UI", "无尽最高波数": {"ref": "界面/无尽面板/框/最高"},
+                               "无尽_UI_继续游戏": {"ref": "界面/无尽面板/框/继续游戏"},
+                               "无尽_UI_新游戏": {"ref": "界面/无尽面板/框/新游戏"}}]),
         canvas("界面", 0, [
             image("背景", (0, 0), (1280, 720), art="ui/menu_background.svg", raycast=False),
             text("标题", (300, 250), "树篱保卫战", (700, 110), 84, "#2f5a1c"),
             text("副标题", (300, 180), "守住草坪，别让僵尸进屋！", (700, 50), 28, "#3e2a16"),
-            menu_button("开始冒险", 60, "开始冒险",
+            menu_button("开始冒险", 90, "开始冒险",
                         [call("菜单", "开始游戏"), call("菜单", "切换场景", LEVEL_SELECT)]),
-            menu_button("图鉴", -50, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
+            menu_button("无尽模式", -5, "无尽模式", [call("界面/无尽面板", "set_active", True)]),
+            menu_button("图鉴", -100, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
             # Brown, not green: a green button sinks into the grass of the background.
-            button("退出游戏", (380, -160), (320, 84), "退出游戏", [call("菜单", "退出游戏")], BROWN, 34),
+            button("退出游戏", (380, -195), (320, 84), "退出游戏", [call("菜单", "退出游戏")], BROWN, 34),
+            endless_menu(),
         ]),
         splash(),
     ]
@@ -414,10 +445,11 @@ def panel(name, title, lines, buttons, active=False):
 FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
 
 
-def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL):
+def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL,
+                endless=False):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
     hosts: (menu method, level names in order) when it hosts several: the next button follows the
-    stored level name."""
+    stored level name. endless: the endless stage scene, with its own victory and defeat panels."""
     collision, field = field_objects()
     me = name
     pause = panel("暂停菜单", "游戏暂停", None, [
@@ -453,6 +485,19 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
         ]
     victory = panel("胜利面板", "胜利！", "你守住了草坪！", victory_buttons)
+    endless_panels = []
+    if endless:
+        endless_panels = [
+            panel("无尽胜利面板", "这一阶段守住了！", "场地已存档，下一阶段会接着这片草坪打。", [
+                button("下一波", (-115, -80), (200, 56), "下一阶段", [call(UI, "无尽下一波")], GREEN, 28),
+                button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)],
+                       BROWN, 26)]),
+            panel("无尽失败面板", "僵尸吃掉了你的脑子！", "你坚持了 0 波", [
+                button("继续游戏", (-170, -80), (150, 56), "读取存档", [call(UI, "无尽继续游戏")], GREEN, 24),
+                button("新游戏", (0, -80), (150, 56), "新游戏", [call(UI, "无尽新游戏")], GREEN, 24),
+                button("返回主菜单", (170, -80), (150, 56), "主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN,
+                       24)]),
+        ]
     hud = canvas("界面", 10, [
         {"template": "阳光框", "name": "阳光框", "position": [-555, 318]},
         image("卡牌栏底", (-440 - 41 + frames * 37, 310), (frames * 74 + 8, 104), [0.36, 0.25, 0.14, 0.9], raycast=False),
@@ -469,9 +514,17 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             [text("文字", (0, 0), "加速 ×2", (120, 52), 24, "#3e2a16")]),
         # In the top strip, between the first level's tip and the speed button: at the bottom it sat
         # on the fifth row.
-        text("关卡名称", (345, 325), "", (54, 40), 24, CREAM),
+        # Endless stages name the mode, not a level: a wider box left of the speed button.
+        text("关卡名称", (250, 325) if endless else (345, 325), "", (160, 40) if endless else (54, 40), 24, CREAM),
         card_selection(frames, pool),
     ])
+    if endless:
+        # Shown by the preparation: the wave of this stage, and a button that lifts the card
+        # selection off the restored lawn for a look.
+        hud["children"] += [
+            text("无尽波数", (250, 290), "", (160, 32), 22, CREAM, active=False),
+            button("查看场地", (0, -300), (160, 48), "查看场地", [call(UI, "无尽查看")], BROWN, 22, active=False),
+        ]
     if tip:
         # A first-level hint the player closes; it sits in the top strip between the shovel and the
         # buttons, above the first row, so it hides no lane while it is open.
@@ -479,7 +532,7 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [400, 52]}, {"type": "Data_UI提示框"}], [
             text("文字", (-20, 0), tip, (350, 48), 15, CREAM),
             button("关闭", (178, 0), (36, 36), "×", [call("界面/提示框", "销毁")], BROWN, 22)]))
-    panels = canvas("面板", 50, [pause, defeat, victory])
+    panels = canvas("面板", 50, [pause, defeat, victory] + endless_panels)
     ui = {"type": "Mannger_UI管理器", "卡牌框数": frames,
           "物体_卡牌框": {"asset": "卡槽框"}, "物体_字幕": {"asset": "字幕_横幅"}, "物体_阳光": {"asset": "阳光_天降"},
           "卡槽图像_绿卡": "ui/card_green.svg", "卡槽图像_紫卡": "ui/card_purple.svg",
@@ -496,6 +549,13 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
           "音效_种植植物": ["ui/plant1.wav", "ui/plant2.wav"], "音效_种植植物_水中": ["field/splash.wav"],
           "音效_铲子": ["ui/shovel.wav"], "音效_错误": ["ui/cant_afford.wav"], "音效_选取卡槽": ["ui/select_card.wav"],
           "音效_游戏胜利": ["ui/victory.wav"], "音效_游戏失败": ["ui/defeat.wav"]}
+    if endless:
+        ui.update({"无尽模式": True, "UI_无尽波数": {"ref": "界面/无尽波数"},
+                   "UI_游戏失败_无尽": {"ref": "面板/无尽失败面板"},
+                   "UI_游戏失败文字_无尽": {"ref": "面板/无尽失败面板/框/说明"},
+                   "UI_游戏胜利_无尽": {"ref": "面板/无尽胜利面板"}, "无尽_查看按钮": {"ref": "界面/查看场地"},
+                   "无尽_UI_继续游戏": {"ref": "面板/无尽失败面板/框/继续游戏"},
+                   "无尽_UI_新游戏": {"ref": "面板/无尽失败面板/框/新游戏"}})
     objects = [camera()] + field[:3] + [
         # Card selection runs at game speed 0; the spawner's start sets 1.
         obj("游戏管理器", components=[{"type": "Mannger_游戏管理器", "游戏属性_游戏速度": 0, "地图左底线": -6.3,
@@ -518,6 +578,7 @@ def level_scenes():
                 next_level=(AREAS[0][1][1][0], AREAS[0][1][1][2]))
     level_scene("场景_关卡_前院白天3", 5, next_level=(AREAS[0][1][2][0], AREAS[0][1][2][2]))
     level_scene("场景_关卡_前院白天", 6, hosts=(AREAS[0][1][2][0], FRONT_DAY_LEVELS[2:]), pool=POOL_LATER)
+    level_scene(ENDLESS_SCENE, 7, pool=POOL_LATER, endless=True)
 
 
 if __name__ == "__main__":

@@ -69,6 +69,10 @@ class Mannger_UI管理器 : public 关卡状态 {
     HR_METHOD(b, 打开暂停菜单);
     HR_METHOD(b, 游戏加速);
     HR_METHOD(b, 无尽查看);
+    HR_METHOD(b, 无尽保存数据);
+    HR_METHOD(b, 无尽新游戏);
+    HR_METHOD(b, 无尽继续游戏);
+    HR_METHOD(b, 无尽下一波);
     HR_METHOD(b, AddSun);
     HR_METHOD(b, PVP僵尸胜利);
     HR_METHOD(b, PVP植物胜利);
@@ -144,8 +148,15 @@ class Mannger_UI管理器 : public 关卡状态 {
   void 无尽查看();
   // The sun counter's button: a rewarded video that adds 350 to both currencies.
   void AddSun();
+  // Endless save at a stage's victory (sent by the spawner): the battlefield, the sun and the
+  // stage counters, in one transaction.
+  void 无尽保存数据();
   // Endless restore of the saved battlefield, run by the preparation when a save exists.
   void 无尽读取数据();
+  // The endless panels' buttons: a new chain, the saved stage, the stage of the stored wave.
+  void 无尽新游戏();
+  void 无尽继续游戏();
+  void 无尽下一波();
   // Scales the route-1 counts of the spawner's table by S, fractions dropped (endless stages).
   void 无尽关卡数量(float S, Data_刷怪器& D);
   // Two-player results: the zombie side (camp 2) or the plant side (camp 1) wins.

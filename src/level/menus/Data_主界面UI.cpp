@@ -1,6 +1,7 @@
 // Scene switching, level buttons, the level-selection initialiser, the random toggle, the splash.
 #include "level/menus/Data_主界面UI.h"
 
+#include "level/endless/无尽模式.h"
 #include "platform/ads.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -52,6 +53,11 @@ void Data_主界面UI::切换关卡_挑战_蘑菇派对(std::string 关卡) { �
 void Data_主界面UI::退出游戏() { hr::engine().request_quit(); }
 
 void Data_主界面UI::开始游戏() { hr::engine().ads().request(hr::AdKind::StartGame, "开始游戏"); }
+
+void Data_主界面UI::无尽新游戏() { 无尽::新游戏(); }
+void Data_主界面UI::无尽继续游戏() { 无尽::继续游戏(无尽::关卡表::菜单); }
+void Data_主界面UI::无尽下一波() { 无尽::下一波(无尽::关卡表::菜单); }
+void Data_主界面UI::前进波数(int 波) { 无尽::前进波数(波); }
 
 void Data_主界面UI::update() {
   auto& settings = hr::engine().settings();
