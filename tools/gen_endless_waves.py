@@ -2,7 +2,8 @@
 """Writes the endless mode's seventeen stage tables (刷怪器_无尽_*) and their zombie previews into
 assets/templates/waves/. Rerun after changing a stage here.
 
-Each stage is ten waves with huge waves at 5 and 10. The endless scene scales route 1 by
+An endless stage is won when its last wave would begin, so that wave is never spawned: each
+table has ten waves, of which nine come, with huge waves at 5 and 9. The endless scene scales route 1 by
 1 + 0.1 x the wave count on top of these, and the battlefield carries over from stage to stage,
 so the tables rise slowly: a stage brings one new kind or a heavier mix, not a wall."""
 
@@ -13,12 +14,13 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
 WAVES = os.path.join(ROOT, "assets", "templates", "waves")
 
 WAVE_COUNT = 10
-HUGE = {5, 10}
+HUGE = {5, 9}
+LAST = WAVE_COUNT - 1  # the last wave that comes
 
 # (stage, base zombies per wave, {kind: weight}). The base grows with the stage; the weights
 # decide the mix. A kind's share of a wave is rounded down, the rest goes to the plain zombie.
 STAGES = [
-    ("无尽_一阶段1", 2, {"普通僵尸": 6, "路障僵尸": 1}),
+    ("无尽_一阶段1", 1, {"普通僵尸": 6, "路障僵尸": 2}),
     ("无尽_二阶段1", 3, {"普通僵尸": 5, "路障僵尸": 2}),
     ("无尽_二阶段2", 3, {"普通僵尸": 4, "路障僵尸": 2, "读报僵尸": 1}),
     ("无尽_二阶段3", 3, {"普通僵尸": 4, "路障僵尸": 2, "铁桶僵尸": 1}),
@@ -39,11 +41,13 @@ STAGES = [
 
 
 def wave_sizes(base):
-    """Zombies in each wave: rising through the stage, doubled on a huge wave."""
+    """Zombies in each wave: rising through the stage, half as many again on a huge wave. The
+    first stage rises slower: the player starts it on an empty lawn."""
+    step = 3 if base == 1 else 2
     sizes = []
     for w in range(1, WAVE_COUNT + 1):
-        n = base + (w - 1) // 2
-        sizes.append(n * 2 if w in HUGE else n)
+        n = base + (w - 1) // step
+        sizes.append(0 if w > LAST else n * 3 // 2 if w in HUGE else n)
     return sizes
 
 
@@ -68,9 +72,9 @@ def spawner(name, base, weights):
     for slot, kind in enumerate(table, start=1):
         c["敌人%d" % slot] = {"asset": "Obj_" + kind}
         c["数量%d" % slot] = table[kind]
-    c.update({"每波时间": [20] * (WAVE_COUNT - 1), "一大波攻势": [w in HUGE for w in range(1, WAVE_COUNT + 1)],
-              "最后一波": [w == WAVE_COUNT for w in range(1, WAVE_COUNT + 1)], "最大波数": WAVE_COUNT,
-              "初始出兵时间": 15, "时间": 40})
+    c.update({"每波时间": [22] * (WAVE_COUNT - 1), "一大波攻势": [w in HUGE for w in range(1, WAVE_COUNT + 1)],
+              "最后一波": [w == LAST for w in range(1, WAVE_COUNT + 1)], "最大波数": WAVE_COUNT,
+              "初始出兵时间": 20, "时间": 40})
     return {"name": "刷怪器_" + name, "components": [c]}
 
 

@@ -10,6 +10,7 @@
 
 #include "level/Mannger_UI管理器.h"
 #include "level/endless/无尽模式.h"
+#include "level/menus/Data_主界面UI.h"
 #include "platform/assets.h"
 #include "platform/log.h"
 #include "platform/settings_store.h"
@@ -47,6 +48,66 @@ TEST(EndlessStages, EveryStageHasItsTableAndPreview) {
       EXPECT_TRUE(w.engine.assets().has_template("刷怪器_" + stage)) << stage;
       EXPECT_TRUE(w.engine.assets().has_template("僵尸预览_" + stage)) << stage;
     }
+}
+
+TEST(EndlessButtons, TheMenuAndTheBattleSceneContinueOnTheirOwnTables) {
+  struct Case {
+    bool menu;
+    const char* stage;
+  } cases[] = {{true, "无尽_六阶段3"}, {false, "无尽_六阶段2"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.menu);
+    TestLawn w;
+    auto& s = w.engine.settings();
+    s.set_int("无尽_存档波数", 25);
+    hr::GameObject* o = w.engine.create_object("按钮");
+    if (c.menu) o->add_component<Data_主界面UI>()->无尽继续游戏();
+    else o->add_component<Mannger_UI管理器>()->无尽继续游戏();
+    w.frames(2);
+    EXPECT_EQ(s.get_int("无尽_当前波数", 0), 25);
+    EXPECT_EQ(s.get_string("关卡"), c.stage);
+    EXPECT_EQ(w.engine.scene_name(), 无尽::场景);
+  }
+}
+
+TEST(EndlessButtons, NewGameStartsTheChainAndGivesUpTheSave) {
+  TestLawn w;
+  auto& s = w.engine.settings();
+  s.set_int("无尽_当前波数", 12);
+  s.set_int("无尽存档", 1);
+  s.set_int("无尽存档_霸王蕉", 1);
+  s.set_int("无尽_最大波数", 12);
+  无尽::新游戏();
+  w.frames(2);
+  EXPECT_EQ(s.get_string("关卡"), "无尽_一阶段1");
+  EXPECT_EQ(s.get_int("无尽_当前波数", 0), 1);
+  EXPECT_EQ(s.get_int("无尽存档", -1), 0);
+  EXPECT_EQ(s.get_int("无尽存档_霸王蕉", -1), 0);
+  EXPECT_EQ(s.get_int("无尽_最大波数", 0), 12) << "the best stays";
+  EXPECT_EQ(w.engine.scene_name(), 无尽::场景);
+}
+
+TEST(EndlessButtons, AJumpButtonOpensOnceTheBestReachesItAndTheCurrentWaveLiesBelow) {
+  const struct {
+    int current, best;
+    bool open;
+  } cases[] = {{5, 20, true}, {19, 25, true}, {2, 20, true}, {1, 30, false},
+               {20, 30, false}, {5, 19, false}, {-1, 30, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.current << "/" << c.best);
+    TestLawn w;
+    auto& s = w.engine.settings();
+    s.set_int("无尽_当前波数", c.current);
+    s.set_int("无尽_最大波数", c.best);
+    hr::GameObject* o = w.engine.create_object("前进20");
+    auto* b = o->add_component<hr::Button>();
+    b->interactable = false;
+    auto* limit = o->add_component<Data_前进波数限制>();
+    limit->波数 = 20;
+    limit->按钮 = hr::Ref<hr::Button>(b);
+    w.frames(2);
+    EXPECT_EQ(b->interactable, c.open);
+  }
 }
 
 struct EndlessLawn : TestLawn {
