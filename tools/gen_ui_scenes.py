@@ -159,12 +159,13 @@ def main_menu():
             image("背景", (0, 0), (1280, 720), art="ui/menu_background.svg", raycast=False),
             text("标题", (300, 250), "树篱保卫战", (700, 110), 84, "#2f5a1c"),
             text("副标题", (300, 180), "守住草坪，别让僵尸进屋！", (700, 50), 28, "#3e2a16"),
-            menu_button("开始冒险", 90, "开始冒险",
+            menu_button("开始冒险", 110, "开始冒险",
                         [call("菜单", "开始游戏"), call("菜单", "切换场景", LEVEL_SELECT)]),
-            menu_button("无尽模式", -5, "无尽模式", [call("界面/无尽面板", "set_active", True)]),
-            menu_button("图鉴", -100, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
+            menu_button("无尽模式", 20, "无尽模式", [call("界面/无尽面板", "set_active", True)]),
+            menu_button("沙盒模式", -70, "沙盒模式", [call("菜单", "切换场景", SANDBOX_SCENE)]),
+            menu_button("图鉴", -160, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
             # Brown, not green: a green button sinks into the grass of the background.
-            button("退出游戏", (380, -195), (320, 84), "退出游戏", [call("菜单", "退出游戏")], BROWN, 34),
+            button("退出游戏", (380, -250), (320, 84), "退出游戏", [call("菜单", "退出游戏")], BROWN, 34),
             endless_menu(),
         ]),
         splash(),
@@ -406,26 +407,30 @@ def cell_grid():
     return gen_cells.grid(args)
 
 
-def card_selection(frames, kinds=POOL):
-    """The selection panel: pool cards (six to a row), their info, the start button."""
+def card_selection(frames, kinds=POOL, title="选择你的植物"):
+    """The selection panel: pool cards (six to a row), their info, the start button. Past two rows
+    the panel grows downwards, the cards staying where they were."""
     pool = []
     for i, kind in enumerate(kinds):
         pool.append({"template": "卡槽_" + kind, "name": "卡槽_" + kind,
                      "position": [-190 + (i % 6) * 76, -(i // 6) * 92]})
+    rows = (len(kinds) + 5) // 6
     # A second row of cards pushes the card info and the start button down.
     low = 56 if len(kinds) > 6 else 0
-    return obj("总选卡框", (-250, 40), [
-        {"type": "Image", "art": "ui/panel.svg", "size": [560, 430]},
+    extra = 92 * max(0, rows - 2)
+    top, bottom = extra // 2, -extra // 2
+    return obj("总选卡框", (-250, 40 - extra // 2), [
+        {"type": "Image", "art": "ui/panel.svg", "size": [560, 430 + extra]},
     ], [
-        text("标题", (0, 175), "选择你的植物", (400, 50), 32, CREAM),
-        text("提示", (0, 135), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf"),
-        obj("选择卡牌框", (0, 70), children=pool),
-        image("信息图像", (-170, -60 - low), (90, 90), [1, 1, 1, 0], raycast=False),
-        obj("信息文字", (50, -60 - low * 9 // 10), [{"type": "Text", "text": "", "size": [320, 110 - low * 3 // 4],
-                                               "font_size": 20, "color": CREAM, "alignment": "left",
-                                               "box_width": 320}]),
+        text("标题", (0, 175 + top), title, (400, 50), 32, CREAM),
+        text("提示", (0, 135 + top), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf"),
+        obj("选择卡牌框", (0, 70 + top), children=pool),
+        image("信息图像", (-170, -60 - low + bottom), (90, 90), [1, 1, 1, 0], raycast=False),
+        obj("信息文字", (50, -60 - low * 9 // 10 + bottom), [{"type": "Text", "text": "", "size": [320, 110 - low * 3 // 4],
+                                                        "font_size": 20, "color": CREAM, "alignment": "left",
+                                                        "box_width": 320}]),
         # The preview stands on the lawn only while the cards are chosen.
-        button("开始战斗", (0, -160 - low // 4), (220, 60), "开始战斗！",
+        button("开始战斗", (0, -160 - low // 4 + bottom), (220, 60), "开始战斗！",
                [call("刷怪器", "开启刷怪器"), call("僵尸预览", "set_active", False)], "#c2503a", 30),
     ])
 
@@ -445,11 +450,48 @@ def panel(name, title, lines, buttons, active=False):
 FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
 
 
+SANDBOX_SCENE = "场景_沙盒"
+# The sandbox's number fields: (field, label, what a card's selection fills in).
+SANDBOX_NUMBERS = [("生命值", "生命值"), ("临界值", "临界值"), ("防具值", "防具值"), ("攻击力", "攻击力"),
+                   ("移动速度", "移动速度"), ("攻击范围", "攻击范围"), ("尺寸", "尺寸%"), ("移动动画", "移动动画%"),
+                   ("攻击动画", "攻击动画%")]
+SANDBOX_TOGGLES = [("无法移动", "无法移动", False), ("无法攻击", "无法攻击", False), ("植物叠加", "可叠放", False),
+                   ("无敌", "无敌", False), ("白天", "白天", True)]
+
+
+def sandbox_panel():
+    """The sandbox panel over the right of the lawn, opened and closed from the top strip."""
+    kids = [text("标题", (0, 250), "沙盒面板", (400, 44), 30, CREAM),
+            text("阵营文字", (-150, 200), "阵营", (90, 34), 20, CREAM),
+            obj("阵营", (-40, 200), [{"type": "Dropdown", "size": [130, 36], "options": ["植物一方", "僵尸一方"],
+                                    "font_size": 18}]),
+            text("方向文字", (60, 200), "朝向", (70, 34), 20, CREAM),
+            obj("方向", (155, 200), [{"type": "Dropdown", "size": [110, 36], "options": ["向右", "向左"],
+                                    "font_size": 18}])]
+    for i, (field, label) in enumerate(SANDBOX_NUMBERS):
+        x, y = -160 + (i % 2) * 220, 150 - (i // 2) * 48
+        kids += [text(field + "文字", (x, y), label, (100, 34), 16, CREAM, "right"),
+                 obj(field, (x + 100, y), [{"type": "InputField", "size": [80, 36], "numeric_only": True,
+                                           "placeholder": "模板", "font_size": 18}])]
+    for i, (field, label, on) in enumerate(SANDBOX_TOGGLES):
+        x, y = -150 + (i % 3) * 140, -95 - (i // 3) * 44
+        kids.append(obj(field, (x + 50, y), [{"type": "Toggle", "size": [130, 34], "is_on": on}],
+                        [text("文字", (12, 0), label, (100, 34), 18, CREAM)]))
+    kids += [
+        button("暂停", (-100, -215), (170, 52), "暂停 / 继续", [call(UI, "沙盒按钮_暂停")], "#e8c860", 22,
+               label_color="#3e2a16"),
+        button("重置", (100, -215), (170, 52), "清空重来", [call(UI, "沙盒按钮_初始化")], BROWN, 22),
+    ]
+    return obj("沙盒面板", (400, -25), [{"type": "Image", "color": [0.26, 0.18, 0.1, 0.92], "size": [440, 560]}], kids,
+               active=False)
+
+
 def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL,
-                endless=False):
+                endless=False, sandbox=False):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
     hosts: (menu method, level names in order) when it hosts several: the next button follows the
-    stored level name. endless: the endless stage scene, with its own victory and defeat panels."""
+    stored level name. endless: the endless stage scene, with its own victory and defeat panels.
+    sandbox: no wave table and no preview; the sandbox panel sets up each unit placed."""
     collision, field = field_objects()
     me = name
     pause = panel("暂停菜单", "游戏暂停", None, [
@@ -516,8 +558,16 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         # on the fifth row.
         # Endless stages name the mode, not a level: a wider box left of the speed button.
         text("关卡名称", (250, 325) if endless else (345, 325), "", (160, 40) if endless else (54, 40), 24, CREAM),
-        card_selection(frames, pool),
+        card_selection(frames, pool, "选择卡片" if sandbox else "选择你的植物"),
     ])
+    if sandbox:
+        hud["children"] += [
+            button("面板开关", (230, 325), (140, 48), "沙盒面板", [call("界面/沙盒面板", "set_active", True)],
+                   "#e8c860", 22, label_color="#3e2a16"),
+            sandbox_panel(),
+        ]
+        hud["children"][-1]["children"].append(
+            button("收起", (180, 250), (60, 36), "收起", [call("界面/沙盒面板", "set_active", False)], BROWN, 18))
     if endless:
         # Shown by the preparation: the wave of this stage, and a button that lifts the card
         # selection off the restored lawn for a look.
@@ -549,6 +599,16 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
           "音效_种植植物": ["ui/plant1.wav", "ui/plant2.wav"], "音效_种植植物_水中": ["field/splash.wav"],
           "音效_铲子": ["ui/shovel.wav"], "音效_错误": ["ui/cant_afford.wav"], "音效_选取卡槽": ["ui/select_card.wav"],
           "音效_游戏胜利": ["ui/victory.wav"], "音效_游戏失败": ["ui/defeat.wav"]}
+    if sandbox:
+        # No wave table and no preview: the spawner keeps the scene's table, which never sends a wave.
+        del ui["UI_刷怪器"], ui["UI_僵尸预览"], ui["UI_关卡名称"]
+        del ui["物体_阳光"]
+        ui.update({"沙盒模式": True, "资源_阳光": 9975})
+        panel_path = "界面/沙盒面板/"
+        for widget in [n[0] for n in SANDBOX_NUMBERS] + [t[0] for t in SANDBOX_TOGGLES]:
+            ui["沙盒数据栏_" + widget] = {"ref": panel_path + widget}
+        ui.update({"沙盒数据栏_阵营": {"ref": panel_path + "阵营"}, "沙盒数据栏_方向": {"ref": panel_path + "方向"},
+                   "沙盒数据栏_暂停": {"ref": panel_path + "暂停"}})
     if endless:
         ui.update({"无尽模式": True, "UI_无尽波数": {"ref": "界面/无尽波数"},
                    "UI_游戏失败_无尽": {"ref": "面板/无尽失败面板"},
@@ -564,8 +624,11 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         obj("镜头管理器", components=[{"type": "Mannger_镜头管理器"}]),
         obj(UI, components=[ui]),
         obj("菜单", components=[{"type": "Data_主界面UI"}]),
-        {"template": "刷怪器", "name": "刷怪器", "components": [{
-            "type": "Data_刷怪器", "UI_卡槽": {"ref": "界面/铲子栏"}, "UI_胜利面板": {"ref": "面板/胜利面板"}}]},
+        {"template": "刷怪器", "name": "刷怪器", "components": [dict({
+            "type": "Data_刷怪器", "UI_卡槽": {"ref": "界面/铲子栏"}, "UI_胜利面板": {"ref": "面板/胜利面板"}},
+            # The sandbox's own table: one wave that never comes, so the field never counts as won.
+            **({"最大波数": 1, "一大波攻势": [False], "最后一波": [False], "初始出兵时间": 1e9, "时间": 1e9}
+               if sandbox else {}))]},
         # Past the lawn's right edge (x 8.1): the preview waits on the street, not on the lanes.
         obj("僵尸预览", (8.4, -0.6)),
     ] + field[3:] + [cell_grid(), hud, panels]
@@ -579,6 +642,9 @@ def level_scenes():
     level_scene("场景_关卡_前院白天3", 5, next_level=(AREAS[0][1][2][0], AREAS[0][1][2][2]))
     level_scene("场景_关卡_前院白天", 6, hosts=(AREAS[0][1][2][0], FRONT_DAY_LEVELS[2:]), pool=POOL_LATER)
     level_scene(ENDLESS_SCENE, 7, pool=POOL_LATER, endless=True)
+    zombies = sorted(n[len("卡槽_"):-len(".json")] for n in os.listdir(os.path.join(TEMPLATES, "cards"))
+                     if n.startswith("卡槽_") and n.endswith("僵尸.json"))
+    level_scene(SANDBOX_SCENE, 8, pool=POOL_LATER + zombies, sandbox=True)
 
 
 if __name__ == "__main__":

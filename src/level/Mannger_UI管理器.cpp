@@ -93,6 +93,8 @@ void Mannger_UI管理器::update() {
   // Written every frame; the store skips writes that change nothing.
   if (hr::Slider* s = 暂停菜单_音效.get()) settings.set_float("音效量", s->value);
 
+  沙盒面板();
+
   阳光经济::天降阳光(*this);
 
   if (hr::Button* b = 开始战斗按钮.get()) b->interactable = frames_full(UI_卡牌框集);
