@@ -198,6 +198,19 @@ AREAS = [
 NOT_OPEN = "界面/未开放提示"
 
 
+def random_toggle():
+    """Random mode on or off for the area buttons; the lit half is the stored choice."""
+    path = "界面/随机模式/"
+    halves = []
+    for i, (name, label, mode) in enumerate((("随机_关", "普通关卡", ""), ("随机_开", "随机关卡", "1"))):
+        other = ("随机_开", "随机_关")[i]
+        halves.append(button(name, (-80 + i * 160, 0), (150, 50), label, [
+            call("界面/随机模式", "SetMod", mode), call(path + name + "/选中", "set_active", True),
+            call(path + other + "/选中", "set_active", False)], WOOD, 24, children=[
+            image("选中", (0, -30), (130, 8), "#f2c94c", active=False, raycast=False)]))
+    return obj("随机模式", (440, 300), [{"type": "RandomSpr"}], halves)
+
+
 def level_select():
     rows = []
     y = 200
@@ -223,6 +236,7 @@ def level_select():
             text("标题", (0, 300), "选择关卡", (600, 70), 52, CREAM),
             image("面板", (0, -10), (1160, 540), [0.42, 0.29, 0.17, 0.85], raycast=False, children=rows),
             button("返回", (-520, 300), (180, 60), "返回", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 28),
+            random_toggle(),
             obj("未开放提示", (0, -315), [
                 {"type": "Image", "color": [0.16, 0.11, 0.06, 0.9], "size": [560, 48], "raycast_target": False}], [
                 text("文字", (0, 0), "这一关还没有开放，先去别的关卡看看吧。", (540, 44), 22, CREAM)], active=False),
@@ -486,12 +500,29 @@ def sandbox_panel():
                active=False)
 
 
+def kinds_in(folder):
+    return sorted(n[len("Obj_"):-len(".json")] for n in os.listdir(os.path.join(TEMPLATES, folder))
+                  if n.startswith("Obj_") and n.endswith(".json"))
+
+
+def random_card():
+    """The random card of a random level: every tap draws a kind, a plant one time in four and a
+    zombie otherwise, and the imitator hides which until it stands on the lawn."""
+    return {"template": "卡槽框", "name": "随机卡", "components": [{
+        "type": "Data_卡槽", "模式_被选卡框": False, "模式_战斗框": True, "模式_植物随机模式": True,
+        "植物随机模式obj": [{"asset": "Obj_" + k} for k in kinds_in("plants")],
+        "僵尸随机模式obj": [{"asset": "Obj_" + k} for k in kinds_in("zombies")],
+        "资源_图像": "ui/random_card.svg", "资源_信息文字": "随机卡", "资源_价格": 50, "资源_初始价格": 50,
+        "冷却_上限值": 0, "冷却_默认上限值": 4}]}
+
+
 def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL,
-                endless=False, sandbox=False):
+                endless=False, sandbox=False, random=False):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
     hosts: (menu method, level names in order) when it hosts several: the next button follows the
     stored level name. endless: the endless stage scene, with its own victory and defeat panels.
-    sandbox: no wave table and no preview; the sandbox panel sets up each unit placed."""
+    sandbox: no wave table and no preview; the sandbox panel sets up each unit placed.
+    random: no card selection; the battle starts by itself with the random card in the bar."""
     collision, field = field_objects()
     me = name
     pause = panel("暂停菜单", "游戏暂停", None, [
@@ -558,8 +589,11 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         # on the fifth row.
         # Endless stages name the mode, not a level: a wider box left of the speed button.
         text("关卡名称", (250, 325) if endless else (345, 325), "", (160, 40) if endless else (54, 40), 24, CREAM),
-        card_selection(frames, pool, "选择卡片" if sandbox else "选择你的植物"),
     ])
+    if random:
+        hud["children"][2]["children"] = [random_card()]
+    else:
+        hud["children"].append(card_selection(frames, pool, "选择卡片" if sandbox else "选择你的植物"))
     if sandbox:
         hud["children"] += [
             button("面板开关", (230, 325), (140, 48), "沙盒面板", [call("界面/沙盒面板", "set_active", True)],
@@ -599,6 +633,11 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
           "音效_种植植物": ["ui/plant1.wav", "ui/plant2.wav"], "音效_种植植物_水中": ["field/splash.wav"],
           "音效_铲子": ["ui/shovel.wav"], "音效_错误": ["ui/cant_afford.wav"], "音效_选取卡槽": ["ui/select_card.wav"],
           "音效_游戏胜利": ["ui/victory.wav"], "音效_游戏失败": ["ui/defeat.wav"]}
+    if random:
+        # The level's table still comes by its name; the battle bar is the random card alone.
+        for key in ("UI_总选卡框", "UI_选择卡牌框", "UI_选卡信息图像", "UI_选卡信息文字", "开始战斗按钮", "UI_僵尸预览"):
+            del ui[key]
+        ui.update({"卡牌框数": 0, "模式_随机关卡": True})
     if sandbox:
         # No wave table and no preview: the spawner keeps the scene's table, which never sends a wave.
         del ui["UI_刷怪器"], ui["UI_僵尸预览"], ui["UI_关卡名称"]
@@ -628,7 +667,7 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             "type": "Data_刷怪器", "UI_卡槽": {"ref": "界面/铲子栏"}, "UI_胜利面板": {"ref": "面板/胜利面板"}},
             # The sandbox's own table: one wave that never comes, so the field never counts as won.
             **({"最大波数": 1, "一大波攻势": [False], "最后一波": [False], "初始出兵时间": 1e9, "时间": 1e9}
-               if sandbox else {}))]},
+               if sandbox else {}), **({"模式_随机模式": True} if random else {}))]},
         # Past the lawn's right edge (x 8.1): the preview waits on the street, not on the lanes.
         obj("僵尸预览", (8.4, -0.6)),
     ] + field[3:] + [cell_grid(), hud, panels]
@@ -645,6 +684,9 @@ def level_scenes():
     zombies = sorted(n[len("卡槽_"):-len(".json")] for n in os.listdir(os.path.join(TEMPLATES, "cards"))
                      if n.startswith("卡槽_") and n.endswith("僵尸.json"))
     level_scene(SANDBOX_SCENE, 8, pool=POOL_LATER + zombies, sandbox=True)
+    # The random variants of the front-yard scenes, which the level buttons load in random mode.
+    for scene in ("场景_关卡_前院白天随机1", "场景_关卡_前院白天随机3", "场景_关卡_前院白天随机"):
+        level_scene(scene, 1, random=True)
 
 
 if __name__ == "__main__":

@@ -69,6 +69,10 @@ void Data_主界面UI::update() {
 void Data_关卡界面初始化::on_create() {
   auto& e = hr::engine();
   e.settings().remove("关卡");
+  // The random-mode toggle lights the half that is stored.
+  const char* lit = e.settings().get_string("随机", "") == "1" ? "随机_开" : "随机_关";
+  if (hr::GameObject* half = e.find(lit))
+    if (hr::GameObject* mark = half->find_child("选中")) mark->set_active(true);
   // A level won before keeps its button but shows that it is done.
   constexpr std::string_view prefix = "关卡_";
   for (hr::ObjectHandle h : e.scene_objects()) {
