@@ -121,20 +121,52 @@ def splash():
     ])
 
 
+ENDLESS_SCENE = "场景_无尽_前院白天"
+# The jump buttons of the endless menu: each opens once the best wave has reached it.
+ENDLESS_JUMPS = [10, 20, 30, 40, 50]
+
+
+def endless_menu():
+    """The main menu's endless panel: a new chain, the saved stage, the best wave and the jumps."""
+    path = "界面/无尽面板/框/"
+    jumps = []
+    for i, wave in enumerate(ENDLESS_JUMPS):
+        b = button("前进%d" % wave, (-180 + i * 90, -70), (80, 48), "%d" % wave,
+                   [call("菜单", "前进波数", wave)], WOOD, 22, interactable=False)
+        b["components"].append({"type": "Data_前进波数限制", "波数": wave, "按钮": {"ref": path + "前进%d" % wave}})
+        jumps.append(b)
+    return obj("无尽面板", active=False, components=[
+        {"type": "Image", "color": [0, 0, 0, 0.55], "size": [1280, 720]}], children=[
+        obj("框", (0, 0), [{"type": "Image", "art": "ui/panel.svg", "size": [520, 380]}], [
+            text("标题", (0, 140), "无尽模式", (480, 60), 40, CREAM),
+            text("最高", (0, 90), "", (480, 36), 24, "#f3e3bf"),
+            button("新游戏", (-115, 25), (200, 56), "新游戏", [call("菜单", "无尽新游戏")], GREEN, 28),
+            button("继续游戏", (115, 25), (200, 56), "继续游戏", [call("菜单", "无尽继续游戏")], GREEN, 28),
+            text("跳转", (0, -30), "跳到第几波（到达过才能跳）", (480, 30), 18, "#f3e3bf"),
+        ] + jumps + [
+            button("返回", (0, -140), (200, 52), "返回", [call("界面/无尽面板", "set_active", False)], BROWN, 26),
+        ])])
+
+
 def main_menu():
     menu_button = lambda name, y, label, calls: button(name, (380, y), (320, 84), label, calls, GREEN, 34)
     objects = [
         camera(),
-        obj("菜单", components=[{"type": "Data_主界面UI"}]),
+        obj("菜单", components=[{"type": "Data_主界面UI", "无尽最高波数": {"ref": "界面/无尽面板/框/最高"},
+                               "无尽_UI_继续游戏": {"ref": "界面/无尽面板/框/继续游戏"},
+                               "无尽_UI_新游戏": {"ref": "界面/无尽面板/框/新游戏"}}]),
         canvas("界面", 0, [
             image("背景", (0, 0), (1280, 720), art="ui/menu_background.svg", raycast=False),
             text("标题", (300, 250), "树篱保卫战", (700, 110), 84, "#2f5a1c"),
             text("副标题", (300, 180), "守住草坪，别让僵尸进屋！", (700, 50), 28, "#3e2a16"),
-            menu_button("开始冒险", 60, "开始冒险",
+            menu_button("开始冒险", 110, "开始冒险",
                         [call("菜单", "开始游戏"), call("菜单", "切换场景", LEVEL_SELECT)]),
-            menu_button("图鉴", -50, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
+            menu_button("无尽模式", 20, "无尽模式", [call("界面/无尽面板", "set_active", True)]),
+            menu_button("沙盒模式", -70, "沙盒模式", [call("菜单", "切换场景", SANDBOX_SCENE)]),
+            menu_button("图鉴", -160, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
             # Brown, not green: a green button sinks into the grass of the background.
-            button("退出游戏", (380, -160), (320, 84), "退出游戏", [call("菜单", "退出游戏")], BROWN, 34),
+            button("退出游戏", (380, -250), (320, 84), "退出游戏", [call("菜单", "退出游戏")], BROWN, 34),
+            endless_menu(),
         ]),
         splash(),
     ]
@@ -166,6 +198,19 @@ AREAS = [
 NOT_OPEN = "界面/未开放提示"
 
 
+def random_toggle():
+    """Random mode on or off for the area buttons; the lit half is the stored choice."""
+    path = "界面/随机模式/"
+    halves = []
+    for i, (name, label, mode) in enumerate((("随机_关", "普通关卡", ""), ("随机_开", "随机关卡", "1"))):
+        other = ("随机_开", "随机_关")[i]
+        halves.append(button(name, (-80 + i * 160, 0), (150, 50), label, [
+            call("界面/随机模式", "SetMod", mode), call(path + name + "/选中", "set_active", True),
+            call(path + other + "/选中", "set_active", False)], WOOD, 24, children=[
+            image("选中", (0, -30), (130, 8), "#f2c94c", active=False, raycast=False)]))
+    return obj("随机模式", (440, 300), [{"type": "RandomSpr"}], halves)
+
+
 def level_select():
     rows = []
     y = 200
@@ -191,6 +236,7 @@ def level_select():
             text("标题", (0, 300), "选择关卡", (600, 70), 52, CREAM),
             image("面板", (0, -10), (1160, 540), [0.42, 0.29, 0.17, 0.85], raycast=False, children=rows),
             button("返回", (-520, 300), (180, 60), "返回", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 28),
+            random_toggle(),
             obj("未开放提示", (0, -315), [
                 {"type": "Image", "color": [0.16, 0.11, 0.06, 0.9], "size": [560, 48], "raycast_target": False}], [
                 text("文字", (0, 0), "这一关还没有开放，先去别的关卡看看吧。", (540, 44), 22, CREAM)], active=False),
@@ -375,26 +421,30 @@ def cell_grid():
     return gen_cells.grid(args)
 
 
-def card_selection(frames, kinds=POOL):
-    """The selection panel: pool cards (six to a row), their info, the start button."""
+def card_selection(frames, kinds=POOL, title="选择你的植物"):
+    """The selection panel: pool cards (six to a row), their info, the start button. Past two rows
+    the panel grows downwards, the cards staying where they were."""
     pool = []
     for i, kind in enumerate(kinds):
         pool.append({"template": "卡槽_" + kind, "name": "卡槽_" + kind,
                      "position": [-190 + (i % 6) * 76, -(i // 6) * 92]})
+    rows = (len(kinds) + 5) // 6
     # A second row of cards pushes the card info and the start button down.
     low = 56 if len(kinds) > 6 else 0
-    return obj("总选卡框", (-250, 40), [
-        {"type": "Image", "art": "ui/panel.svg", "size": [560, 430]},
+    extra = 92 * max(0, rows - 2)
+    top, bottom = extra // 2, -extra // 2
+    return obj("总选卡框", (-250, 40 - extra // 2), [
+        {"type": "Image", "art": "ui/panel.svg", "size": [560, 430 + extra]},
     ], [
-        text("标题", (0, 175), "选择你的植物", (400, 50), 32, CREAM),
-        text("提示", (0, 135), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf"),
-        obj("选择卡牌框", (0, 70), children=pool),
-        image("信息图像", (-170, -60 - low), (90, 90), [1, 1, 1, 0], raycast=False),
-        obj("信息文字", (50, -60 - low * 9 // 10), [{"type": "Text", "text": "", "size": [320, 110 - low * 3 // 4],
-                                               "font_size": 20, "color": CREAM, "alignment": "left",
-                                               "box_width": 320}]),
+        text("标题", (0, 175 + top), title, (400, 50), 32, CREAM),
+        text("提示", (0, 135 + top), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf"),
+        obj("选择卡牌框", (0, 70 + top), children=pool),
+        image("信息图像", (-170, -60 - low + bottom), (90, 90), [1, 1, 1, 0], raycast=False),
+        obj("信息文字", (50, -60 - low * 9 // 10 + bottom), [{"type": "Text", "text": "", "size": [320, 110 - low * 3 // 4],
+                                                        "font_size": 20, "color": CREAM, "alignment": "left",
+                                                        "box_width": 320}]),
         # The preview stands on the lawn only while the cards are chosen.
-        button("开始战斗", (0, -160 - low // 4), (220, 60), "开始战斗！",
+        button("开始战斗", (0, -160 - low // 4 + bottom), (220, 60), "开始战斗！",
                [call("刷怪器", "开启刷怪器"), call("僵尸预览", "set_active", False)], "#c2503a", 30),
     ])
 
@@ -414,10 +464,65 @@ def panel(name, title, lines, buttons, active=False):
 FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
 
 
-def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL):
+SANDBOX_SCENE = "场景_沙盒"
+# The sandbox's number fields: (field, label, what a card's selection fills in).
+SANDBOX_NUMBERS = [("生命值", "生命值"), ("临界值", "临界值"), ("防具值", "防具值"), ("攻击力", "攻击力"),
+                   ("移动速度", "移动速度"), ("攻击范围", "攻击范围"), ("尺寸", "尺寸%"), ("移动动画", "移动动画%"),
+                   ("攻击动画", "攻击动画%")]
+SANDBOX_TOGGLES = [("无法移动", "无法移动", False), ("无法攻击", "无法攻击", False), ("植物叠加", "可叠放", False),
+                   ("无敌", "无敌", False), ("白天", "白天", True)]
+
+
+def sandbox_panel():
+    """The sandbox panel over the right of the lawn, opened and closed from the top strip."""
+    kids = [text("标题", (0, 250), "沙盒面板", (400, 44), 30, CREAM),
+            text("阵营文字", (-150, 200), "阵营", (90, 34), 20, CREAM),
+            obj("阵营", (-40, 200), [{"type": "Dropdown", "size": [130, 36], "options": ["植物一方", "僵尸一方"],
+                                    "font_size": 18}]),
+            text("方向文字", (60, 200), "朝向", (70, 34), 20, CREAM),
+            obj("方向", (155, 200), [{"type": "Dropdown", "size": [110, 36], "options": ["向右", "向左"],
+                                    "font_size": 18}])]
+    for i, (field, label) in enumerate(SANDBOX_NUMBERS):
+        x, y = -160 + (i % 2) * 220, 150 - (i // 2) * 48
+        kids += [text(field + "文字", (x, y), label, (100, 34), 16, CREAM, "right"),
+                 obj(field, (x + 100, y), [{"type": "InputField", "size": [80, 36], "numeric_only": True,
+                                           "placeholder": "模板", "font_size": 18}])]
+    for i, (field, label, on) in enumerate(SANDBOX_TOGGLES):
+        x, y = -150 + (i % 3) * 140, -95 - (i // 3) * 44
+        kids.append(obj(field, (x + 50, y), [{"type": "Toggle", "size": [130, 34], "is_on": on}],
+                        [text("文字", (12, 0), label, (100, 34), 18, CREAM)]))
+    kids += [
+        button("暂停", (-100, -215), (170, 52), "暂停 / 继续", [call(UI, "沙盒按钮_暂停")], "#e8c860", 22,
+               label_color="#3e2a16"),
+        button("重置", (100, -215), (170, 52), "清空重来", [call(UI, "沙盒按钮_初始化")], BROWN, 22),
+    ]
+    return obj("沙盒面板", (400, -25), [{"type": "Image", "color": [0.26, 0.18, 0.1, 0.92], "size": [440, 560]}], kids,
+               active=False)
+
+
+def kinds_in(folder):
+    return sorted(n[len("Obj_"):-len(".json")] for n in os.listdir(os.path.join(TEMPLATES, folder))
+                  if n.startswith("Obj_") and n.endswith(".json"))
+
+
+def random_card():
+    """The random card of a random level: every tap draws a kind, a plant one time in four and a
+    zombie otherwise, and the imitator hides which until it stands on the lawn."""
+    return {"template": "卡槽框", "name": "随机卡", "components": [{
+        "type": "Data_卡槽", "模式_被选卡框": False, "模式_战斗框": True, "模式_植物随机模式": True,
+        "植物随机模式obj": [{"asset": "Obj_" + k} for k in kinds_in("plants")],
+        "僵尸随机模式obj": [{"asset": "Obj_" + k} for k in kinds_in("zombies")],
+        "资源_图像": "ui/random_card.svg", "资源_信息文字": "随机卡", "资源_价格": 50, "资源_初始价格": 50,
+        "冷却_上限值": 0, "冷却_默认上限值": 4}]}
+
+
+def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL,
+                endless=False, sandbox=False, random=False):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
     hosts: (menu method, level names in order) when it hosts several: the next button follows the
-    stored level name."""
+    stored level name. endless: the endless stage scene, with its own victory and defeat panels.
+    sandbox: no wave table and no preview; the sandbox panel sets up each unit placed.
+    random: no card selection; the battle starts by itself with the random card in the bar."""
     collision, field = field_objects()
     me = name
     pause = panel("暂停菜单", "游戏暂停", None, [
@@ -453,6 +558,19 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
         ]
     victory = panel("胜利面板", "胜利！", "你守住了草坪！", victory_buttons)
+    endless_panels = []
+    if endless:
+        endless_panels = [
+            panel("无尽胜利面板", "这一阶段守住了！", "场地已存档，下一阶段会接着这片草坪打。", [
+                button("下一波", (-115, -80), (200, 56), "下一阶段", [call(UI, "无尽下一波")], GREEN, 28),
+                button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)],
+                       BROWN, 26)]),
+            panel("无尽失败面板", "僵尸吃掉了你的脑子！", "你坚持了 0 波", [
+                button("继续游戏", (-170, -80), (150, 56), "读取存档", [call(UI, "无尽继续游戏")], GREEN, 24),
+                button("新游戏", (0, -80), (150, 56), "新游戏", [call(UI, "无尽新游戏")], GREEN, 24),
+                button("返回主菜单", (170, -80), (150, 56), "主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN,
+                       24)]),
+        ]
     hud = canvas("界面", 10, [
         {"template": "阳光框", "name": "阳光框", "position": [-555, 318]},
         image("卡牌栏底", (-440 - 41 + frames * 37, 310), (frames * 74 + 8, 104), [0.36, 0.25, 0.14, 0.9], raycast=False),
@@ -469,9 +587,28 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             [text("文字", (0, 0), "加速 ×2", (120, 52), 24, "#3e2a16")]),
         # In the top strip, between the first level's tip and the speed button: at the bottom it sat
         # on the fifth row.
-        text("关卡名称", (345, 325), "", (54, 40), 24, CREAM),
-        card_selection(frames, pool),
+        # Endless stages name the mode, not a level: a wider box left of the speed button.
+        text("关卡名称", (250, 325) if endless else (345, 325), "", (160, 40) if endless else (54, 40), 24, CREAM),
     ])
+    if random:
+        hud["children"][2]["children"] = [random_card()]
+    else:
+        hud["children"].append(card_selection(frames, pool, "选择卡片" if sandbox else "选择你的植物"))
+    if sandbox:
+        hud["children"] += [
+            button("面板开关", (230, 325), (140, 48), "沙盒面板", [call("界面/沙盒面板", "set_active", True)],
+                   "#e8c860", 22, label_color="#3e2a16"),
+            sandbox_panel(),
+        ]
+        hud["children"][-1]["children"].append(
+            button("收起", (180, 250), (60, 36), "收起", [call("界面/沙盒面板", "set_active", False)], BROWN, 18))
+    if endless:
+        # Shown by the preparation: the wave of this stage, and a button that lifts the card
+        # selection off the restored lawn for a look.
+        hud["children"] += [
+            text("无尽波数", (250, 290), "", (160, 32), 22, CREAM, active=False),
+            button("查看场地", (0, -300), (160, 48), "查看场地", [call(UI, "无尽查看")], BROWN, 22, active=False),
+        ]
     if tip:
         # A first-level hint the player closes; it sits in the top strip between the shovel and the
         # buttons, above the first row, so it hides no lane while it is open.
@@ -479,7 +616,7 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [400, 52]}, {"type": "Data_UI提示框"}], [
             text("文字", (-20, 0), tip, (350, 48), 15, CREAM),
             button("关闭", (178, 0), (36, 36), "×", [call("界面/提示框", "销毁")], BROWN, 22)]))
-    panels = canvas("面板", 50, [pause, defeat, victory])
+    panels = canvas("面板", 50, [pause, defeat, victory] + endless_panels)
     ui = {"type": "Mannger_UI管理器", "卡牌框数": frames,
           "物体_卡牌框": {"asset": "卡槽框"}, "物体_字幕": {"asset": "字幕_横幅"}, "物体_阳光": {"asset": "阳光_天降"},
           "卡槽图像_绿卡": "ui/card_green.svg", "卡槽图像_紫卡": "ui/card_purple.svg",
@@ -496,6 +633,28 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
           "音效_种植植物": ["ui/plant1.wav", "ui/plant2.wav"], "音效_种植植物_水中": ["field/splash.wav"],
           "音效_铲子": ["ui/shovel.wav"], "音效_错误": ["ui/cant_afford.wav"], "音效_选取卡槽": ["ui/select_card.wav"],
           "音效_游戏胜利": ["ui/victory.wav"], "音效_游戏失败": ["ui/defeat.wav"]}
+    if random:
+        # The level's table still comes by its name; the battle bar is the random card alone.
+        for key in ("UI_总选卡框", "UI_选择卡牌框", "UI_选卡信息图像", "UI_选卡信息文字", "开始战斗按钮", "UI_僵尸预览"):
+            del ui[key]
+        ui.update({"卡牌框数": 0, "模式_随机关卡": True})
+    if sandbox:
+        # No wave table and no preview: the spawner keeps the scene's table, which never sends a wave.
+        del ui["UI_刷怪器"], ui["UI_僵尸预览"], ui["UI_关卡名称"]
+        del ui["物体_阳光"]
+        ui.update({"沙盒模式": True, "资源_阳光": 9975})
+        panel_path = "界面/沙盒面板/"
+        for widget in [n[0] for n in SANDBOX_NUMBERS] + [t[0] for t in SANDBOX_TOGGLES]:
+            ui["沙盒数据栏_" + widget] = {"ref": panel_path + widget}
+        ui.update({"沙盒数据栏_阵营": {"ref": panel_path + "阵营"}, "沙盒数据栏_方向": {"ref": panel_path + "方向"},
+                   "沙盒数据栏_暂停": {"ref": panel_path + "暂停"}})
+    if endless:
+        ui.update({"无尽模式": True, "UI_无尽波数": {"ref": "界面/无尽波数"},
+                   "UI_游戏失败_无尽": {"ref": "面板/无尽失败面板"},
+                   "UI_游戏失败文字_无尽": {"ref": "面板/无尽失败面板/框/说明"},
+                   "UI_游戏胜利_无尽": {"ref": "面板/无尽胜利面板"}, "无尽_查看按钮": {"ref": "界面/查看场地"},
+                   "无尽_UI_继续游戏": {"ref": "面板/无尽失败面板/框/继续游戏"},
+                   "无尽_UI_新游戏": {"ref": "面板/无尽失败面板/框/新游戏"}})
     objects = [camera()] + field[:3] + [
         # Card selection runs at game speed 0; the spawner's start sets 1.
         obj("游戏管理器", components=[{"type": "Mannger_游戏管理器", "游戏属性_游戏速度": 0, "地图左底线": -6.3,
@@ -504,8 +663,11 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         obj("镜头管理器", components=[{"type": "Mannger_镜头管理器"}]),
         obj(UI, components=[ui]),
         obj("菜单", components=[{"type": "Data_主界面UI"}]),
-        {"template": "刷怪器", "name": "刷怪器", "components": [{
-            "type": "Data_刷怪器", "UI_卡槽": {"ref": "界面/铲子栏"}, "UI_胜利面板": {"ref": "面板/胜利面板"}}]},
+        {"template": "刷怪器", "name": "刷怪器", "components": [dict({
+            "type": "Data_刷怪器", "UI_卡槽": {"ref": "界面/铲子栏"}, "UI_胜利面板": {"ref": "面板/胜利面板"}},
+            # The sandbox's own table: one wave that never comes, so the field never counts as won.
+            **({"最大波数": 1, "一大波攻势": [False], "最后一波": [False], "初始出兵时间": 1e9, "时间": 1e9}
+               if sandbox else {}), **({"模式_随机模式": True} if random else {}))]},
         # Past the lawn's right edge (x 8.1): the preview waits on the street, not on the lanes.
         obj("僵尸预览", (8.4, -0.6)),
     ] + field[3:] + [cell_grid(), hud, panels]
@@ -518,6 +680,13 @@ def level_scenes():
                 next_level=(AREAS[0][1][1][0], AREAS[0][1][1][2]))
     level_scene("场景_关卡_前院白天3", 5, next_level=(AREAS[0][1][2][0], AREAS[0][1][2][2]))
     level_scene("场景_关卡_前院白天", 6, hosts=(AREAS[0][1][2][0], FRONT_DAY_LEVELS[2:]), pool=POOL_LATER)
+    level_scene(ENDLESS_SCENE, 7, pool=POOL_LATER, endless=True)
+    zombies = sorted(n[len("卡槽_"):-len(".json")] for n in os.listdir(os.path.join(TEMPLATES, "cards"))
+                     if n.startswith("卡槽_") and n.endswith("僵尸.json"))
+    level_scene(SANDBOX_SCENE, 8, pool=POOL_LATER + zombies, sandbox=True)
+    # The random variants of the front-yard scenes, which the level buttons load in random mode.
+    for scene in ("场景_关卡_前院白天随机1", "场景_关卡_前院白天随机3", "场景_关卡_前院白天随机"):
+        level_scene(scene, 1, random=True)
 
 
 if __name__ == "__main__":

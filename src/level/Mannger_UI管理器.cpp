@@ -2,6 +2,8 @@
 // the per-frame order. Level preparation is in Mannger_UI管理器_准备.cpp.
 #include "level/Mannger_UI管理器.h"
 
+#include <algorithm>
+
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "core/输出.h"
@@ -91,6 +93,8 @@ void Mannger_UI管理器::update() {
   // Written every frame; the store skips writes that change nothing.
   if (hr::Slider* s = 暂停菜单_音效.get()) settings.set_float("音效量", s->value);
 
+  沙盒面板();
+
   阳光经济::天降阳光(*this);
 
   if (hr::Button* b = 开始战斗按钮.get()) b->interactable = frames_full(UI_卡牌框集);
@@ -109,7 +113,8 @@ void Mannger_UI管理器::游戏失败() {
     show(UI_游戏失败_无尽);
     auto& settings = e.settings();
     if (hr::Text* t = UI_游戏失败文字_无尽.get())
-      t->text = "你坚持了 " + std::to_string(settings.get_int("无尽_当前波数", 0) - 1) + " 波";
+      // A first stage lost (or a count never stored) lasted no wave, never minus one.
+      t->text = "你坚持了 " + std::to_string(std::max(0, settings.get_int("无尽_当前波数", 0) - 1)) + " 波";
     settings.set_int("无尽存档", 0);  // an endless defeat gives the save up
   } else {
     show(UI_游戏失败);

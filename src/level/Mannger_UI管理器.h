@@ -65,13 +65,27 @@ class Mannger_UI管理器 : public 关卡状态 {
     HR_FIELD(b, 音效_选取卡槽);
     HR_FIELD(b, 音效_游戏胜利);
     HR_FIELD(b, 音效_游戏失败);
+    HR_FIELD(b, 沙盒数据栏_阵营);
+    HR_FIELD(b, 沙盒数据栏_方向);
+    HR_FIELD(b, 沙盒数据栏_无法移动);
+    HR_FIELD(b, 沙盒数据栏_无法攻击);
+    HR_FIELD(b, 沙盒数据栏_植物叠加);
+    HR_FIELD(b, 沙盒数据栏_无敌);
+    HR_FIELD(b, 沙盒数据栏_白天);
+    HR_FIELD(b, 沙盒数据栏_暂停);
     HR_METHOD(b, 游戏失败);
     HR_METHOD(b, 打开暂停菜单);
     HR_METHOD(b, 游戏加速);
     HR_METHOD(b, 无尽查看);
+    HR_METHOD(b, 无尽保存数据);
+    HR_METHOD(b, 无尽新游戏);
+    HR_METHOD(b, 无尽继续游戏);
+    HR_METHOD(b, 无尽下一波);
     HR_METHOD(b, AddSun);
     HR_METHOD(b, PVP僵尸胜利);
     HR_METHOD(b, PVP植物胜利);
+    HR_METHOD(b, 沙盒按钮_暂停);
+    HR_METHOD(b, 沙盒按钮_初始化);
   }
 
   Mannger_UI管理器() = default;
@@ -128,6 +142,11 @@ class Mannger_UI管理器 : public 关卡状态 {
   hr::Ref<hr::Slider> 暂停菜单_音效;  // sound volume, kept under "音效量"
   hr::Ref<hr::Text> UI_阳光框, UI_阳光框2;  // currency counters
 
+  // ---- sandbox panel (its number fields are in 关卡状态, which the cells read) ----
+  hr::Ref<hr::Dropdown> 沙盒数据栏_阵营, 沙盒数据栏_方向;  // option 0: camp 1 / facing +1
+  hr::Ref<hr::Toggle> 沙盒数据栏_无法移动, 沙盒数据栏_无法攻击, 沙盒数据栏_植物叠加, 沙盒数据栏_无敌, 沙盒数据栏_白天;
+  hr::Ref<hr::Image> 沙盒数据栏_暂停;  // greyed while the game stands
+
   // ---- sounds: clip lists, one random clip played ----
   std::vector<std::string> 音效_错误;
   std::vector<std::string> 音效_选取卡槽;
@@ -144,10 +163,22 @@ class Mannger_UI管理器 : public 关卡状态 {
   void 无尽查看();
   // The sun counter's button: a rewarded video that adds 350 to both currencies.
   void AddSun();
+  // Endless save at a stage's victory (sent by the spawner): the battlefield, the sun and the
+  // stage counters, in one transaction.
+  void 无尽保存数据();
   // Endless restore of the saved battlefield, run by the preparation when a save exists.
   void 无尽读取数据();
+  // The endless panels' buttons: a new chain, the saved stage, the stage of the stored wave.
+  void 无尽新游戏();
+  void 无尽继续游戏();
+  void 无尽下一波();
   // Scales the route-1 counts of the spawner's table by S, fractions dropped (endless stages).
   void 无尽关卡数量(float S, Data_刷怪器& D);
+  // Sandbox: reads the panel into the values of the next unit (every frame, in the sandbox);
+  // the pause button (any speed above 0 pauses, 0 resumes at 1); the reset reloads the scene.
+  void 沙盒面板();
+  void 沙盒按钮_暂停();
+  void 沙盒按钮_初始化();
   // Two-player results: the zombie side (camp 2) or the plant side (camp 1) wins.
   void PVP僵尸胜利();
   void PVP植物胜利();

@@ -5,6 +5,7 @@
 
 #include "level/Mannger_UI管理器.h"
 #include "level/cards/Data_卡槽.h"
+#include "level/endless/无尽模式.h"
 #include "level/spawner/Data_刷怪器.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -128,10 +129,13 @@ void Mannger_UI管理器::无尽关卡数量(float S, Data_刷怪器& D) {
     for (int& n : *list) n = static_cast<int>(std::floor(static_cast<double>(n) * s));
 }
 
-void Mannger_UI管理器::无尽读取数据() {
-  // The endless battlefield restore belongs to the endless mode, which this build does not have yet.
-  hr::log_warning("Mannger_UI管理器: no endless save to restore in this build");
-}
+void Mannger_UI管理器::无尽读取数据() { 资源_阳光 = 无尽::读取战场(hr::engine().settings()); }
+
+void Mannger_UI管理器::无尽保存数据() { 无尽::保存战场(hr::engine().settings(), 资源_阳光); }
+
+void Mannger_UI管理器::无尽新游戏() { 无尽::新游戏(); }
+void Mannger_UI管理器::无尽继续游戏() { 无尽::继续游戏(无尽::关卡表::关卡内); }
+void Mannger_UI管理器::无尽下一波() { 无尽::下一波(无尽::关卡表::关卡内); }
 
 void Mannger_UI管理器::准备_无尽卡组() {
   auto& settings = hr::engine().settings();

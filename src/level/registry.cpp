@@ -3,6 +3,7 @@
 #include "level/cards/Data_卡槽.h"
 #include "level/cards/Data_卡牌属性.h"
 #include "level/economy/Data_阳光.h"
+#include "level/endless/无尽模式.h"
 #include "level/menus/Data_主界面UI.h"
 #include "level/menus/Mannger_图鉴管理器.h"
 #include "level/menus/场景小组件.h"
@@ -19,6 +20,7 @@ void register_level_components(ComponentRegistry& r) {
   r.add<Data_僵尸预览>();
   r.add<Data_关卡界面初始化>();
   r.add<Data_刷怪器>();
+  r.add<Data_前进波数限制>();
   r.add<Data_卡槽>();
   r.add<Data_卡牌属性>();
   r.add<Data_图鉴主属性>();

@@ -37,10 +37,12 @@ TEST(MenusLevelButtons, StoreTheLevelAndLoadTheAreaSceneOrStayWhenItIsMissing) {
       {&Data_主界面UI::切换关卡_前院白天路线1, "", "1-1", "场景_关卡_前院白天1"},
       {&Data_主界面UI::切换关卡_前院白天路线2, "", "1-2", "场景_关卡_前院白天3"},
       {&Data_主界面UI::切换关卡_前院白天, "0", "1-3", "场景_关卡_前院白天"},
-      // Areas and random variants without a scene yet keep the menu (and still store the level).
-      {&Data_主界面UI::切换关卡_前院黑夜, "", "2-1", "场景_关卡选择"},
-      {&Data_主界面UI::切换关卡_前院黑夜, "1", "2-1", "场景_关卡选择"},
-      {&Data_主界面UI::切换关卡_挑战_黄金时间, "1", "黄金时间", "场景_关卡选择"},
+      // Random mode: the front yard's own random scenes; every other area falls back on the day's.
+      {&Data_主界面UI::切换关卡_前院白天路线1, "1", "1-1", "场景_关卡_前院白天随机1"},
+      {&Data_主界面UI::切换关卡_前院白天路线2, "1", "1-2", "场景_关卡_前院白天随机3"},
+      {&Data_主界面UI::切换关卡_前院黑夜, "1", "2-1", "场景_关卡_前院白天随机"},
+      // Areas without a scene yet keep the menu (and still store the level).
+      {&Data_主界面UI::切换关卡_后院白天, "", "3-1", "场景_关卡选择"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.level) + " random " + c.random);
@@ -55,18 +57,25 @@ TEST(MenusLevelButtons, StoreTheLevelAndLoadTheAreaSceneOrStayWhenItIsMissing) {
   }
 }
 
-TEST(MenusLevelButtons, RandomModeNamesTheRandomSceneInItsRefusal) {
+TEST(MenusLevelSelection, TheRandomToggleStoresTheModeAndLightsTheStoredHalf) {
   UiWorld w;
   w.load("场景_关卡选择");
-  w.find("菜单")->add_component<RandomSpr>()->SetMod("1");
+  const auto lit = [&](const char* half) {
+    return w.find(half)->find_child("选中")->active_self();
+  };
+  EXPECT_TRUE(lit("随机_关"));
+  EXPECT_FALSE(lit("随机_开"));
+  w.find("随机_开")->get_component<hr::Button>()->click();
+  w.frames(1);
   EXPECT_EQ(w.engine.settings().get_string("随机", ""), "1");
-  hr::log_clear_captured();
-  hr::log_capture(true);
-  menu(w).切换关卡_前院黑夜("2-1");
-  hr::log_capture(false);
-  bool named = false;
-  for (const auto& line : hr::log_captured()) named |= line.find("场景_关卡_前院白天随机") != std::string::npos;
-  EXPECT_TRUE(named);
+  EXPECT_TRUE(lit("随机_开"));
+  EXPECT_FALSE(lit("随机_关"));
+
+  w.load("场景_关卡选择");
+  EXPECT_TRUE(lit("随机_开")) << "the choice is kept";
+  w.find("随机_关")->get_component<hr::Button>()->click();
+  w.frames(1);
+  EXPECT_EQ(w.engine.settings().get_string("随机", "x"), "");
 }
 
 TEST(MenusLevelSelection, StartsWithoutALevelAndShowsMissingAreasAsNotAvailable) {

@@ -134,6 +134,12 @@ TEST(UiManagerDefeat, EndlessDefeatShowsTheWavesHeldAndGivesTheSaveUp) {
   EXPECT_FALSE(w.shown(w.ui().UI_游戏失败));
   EXPECT_EQ(t->text, "你坚持了 6 波");
   EXPECT_EQ(s.get_int("无尽存档", -1), 0);
+
+  // A first stage lost, or a count never stored, held no wave: never minus one.
+  s.remove("无尽_当前波数");
+  w.speed() = 1;
+  w.ui().游戏失败();
+  EXPECT_EQ(t->text, "你坚持了 0 波");
 }
 
 TEST(UiManagerStart, StartButtonWaitsForEveryFrame) {

@@ -1,6 +1,7 @@
 // Scene switching, level buttons, the level-selection initialiser, the random toggle, the splash.
 #include "level/menus/Data_主界面UI.h"
 
+#include "level/endless/无尽模式.h"
 #include "platform/ads.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
@@ -53,6 +54,11 @@ void Data_主界面UI::退出游戏() { hr::engine().request_quit(); }
 
 void Data_主界面UI::开始游戏() { hr::engine().ads().request(hr::AdKind::StartGame, "开始游戏"); }
 
+void Data_主界面UI::无尽新游戏() { 无尽::新游戏(); }
+void Data_主界面UI::无尽继续游戏() { 无尽::继续游戏(无尽::关卡表::菜单); }
+void Data_主界面UI::无尽下一波() { 无尽::下一波(无尽::关卡表::菜单); }
+void Data_主界面UI::前进波数(int 波) { 无尽::前进波数(波); }
+
 void Data_主界面UI::update() {
   auto& settings = hr::engine().settings();
   if (hr::Text* t = 无尽最高波数.get())
@@ -63,6 +69,10 @@ void Data_主界面UI::update() {
 void Data_关卡界面初始化::on_create() {
   auto& e = hr::engine();
   e.settings().remove("关卡");
+  // The random-mode toggle lights the half that is stored.
+  const char* lit = e.settings().get_string("随机", "") == "1" ? "随机_开" : "随机_关";
+  if (hr::GameObject* half = e.find(lit))
+    if (hr::GameObject* mark = half->find_child("选中")) mark->set_active(true);
   // A level won before keeps its button but shows that it is done.
   constexpr std::string_view prefix = "关卡_";
   for (hr::ObjectHandle h : e.scene_objects()) {

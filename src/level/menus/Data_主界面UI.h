@@ -31,6 +31,10 @@ class Data_主界面UI : public hr::Component {
     HR_METHOD(b, 切换关卡_挑战_蘑菇派对);
     HR_METHOD(b, 退出游戏);
     HR_METHOD(b, 开始游戏);
+    HR_METHOD(b, 无尽新游戏);
+    HR_METHOD(b, 无尽继续游戏);
+    HR_METHOD(b, 无尽下一波);
+    HR_METHOD(b, 前进波数);
   }
 
   hr::Ref<hr::Text> 无尽最高波数;  // shows the best endless wave
@@ -55,6 +59,11 @@ class Data_主界面UI : public hr::Component {
   void 退出游戏();
   // The main menu's start button: tells the advertising bridge the game starts.
   void 开始游戏();
+  // The endless buttons of the main menu (its stage table differs from the battle scene's).
+  void 无尽新游戏();
+  void 无尽继续游戏();
+  void 无尽下一波();
+  void 前进波数(int 波);
 
   // Whether a scene of that name exists (the level selection shows the others as not available).
   static bool 场景存在(const std::string& scene);
