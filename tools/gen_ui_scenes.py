@@ -421,23 +421,57 @@ def cell_grid():
     return gen_cells.grid(args)
 
 
+CARDS_PER_ROW = 6
+ROWS_PER_PAGE = 4
+
+
 def card_selection(frames, kinds=POOL, title="选择你的植物"):
     """The selection panel: pool cards (six to a row), their info, the start button. Past two rows
-    the panel grows downwards, the cards staying where they were."""
+    the panel grows downwards, the cards staying where they were; past four rows the pool turns in
+    pages. Every card stays a direct child of the pool, in pool order, so a card's index names it
+    (the endless loadout is kept by index)."""
+    per_page = CARDS_PER_ROW * ROWS_PER_PAGE
     pool = []
     for i, kind in enumerate(kinds):
-        pool.append({"template": "卡槽_" + kind, "name": "卡槽_" + kind,
-                     "position": [-190 + (i % 6) * 76, -(i // 6) * 92]})
-    rows = (len(kinds) + 5) // 6
+        k = i % per_page
+        card = {"template": "卡槽_" + kind, "name": "卡槽_" + kind,
+                "position": [-190 + (k % CARDS_PER_ROW) * 76, -(k // CARDS_PER_ROW) * 92]}
+        if i >= per_page:
+            card["active"] = False
+        pool.append(card)
+    pages = (len(kinds) + per_page - 1) // per_page
+    rows = min(ROWS_PER_PAGE, (len(kinds) + CARDS_PER_ROW - 1) // CARDS_PER_ROW)
     # A second row of cards pushes the card info and the start button down.
-    low = 56 if len(kinds) > 6 else 0
+    low = 56 if len(kinds) > CARDS_PER_ROW else 0
     extra = 92 * max(0, rows - 2)
     top, bottom = extra // 2, -extra // 2
+    turns = []
+    if pages > 1:
+        root = "界面/总选卡框/选择卡牌框/"
+
+        def show(page):
+            return [call(root + "卡槽_" + kind, "set_active", i // per_page == page) for i, kind in enumerate(kinds)] + [
+                call("界面/总选卡框/页码", "set_active", True)]
+
+        # One pair of turn buttons per page, each page's own shown with it.
+        for page in range(pages):
+            here = "界面/总选卡框/翻页%d" % page
+            calls = lambda to: show(to) + [call(here, "set_active", False),
+                                           call("界面/总选卡框/翻页%d" % to, "set_active", True)]
+            kids = [text("页码", (0, 0), "第 %d / %d 页" % (page + 1, pages), (160, 30), 18, "#f3e3bf")]
+            if page > 0:
+                kids.append(button("上一页", (-150, 0), (100, 34), "上一页", calls(page - 1), BROWN, 18))
+            if page + 1 < pages:
+                kids.append(button("下一页", (150, 0), (100, 34), "下一页", calls(page + 1), BROWN, 18))
+            turns.append(obj("翻页%d" % page, (0, 135 + top), children=kids, active=page == 0))
+    hint = text("提示", (0, 135 + top), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf")
+    if pages > 1:
+        hint = text("提示", (0, 160 + top), "选满 %d 张卡片后开始" % frames, (400, 24), 16, "#f3e3bf")
     return obj("总选卡框", (-250, 40 - extra // 2), [
         {"type": "Image", "art": "ui/panel.svg", "size": [560, 430 + extra]},
     ], [
-        text("标题", (0, 175 + top), title, (400, 50), 32, CREAM),
-        text("提示", (0, 135 + top), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf"),
+        text("标题", (0, 175 + top + (12 if pages > 1 else 0)), title, (400, 50), 32, CREAM),
+        hint,
         obj("选择卡牌框", (0, 70 + top), children=pool),
         image("信息图像", (-170, -60 - low + bottom), (90, 90), [1, 1, 1, 0], raycast=False),
         obj("信息文字", (50, -60 - low * 9 // 10 + bottom), [{"type": "Text", "text": "", "size": [320, 110 - low * 3 // 4],
@@ -446,7 +480,7 @@ def card_selection(frames, kinds=POOL, title="选择你的植物"):
         # The preview stands on the lawn only while the cards are chosen.
         button("开始战斗", (0, -160 - low // 4 + bottom), (220, 60), "开始战斗！",
                [call("刷怪器", "开启刷怪器"), call("僵尸预览", "set_active", False)], "#c2503a", 30),
-    ])
+    ] + turns)
 
 
 def panel(name, title, lines, buttons, active=False):
