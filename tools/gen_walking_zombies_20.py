@@ -505,6 +505,80 @@ DEBRIS = {
 }
 
 
+# ---- almanac: pictures and entries ---------------------------------------------------------------
+
+def inner(doc):
+    return doc[doc.index(">") + 1:doc.rindex("</svg>")]
+
+
+def placed(doc, x, y, w, h):
+    view = doc[doc.index('viewBox="') + 9:].split('"')[0].split()
+    return '<g transform="translate(%g %g) scale(%g %g)">%s</g>' % (x, y, w / float(view[2]), h / float(view[3]),
+                                                                   inner(doc))
+
+
+def picture(kind, recolour=None, under=(), over=()):
+    # The plain zombie's picture with this kind's colours and pieces on.
+    import os
+    from gen_armoured_zombies import ASSETS
+    with open(os.path.join(ASSETS, "art", "ui", "almanac", "normal_zombie.svg"), encoding="utf-8") as f:
+        base = inner(f.read())
+    if recolour:
+        base = base.replace('fill="#6b5a46"', 'fill="%s"' % recolour)
+    if kind is None:
+        base = ""
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">%s%s%s\n</svg>\n'
+            % ("".join(placed(*u) for u in under), base, "".join(placed(*o) for o in over)))
+
+
+# kind: (picture stem, order, summary, description, resistance, picture)
+ALMANAC = {
+    "闹鬼僵尸": ("haunted_zombie", 300, "闹鬼僵尸：死后留下一只幽灵。",
+             "不会断手断头，也不会流血。倒下时原地飘出闹鬼幽灵。\n生命 300，移动速度 0.5。\n他生前就总说这片草坪不干净。",
+             "抗性：无", lambda: picture(1, "#8a7ab0", over=[(chains(), 60, 90, 80, 80)])),
+    "闹鬼幽灵": ("haunted_ghost", 301, "闹鬼幽灵：飘过的地方，植物都慢下来。",
+             "沿本行匀速飘行，从不啃食；每秒两次让附近的敌人减速一半，前后都算。\n生命 160，低空，触及 1.1。\n"
+             "它不记得自己是谁，只记得要往左飘。", "抗性：只能被打中空中的攻击命中",
+             lambda: picture(None, over=[(ghost(), 30, 10, 140, 168)])),
+    "魔术师僵尸": ("magician_zombie", 302, "魔术师僵尸：眩晕身边的植物，还会变出僵尸。",
+              "施法时让 3 格内的植物眩晕 2 秒，并变出一只僵尸。礼帽只怕魔法或一击满血的伤害，帽子在头就不会掉。\n"
+              "生命 420，移动速度 0.45。\n他的帽子里其实什么都没有。", "弱点：魔法攻击打落礼帽",
+              lambda: picture(1, "#5a2a4a", over=[(top_hat(), 62, -8, 78, 70)])),
+    "超新星僵尸": ("supernova_zombie", 303, "超新星僵尸：晕住场上最多的那种植物。",
+              "冷却满时停下施法，让全场数量最多的那种植物眩晕 5 秒。\n生命 400，冷却 16 秒。\n"
+              "他的头盔里装着一颗很小的太阳。", "抗性：无",
+              lambda: picture(1, "#3e3a7a", over=[(star_helmet(), 52, -4, 96, 96)])),
+    "Z射线僵尸": ("zray_zombie", 304, "Z射线僵尸：远远地用射线冻住植物。",
+               "不啃食，每秒发射一次射线：45 点伤害，并让目标定身隐形 2 秒，别的僵尸找不到它，他自己却能。\n"
+               "生命 360，射程 2.6。\n他总说这是最新的科技。", "抗性：无",
+               lambda: picture(1, "#2f5a3a", over=[(zray_visor(), 54, -2, 92, 92)])),
+    "黑暗骑士僵尸": ("dark_knight_zombie", 305, "黑暗骑士僵尸：守护身边的僵尸，物理伤害减半。",
+                "每秒让本行和相邻行附近的同伴（包括自己）受到的物理伤害减半 2 秒；用剑砍，一剑 160。\n"
+                "生命 900，头盔掉了每秒流血 60。\n他发誓要守护每一个同伴。", "抗性：守护下物理伤害减半",
+                lambda: picture(1, "#3b3f4a", over=[(knight_head(0), 58, -4, 86, 84), (sword(), 150, 70, 28, 110)])),
+    "法老王僵尸": ("pharaoh_zombie", 306, "法老王僵尸：不动的石棺，让同伴不死。",
+              "从天而降后原地不动；打开棺盖时给前方最多三个同伴 8 秒祝福：加速 1.5 倍，生命不会低于 1。\n"
+              "生命 1300，冷却 10 秒，范围 3.2。\n他睡了三千年，醒来第一件事就是帮忙。", "抗性：无",
+              lambda: picture(None, over=[(sarcophagus(), 50, 0, 100, 200)])),
+    "乌龟骑手僵尸": ("turtle_rider_zombie", 307, "乌龟骑手僵尸：长矛刺穿前方所有植物。",
+                "不啃食，每一矛刺中前方攻击范围 1.25 倍内的所有植物，穿透正面防具。乌龟没了，他也跟着倒下。\n"
+                "生命 380，乌龟 700，每矛 90。\n乌龟其实比他更想往前走。", "弱点：打乌龟就能一起打倒",
+                lambda: picture(1, "#7a6a3a", over=[(turtle_shell(), 20, 120, 160, 80), (explorer_hat(), 58, 14, 84, 50)])),
+}
+
+
+def almanac():
+    import json
+    import os
+    from gen_armoured_zombies import HERE
+    for kind, (stem, order, summary, description, resistance, make) in ALMANAC.items():
+        write("art/ui/almanac/%s.svg" % stem, make())
+        entry = {"order": order, "picture": "ui/almanac/%s.svg" % stem, "summary": summary,
+                 "description": description, "resistance": resistance}
+        with open(os.path.join(HERE, "almanac", kind + ".json"), "w", encoding="utf-8") as f:
+            f.write(json.dumps(entry, ensure_ascii=False, indent=1) + "\n")
+
+
 def main():
     for stem, make in ART.items():
         write("art/zombies/%s.svg" % stem, make())
@@ -519,6 +593,7 @@ def main():
         write_json("templates/zombies/%s.json" % name, t)
     for name, (art, size) in DEBRIS.items():
         write_json("templates/zombies/%s.json" % name, debris_template(name, art, size))
+    almanac()
     return 0
 
 

@@ -24,7 +24,8 @@ AI_黑暗骑士僵尸ai::AI_黑暗骑士僵尸ai() {
 
 void AI_黑暗骑士僵尸ai::行动_肢体阶段() {
   Data_单位主属性& d = *数据();
-  行动_外观分段("头部");
+  // A head knocked off stays off: no healing brings it (or a second set of its pieces) back.
+  if (d.生命值_临界状态 <= 2) 行动_外观分段("头部");
   if (d.生命值_临界状态 <= 2 && d.生命值_当前值 <= d.生命值_临界值) {
     if (hr::Armature* arm = 骨架()) arm->set_display_index("头部", -1);
     d.生命值_临界状态 = 3;
