@@ -19,6 +19,7 @@
 #include "platform/engine.h"
 #include "support/lawn.h"
 #include "support/run_binary.h"
+#include "units/zombies/walking/AI_法老王僵尸ai.h"
 #include "units/zombies/walking/AI_魔术师僵尸ai.h"
 
 namespace hr::test {
@@ -381,6 +382,20 @@ TEST(DarkKnight, HelmLooksFollowTheHitPointsAndALostHeadStaysLost) {
   EXPECT_EQ(f.count_debris(), 6);  // no second set of pieces
 }
 
+TEST(DarkKnight, GuardMarkersEndWithTheGuardOnceTheKnightIsGone) {
+  Lawn f;
+  Data_单位主属性* k = f.zombie("黑暗骑士僵尸", 3);
+  Data_单位主属性* a = f.ally(3.4f);
+  Data_单位主属性* p = f.plant(-5);
+  ASSERT_TRUE(f.run_until([&] { return a->状态_黑暗骑士守护 > 0; }, 2));
+  f.frames(1);
+  ASSERT_EQ(f.markers("Tx_特效_黑暗骑士守护Buff"), 2);
+  f.hit(p, k, 50000, 伤害_属性类型::火焰);
+  // No more pulses: the last guard runs out within its 2 s, and its marker with it.
+  EXPECT_TRUE(f.run_until([&] { return f.markers("Tx_特效_黑暗骑士守护Buff") == 0; }, 2.2f));
+  EXPECT_LE(a->状态_黑暗骑士守护, 0);
+}
+
 TEST(DarkKnight, StrikesItsTargetOncePerSwing) {
   Lawn f;
   Data_单位主属性* p = f.plant(1.2f);
@@ -472,6 +487,21 @@ TEST(Pharaoh, AFloorNeverWakesACorpseWhoseDeathHasBegun) {
     ASSERT_LE(z->生命值_当前值, 1);
   }
   EXPECT_FLOAT_EQ(Lawn::x(z), at);
+}
+
+TEST(Pharaoh, ABrokenCoffinBlessesNoOneEvenOnAnOpeningCutShort) {
+  Lawn f;
+  Data_单位主属性* ph = f.zombie("法老王僵尸", 4);
+  Data_单位主属性* a = f.ally(3.2f);
+  ph->攻击_间隔 = ph->攻击_间隔上限;
+  ASSERT_TRUE(f.run_until([&] { return ph->状态机_状态 == "attack"; }, 3));
+  ASSERT_NE(ph->判断_当前目标.get(), nullptr);
+  ph->生命值_当前值 = 0;
+  f.frames(1);
+  // The opening's blessing arrives as the coffin bursts.
+  ph->game_object().get_component<AI_法老王僵尸ai>()->响应_事件响应("ATTACK");
+  EXPECT_EQ(a->状态_法老王BUFF, 0);
+  EXPECT_EQ(f.markers("Tx_特效_法老王Buff"), 0);
 }
 
 TEST(Pharaoh, MarkersLeaveWithTheUnitTheyRideOn) {

@@ -78,7 +78,8 @@ void AI_法老王僵尸ai::加持() {
   Data_单位主属性& d = *数据();
   d.攻击_间隔 = 0;
   随机音效(音效_攻击);
-  if (!有目标()) return;
+  // A broken coffin blesses no one, even on an opening cut short.
+  if (!有目标() || d.生命值_当前值 <= 0) return;
   int 已加持 = 0;
   for (const 单位集条目& e : 单位集_副本(d.判断_行)) {
     Data_单位主属性* u = e.get();

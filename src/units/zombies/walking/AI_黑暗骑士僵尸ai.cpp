@@ -66,7 +66,8 @@ void AI_黑暗骑士僵尸ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
   if (!d || d->判断_行 == 0) return;
   AI_普通僵尸ai::行动_目标集判断();
-  if (间隔 <= 0) 守护();
+  // A dying knight guards no one: its last guard runs out, and its markers with it.
+  if (间隔 <= 0 && d->生命值_当前值 > 0) 守护();
 }
 
 bool AI_黑暗骑士僵尸ai::判断_目标判断_范围(const Data_单位主属性& 单位) const {

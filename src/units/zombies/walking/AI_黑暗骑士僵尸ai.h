@@ -22,7 +22,7 @@ class AI_黑暗骑士僵尸ai final : public AI_普通僵尸ai {
   bool 判断_目标判断_范围(const Data_单位主属性& 单位) const;
   // "ATTACK" strikes, "ATTACK_END" ends the swing, "WALK2" halts the stride; no fall sound.
   void 响应_事件响应(std::string_view 事件) override;
-  // The row scan, then the guard pulse when it is due.
+  // The row scan, then the guard pulse when it is due and the knight still alive.
   void 行动_目标集判断() override;
   // A living target restarts the swing from its beginning.
   void 状态改变_攻击() override;
