@@ -450,8 +450,7 @@ def card_selection(frames, kinds=POOL, title="选择你的植物"):
         root = "界面/总选卡框/选择卡牌框/"
 
         def show(page):
-            return [call(root + "卡槽_" + kind, "set_active", i // per_page == page) for i, kind in enumerate(kinds)] + [
-                call("界面/总选卡框/页码", "set_active", True)]
+            return [call(root + "卡槽_" + kind, "set_active", i // per_page == page) for i, kind in enumerate(kinds)]
 
         # One pair of turn buttons per page, each page's own shown with it.
         for page in range(pages):

@@ -12,6 +12,8 @@
 #include "units/plants/support/AI_燃爆向日葵ai.h"
 #include "units/plants/support/AI_燃爆椰子树ai.h"
 #include "units/plants/support/AI_阳光菇ai.h"
+#include "units/zombies/walking/AI_Z射线僵尸ai.h"
+#include "units/zombies/walking/AI_乌龟骑手僵尸ai.h"
 #include "units/zombies/walking/AI_军图僵尸ai.h"
 #include "units/zombies/walking/AI_周刊僵尸ai.h"
 #include "units/zombies/walking/AI_垃圾桶僵尸ai.h"
@@ -19,16 +21,24 @@
 #include "units/zombies/walking/AI_撑杆僵尸ai.h"
 #include "units/zombies/walking/AI_普通僵尸ai.h"
 #include "units/zombies/walking/AI_橄榄球僵尸ai.h"
+#include "units/zombies/walking/AI_法老王僵尸ai.h"
 #include "units/zombies/walking/AI_玻璃门僵尸ai.h"
 #include "units/zombies/walking/AI_矿工僵尸ai.h"
 #include "units/zombies/walking/AI_读报僵尸ai.h"
+#include "units/zombies/walking/AI_超新星僵尸ai.h"
 #include "units/zombies/walking/AI_路障僵尸ai.h"
 #include "units/zombies/walking/AI_铁栅门僵尸ai.h"
 #include "units/zombies/walking/AI_铁桶僵尸ai.h"
+#include "units/zombies/walking/AI_闹鬼僵尸ai.h"
+#include "units/zombies/walking/AI_闹鬼幽灵ai.h"
+#include "units/zombies/walking/AI_魔术师僵尸ai.h"
+#include "units/zombies/walking/AI_黑暗骑士僵尸ai.h"
 
 namespace hr {
 
 void register_unit_components(ComponentRegistry& r) {
+  r.add<AI_Z射线僵尸ai>();
+  r.add<AI_乌龟骑手僵尸ai>();
   r.add<AI_军图僵尸ai>();
   r.add<AI_双子向日葵ai>();
   r.add<AI_向日葵ai>();
@@ -40,6 +50,7 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
   r.add<AI_橄榄球僵尸ai>();
+  r.add<AI_法老王僵尸ai>();
   r.add<AI_燃爆向日葵ai>();
   r.add<AI_燃爆椰子树ai>();
   r.add<AI_玻璃门僵尸ai>();
@@ -49,10 +60,15 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_读报僵尸ai>();
   r.add<AI_豌豆射手ai>();
   r.add<AI_豌豆教父ai>();
+  r.add<AI_超新星僵尸ai>();
   r.add<AI_路障僵尸ai>();
   r.add<AI_铁栅门僵尸ai>();
   r.add<AI_铁桶僵尸ai>();
+  r.add<AI_闹鬼僵尸ai>();
+  r.add<AI_闹鬼幽灵ai>();
   r.add<AI_阳光菇ai>();
+  r.add<AI_魔术师僵尸ai>();
+  r.add<AI_黑暗骑士僵尸ai>();
 
   Data_地图格子::注册叠加动作("燃爆椰子树", &AI_燃爆椰子树ai::种植叠加);
   Data_地图格子::注册叠加动作("蛇草", &AI_蛇草ai::种植叠加);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "platform/art_cache.h"
@@ -350,7 +351,8 @@ TEST(UiAssets, BadWidgetFieldsNameTheFieldAndTheFault) {
       {R"({"type": "Toggle", "on_change": [{"target": {"ref": "甲"}, "method": "x", "component": "Nope"}]})", "Nope"},
   };
   test::register_test_components();
-  const auto root = std::filesystem::temp_directory_path() / "hedgerow_ui_assets";
+  // Per process: other runs of the suite may share the temporary folder.
+  const auto root = std::filesystem::temp_directory_path() / ("hedgerow_ui_assets-" + std::to_string(::getpid()));
   std::filesystem::create_directories(root / "scenes");
   for (const Case& c : cases) {
     std::ofstream(root / "scenes" / "场景_坏.json")

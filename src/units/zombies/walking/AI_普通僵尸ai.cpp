@@ -1,6 +1,7 @@
 // The zombie behaviour template.
 #include "units/zombies/walking/AI_普通僵尸ai.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Mannger_游戏管理器.h"
@@ -53,7 +54,7 @@ float AI_普通僵尸ai::距离(const Data_单位主属性& 单位) const {
 }
 
 bool AI_普通僵尸ai::判断_敌方可见(const Data_单位主属性& 单位) const {
-  return 单位.判断_阵营 != 数据()->判断_阵营 && !单位.特性_无法被单位检测;
+  return 单位.判断_阵营 != 数据()->判断_阵营 && (!单位.特性_无法被单位检测 || 判断_隐身可见(单位));
 }
 
 bool AI_普通僵尸ai::判断_在前方(const Data_单位主属性& 单位, float 余量) const {
@@ -149,9 +150,13 @@ void AI_普通僵尸ai::掉落_头部() { 掉落物_掉落(掉落物_头部, 肢
 
 void AI_普通僵尸ai::行动_死亡检测() {
   Data_单位主属性& d = *数据();
-  if (d.生命值_当前值 <= 0) {
-    d.状态机_状态 = "death";
-    d.生命值_临界状态 = 3;
+  const bool 已死 = d.生命值_临界状态 >= 肢体.死亡阶段;
+  // The floor keeps a living zombie standing; it never wakes a corpse whose death has begun.
+  if (!已死 && d.生命值_当前值 <= 0 && d.状态_法老王BUFF > 0 && d.生命值_临界值 >= 1) d.生命值_当前值 = 1;
+  if (d.生命值_当前值 <= 0 || 已死) {
+    d.生命值_当前值 = std::min(d.生命值_当前值, 0.f);
+    d.状态机_状态 = 状态_死亡();
+    d.生命值_临界状态 = 肢体.死亡阶段;
   }
 }
 
@@ -164,6 +169,7 @@ void AI_普通僵尸ai::行动_状态机() {
   // the next frame on, one that finds a target bites at once.
   m_入口状态 = d.状态机_状态;  // kept apart: the hooks below change the state
   const std::string& s = m_入口状态;
+  行动_入口(s);
   if (!d.特征_无法攻击 && 判断_可发起攻击(s)) 状态改变_攻击();
   if (!d.特征_无法移动 && 判断_可发起移动(s)) 状态改变_移动();
   行动_步幅复位(s);
@@ -374,4 +380,38 @@ void AI_普通僵尸ai::行动_匀速移动(float dt) {
   hr::Vec3 p = o.position();
   p.x += d.判断_当前方向 * d.移动_移动速度 * d.属性修正_移动速度 * d.属性修正_全局速度 * dt;
   o.set_position(p);
+}
+
+// ---- shared steps of the kinds that use them ------------------------------------------------
+
+void AI_普通僵尸ai::行动_冷却(float dt) {
+  Data_单位主属性& d = *数据();
+  d.攻击_间隔 += dt * d.属性修正_全局速度 * d.属性修正_攻击速度;
+}
+
+void AI_普通僵尸ai::行动_外观分段(std::string_view 槽位) {
+  Data_单位主属性& d = *数据();
+  const auto thr = [&](float f) { return d.生命值_临界值 + (d.生命值_上限值 - d.生命值_临界值) * f; };
+  const float hp = d.生命值_当前值;
+  hr::Armature* arm = 骨架();
+  const auto 显示 = [&](int i) {
+    if (arm) arm->set_display_index(槽位, i);  // the controller stays as it is
+    d.生命值_临界状态 = i;
+  };
+  int n = d.生命值_临界状态;
+  if ((n == 1 || n == 2) && hp > thr(0.66f)) {
+    显示(0);
+    n = 0;
+  }
+  if ((n == 0 || n == 2) && hp > thr(0.33f) && hp <= thr(0.66f)) {
+    显示(1);
+    n = 1;
+  }
+  if (n != 2 && hp > d.生命值_临界值 && hp <= thr(0.33f)) 显示(2);
+}
+
+Mannger_游戏管理器::单位集 AI_普通僵尸ai::单位集_副本(int 行) {
+  if (auto* m = Mannger_游戏管理器::GetMannger)
+    if (auto* row = m->单位集_获取(行)) return *row;
+  return {};
 }

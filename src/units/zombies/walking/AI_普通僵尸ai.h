@@ -51,6 +51,7 @@ class AI_普通僵尸ai : public hr::Component {
     float 流血速率 = 30;             // hit points a second of game time while headless
     bool 断臂音效_无尽 = false;      // on a unit restored by the endless load, the arm clip plays
     bool 断臂掉落_无尽 = false;      // ...and the arm debris falls, too
+    int 死亡阶段 = 3;                // the stage a death sets; from it on the death is final
   };
 
   AI_普通僵尸ai();
@@ -118,8 +119,12 @@ class AI_普通僵尸ai : public hr::Component {
   // Debris of the arm and the head. Default: 掉落物_胳膊 and 掉落物_头部 at the 肢体 heights.
   virtual void 掉落_胳膊();
   virtual void 掉落_头部();
-  // Death. Default: at 0 hit points, "death" and stage 3, every such frame.
+  // Death. Default: at 0 hit points, 状态_死亡() and stage 肢体.死亡阶段, every such frame. A
+  // living zombie under the pharaoh's floor stays at 1 hit point instead; a death once begun is
+  // final, whatever raises the hit points later.
   virtual void 行动_死亡检测();
+  // The state a death sets. Default: "death".
+  virtual std::string_view 状态_死亡() const { return "death"; }
 
   // ---- state step -----------------------------------------------------------------------
   // Step 1: drops a target that fails 判断_目标保留; a destroyed target counts as none.
@@ -150,6 +155,9 @@ class AI_普通僵尸ai : public hr::Component {
   // Work of the states the template does not know ("stand", "death" and a variant's own).
   // Default: nothing.
   virtual void 行动_额外状态(std::string_view 状态, float dt);
+  // Runs right after the state step has read the entry state, before the transitions. Default:
+  // nothing.
+  virtual void 行动_入口(std::string_view 状态) { (void)状态; }
   // Whether the head is on to bite and to give bite feedback. Default: stage at most 1.
   virtual bool 判断_可啃咬() const;
   // Walking, one frame: moves along x by the gait. Variants change how they move.
@@ -168,6 +176,8 @@ class AI_普通僵尸ai : public hr::Component {
   virtual bool 判断_优先于(const Data_单位主属性& 单位, const Data_单位主属性& 当前);
   // Gate of the row scan. Default: a row.
   virtual bool 判断_可扫描() const;
+  // Whether a candidate hidden from units stays visible to this zombie. Default: never.
+  virtual bool 判断_隐身可见(const Data_单位主属性& 单位) const { (void)单位; return false; }
   // Camp whose row entries the scan passes over without a target test. Default: its own, which
   // the target test never takes; a variant whose test takes its own camp returns
   // Mannger_游戏管理器::不略过阵营.
@@ -222,6 +232,17 @@ class AI_普通僵尸ai : public hr::Component {
   static float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }
   // Distance in x and y minus the unit's thickness: how near a candidate is.
   float 距离(const Data_单位主属性& 单位) const;
+
+  // ---- shared steps of the kinds that use them -----------------------------------------
+  // Cool-down refill: 攻击_间隔 grows by the frame's game time at the unit's speeds, unclamped.
+  void 行动_冷却(float dt);
+  // Looks by hit-point band: the slot shows display 0 above 66 % of the way from the critical
+  // value to the maximum, 1 down to 33 %, 2 down to the critical value, following the hit points
+  // both ways; at or below the critical value the look stays. The stage is 生命值_临界状态.
+  void 行动_外观分段(std::string_view 槽位);
+  // A copy of row 行's unit list (empty for a row without one): the effects dealt while walking
+  // it may change the row. Entries may be destroyed units.
+  static Mannger_游戏管理器::单位集 单位集_副本(int 行);
 
   肢体参数 肢体;
 
