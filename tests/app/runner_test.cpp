@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "support/run_binary.h"
+#include "support/runner_spawn.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -110,14 +111,7 @@ TEST(Runner, BadInputExitsWithTwoAndNamesTheFault) {
   }
 }
 
-// Reads a trace back, one JSON value a line.
-std::vector<nlohmann::json> read_trace(const fs::path& file) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
+using hr::test::read_trace;
 
 // Time is whole frames: an action runs in the frame that starts at its time, ticks fall on whole
 // seconds, and the last tick is the run's last frame.

@@ -16,6 +16,7 @@
 
 #include "platform/settings_store.h"
 #include "support/run_binary.h"
+#include "support/runner_spawn.h"
 #include "support/scripted_player.h"
 
 namespace {
@@ -36,13 +37,7 @@ std::multiset<Standing> standing(const nlohmann::json& moment) {
   return out;
 }
 
-std::vector<nlohmann::json> read_trace(const fs::path& file) {
-  std::vector<nlohmann::json> out;
-  std::ifstream in(file);
-  for (std::string line; std::getline(in, line);)
-    if (!line.empty()) out.push_back(nlohmann::json::parse(line));
-  return out;
-}
+using hr::test::read_trace;
 
 TEST(EndlessEndToEnd, AStageWonIsSavedAndContinuedAfterARestartUnitForUnit) {
   const fs::path dir = fs::temp_directory_path() / ("hedgerow-endless-" + std::to_string(::getpid()));

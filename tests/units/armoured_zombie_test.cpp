@@ -18,6 +18,7 @@
 #include "platform/sound_object.h"
 #include "support/lawn.h"
 #include "support/run_binary.h"
+#include "support/runner_spawn.h"
 #include "units/zombies/walking/AI_读报僵尸ai.h"
 
 namespace hr::test {
@@ -465,9 +466,6 @@ TEST(ArmouredEndToEnd, PeasTearThePaperAndTheZombieRagesFaster) {
 // ---- through the runner ----------------------------------------------------------------------
 
 TEST(ArmouredRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("hedgerow-armoured-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
   struct Case {
     const char* kind;
     const char* state;  // after a second on the lawn
@@ -475,35 +473,18 @@ TEST(ArmouredRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
   const Case cases[] = {{"路障僵尸", "walk"},      {"铁桶僵尸", "walk"},      {"橄榄球僵尸", "walk"},
                         {"铁栅门僵尸", "walk_zl"}, {"玻璃门僵尸", "walk_zl"}, {"读报僵尸", "walk"},
                         {"周刊僵尸", "walk"}};
-  {
-    std::ofstream script(dir / "spawn.jsonl");
-    int row = 0;
-    for (const Case& c : cases)
-      script << R"({"t":0.1,"spawn":"Obj_)" << c.kind << R"(","camp":2,"facing":-1,"at":[6,)"
-             << row_y(1 + row++ % 5) << "]}\n";
-  }
-  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 1 --data-dir " + (dir / "data").string() +
-                                      " --script " + (dir / "spawn.jsonl").string() + " --trace " +
-                                      (dir / "t.jsonl").string());
-  ASSERT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
-  std::ifstream in(dir / "t.jsonl");
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty()) last = line;
-  const auto end = nlohmann::json::parse(last);
+  std::vector<Spawned> units;
+  for (const Case& c : cases) units.push_back({c.kind, 6, row_y(1 + static_cast<int>(units.size()) % 5), 2, -1});
+  const SpawnRun r = spawn_on_lawn(units, 1, "armoured");
+  ASSERT_EQ(r.run.code, 0) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    bool seen = false;
-    for (const auto& u : end["units"])
-      if (u["标签"] == c.kind) {
-        seen = true;
-        EXPECT_EQ(u["状态机_状态"], c.state);
-        EXPECT_GT(u["防具_当前值"].get<float>(), 0);
-      }
-    EXPECT_TRUE(seen);
+    const auto seen = r.last(c.kind);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["状态机_状态"], c.state);
+    EXPECT_GT(seen[0]["防具_当前值"].get<float>(), 0);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "projectiles/Data_子弹主属性.h"
 #include "support/lawn.h"
 #include "support/run_binary.h"
+#include "support/runner_spawn.h"
 
 namespace hr::test {
 namespace {
@@ -177,27 +178,22 @@ TEST(PeaVariants, APiercingShotHitsEachZombieInItsPathOnce) {
 
 // The runner spawns each kind from a script; each logs nothing wrong and shows attacking in the trace.
 TEST(PeaVariants, EachKindSpawnsCleanlyWithTheRunner) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("hedgerow-peas-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  std::ofstream(dir / "s.jsonl")
-      << "{\"t\":0.1,\"spawn\":\"Obj_机枪豌豆\",\"at\":[-5.5,2.0],\"camp\":1,\"facing\":1}\n"
-         "{\"t\":0.1,\"spawn\":\"Obj_裂荚豌豆\",\"at\":[-2.3,0.4],\"camp\":1,\"facing\":1}\n"
-         "{\"t\":0.1,\"spawn\":\"Obj_豌豆教父\",\"at\":[-5.5,-1.2],\"camp\":1,\"facing\":1}\n"
-         "{\"t\":0.1,\"spawn\":\"Obj_普通僵尸\",\"at\":[4,2.0],\"camp\":2,\"facing\":-1}\n"
-         "{\"t\":0.1,\"spawn\":\"Obj_普通僵尸\",\"at\":[-6,0.4],\"camp\":2,\"facing\":1}\n"
-         "{\"t\":0.1,\"spawn\":\"Obj_普通僵尸\",\"at\":[5,-1.2],\"camp\":2,\"facing\":-1}\n";
-  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 4 --data-dir " + dir.string() + " --script " +
-                                      (dir / "s.jsonl").string() + " --trace " + (dir / "t.jsonl").string());
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output;
-  std::stringstream trace;
-  trace << std::ifstream(dir / "t.jsonl").rdbuf();
-  fs::remove_all(dir);
+  const SpawnRun r = spawn_on_lawn({{"机枪豌豆", -5.5f, 2.0f, 1, 1},
+                                    {"裂荚豌豆", -2.3f, 0.4f, 1, 1},
+                                    {"豌豆教父", -5.5f, -1.2f, 1, 1},
+                                    {"普通僵尸", 4, 2.0f, 2, -1},
+                                    {"普通僵尸", -6, 0.4f, 2, 1},
+                                    {"普通僵尸", 5, -1.2f, 2, -1}},
+                                   4, "peas");
+  EXPECT_EQ(r.run.code, 0) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[warning]"), std::string::npos) << r.run.output;
   for (const char* kind : {"机枪豌豆", "裂荚豌豆", "豌豆教父"}) {
-    const std::string attacking = std::string("\"标签\":\"") + kind + "\",\"状态机_状态\":\"attack\"";
-    EXPECT_NE(trace.str().find(attacking), std::string::npos) << kind;
+    bool attacked = false;
+    for (const auto& moment : r.trace)
+      for (const auto& u : moment.value("units", nlohmann::json::array()))
+        attacked |= u["标签"] == kind && u["状态机_状态"] == "attack";
+    EXPECT_TRUE(attacked) << kind;
   }
 }
 

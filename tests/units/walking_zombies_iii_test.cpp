@@ -19,6 +19,7 @@
 #include "platform/engine.h"
 #include "support/lawn.h"
 #include "support/run_binary.h"
+#include "support/runner_spawn.h"
 #include "units/zombies/walking/AI_法老王僵尸ai.h"
 #include "units/zombies/walking/AI_魔术师僵尸ai.h"
 
@@ -591,9 +592,6 @@ TEST(TurtleRider, KilledFirstItLeavesTheTurtleAsItWasAndAHeadlessRiderStrikesNot
 // ---- runner ---------------------------------------------------------------------------------------
 
 TEST(WalkingZombiesRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("hedgerow-walking-iii-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
   struct Case {
     const char* kind;
     const char* state;  // after two seconds on an empty lawn
@@ -601,35 +599,21 @@ TEST(WalkingZombiesRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
   const Case cases[] = {{"闹鬼僵尸", "walk"},   {"闹鬼幽灵", "yl_stand"},   {"魔术师僵尸", "walk"},
                         {"超新星僵尸", "walk"}, {"Z射线僵尸", "walk"},      {"黑暗骑士僵尸", "walk"},
                         {"法老王僵尸", "stand"}, {"乌龟骑手僵尸", "walk"}};
-  {
-    std::ofstream script(dir / "spawn.jsonl");
-    int row = 0;
-    for (const Case& c : cases)
-      script << R"({"t":0.1,"spawn":"Obj_)" << c.kind << R"(","camp":2,"facing":-1,"at":[)" << 2 + 2 * (row / 5)
-             << "," << row_y(1 + row % 5) << "]}\n", ++row;
+  std::vector<Spawned> units;
+  for (const Case& c : cases) {
+    const int n = static_cast<int>(units.size());
+    units.push_back({c.kind, 2.0f + 2.0f * static_cast<float>(n / 5), row_y(1 + n % 5), 2, -1});
   }
-  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 2 --data-dir " + (dir / "data").string() +
-                                      " --script " + (dir / "spawn.jsonl").string() + " --trace " +
-                                      (dir / "t.jsonl").string());
-  ASSERT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
-  std::ifstream in(dir / "t.jsonl");
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty()) last = line;
-  const auto end = nlohmann::json::parse(last);
+  const SpawnRun r = spawn_on_lawn(units, 2, "walking-iii");
+  ASSERT_EQ(r.run.code, 0) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    int seen = 0;
-    for (const auto& u : end["units"])
-      if (u["标签"] == c.kind) {
-        ++seen;
-        EXPECT_EQ(u["状态机_状态"], c.state);
-        EXPECT_NE(u["判断_行"], 0);
-      }
-    EXPECT_EQ(seen, 1);
+    const auto seen = r.last(c.kind);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["状态机_状态"], c.state);
+    EXPECT_NE(seen[0]["判断_行"], 0);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace
