@@ -208,20 +208,20 @@ def boxer():
     arm = new_armature("搏击手僵尸")
     head_looks(arm, "boxer_head")
     set_display(arm, "身体", [{"art": "zombies/boxer_body.svg", "w": 0.7, "h": 0.8, "y": 0.36}])
-    glove_d = {"art": "zombies/glove.svg", "w": 0.26, "h": 0.26, "y": -0.42}
+    glove_d = {"art": "zombies/glove.svg", "w": 0.34, "h": 0.34, "y": -0.44}
     arm["slots"].insert(slot_index(arm, "左手") + 1, {"name": "左拳套", "bone": "arm_back", "displays": [glove_d]})
     arm["slots"].append({"name": "右拳套", "bone": "arm_front", "displays": [glove_d]})
     fade_out(arm, "左拳套")
     fade_out(arm, "右拳套")
     a = arm["animations"]
-    guard = {"arm_front": -70, "arm_back": -60, "body": -8}
+    guard = {"arm_front": 60, "arm_back": 70, "body": -8}
     # Raise the guard: the gloves come up before the face.
     a["attack_redy0"] = anim(0.5, {b: keys((0, 0), (0.5, r)) for b, r in guard.items()},
                              [(0.5, "REDY_END")], play_times=1, fade=0.1)
     # Punch: the front glove shoots out, lands at 0.3, comes back; the loop ends at 0.8.
     a["attack0"] = anim(0.8, {
-        "arm_front": keys((0, -70), (0.25, -100), (0.3, -105), (0.55, -70), (0.8, -70)),
-        "arm_back": keys((0, -60), (0.4, -55), (0.8, -60)),
+        "arm_front": keys((0, 60), (0.22, 75), (0.3, -5), (0.55, 60), (0.8, 60)),
+        "arm_back": keys((0, 70), (0.4, 60), (0.8, 70)),
         "body": keys((0, -8), (0.3, -18), (0.6, -8), (0.8, -8)),
         "head": keys((0, 0), (0.3, -6), (0.8, 0))},
         [(0.3, "ATTACK"), (0.8, "ATTACK_END")], fade=0.05)
