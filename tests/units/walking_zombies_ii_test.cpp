@@ -151,15 +151,21 @@ TEST(Boxer, GoesForGroundAndLowFlyingPlantsButWalksPastLowOnes) {
   }
 }
 
-TEST(Boxer, HeadlessItNeitherPunchesNorRaisesItsGuardAgain) {
-  Lawn f;
-  Data_单位主属性* p = f.plant(4.7f);
-  Data_单位主属性* z = f.zombie("搏击手僵尸", 5);
-  f.frames(2);
-  z->生命值_当前值 = z->生命值_临界值 - 1;
-  f.seconds(2);
-  EXPECT_EQ(z->生命值_临界状态, 3);
-  EXPECT_FLOAT_EQ(p->生命值_当前值, 200);
+TEST(HeavyZombies, HeadlessTheyNeitherPunchBiteNorSwallow) {
+  for (const char* kind : {"搏击手僵尸", "胖墩僵尸"}) {
+    SCOPED_TRACE(kind);
+    Lawn f;
+    Data_单位主属性* z = f.zombie(kind, 5);
+    f.frames(2);
+    z->生命值_当前值 = z->生命值_临界值 - 1;
+    f.frames(1);
+    Data_单位主属性* p = f.plant(4.7f);  // small and worn down: a glutton with a head would swallow it
+    const ObjectHandle plant = p->game_object().handle();
+    f.seconds(2);
+    EXPECT_EQ(z->生命值_临界状态, 3);
+    ASSERT_NE(plant.get(), nullptr);
+    EXPECT_FLOAT_EQ(p->生命值_当前值, 200);
+  }
 }
 
 // ---- glutton ----------------------------------------------------------------------------------
@@ -429,6 +435,24 @@ TEST(Ninja, HitWhileAttackingItKeepsTheBombAndItsFirstAttackEndsTheInvisibility)
     ASSERT_TRUE(f.run_until([&] { return z->状态机_状态 == "attack"; }, 2));
     EXPECT_EQ(z->状态_忍者隐身, 0);
   }
+}
+
+TEST(Ninja, AnInvisibleNinjaJumpsAnObstacleStaysInvisibleAndRunsOn) {
+  Lawn f;
+  Data_单位主属性* far = f.plant(-5);
+  Data_单位主属性* z = f.zombie("忍者僵尸", 6);
+  f.frames(2);
+  Lawn::hit(far, z, 10);
+  ASSERT_EQ(z->状态机_状态, "run");
+  Data_单位主属性* wall = f.plant(Lawn::x(z) - 2);
+  wall->判断_障碍物 = true;
+  wall->判断_厚度 = 0.3f;
+  ASSERT_TRUE(f.run_until([&] { return z->状态机_状态 == "jump"; }, 2));
+  ASSERT_TRUE(f.run_until([&] { return z->状态机_状态 != "jump"; }, 3));
+  EXPECT_EQ(z->状态机_状态, "run");
+  EXPECT_GT(z->状态_忍者隐身, 0);
+  EXPECT_LT(Lawn::x(z), Lawn::x(wall));
+  EXPECT_FLOAT_EQ(wall->生命值_当前值, 200);
 }
 
 TEST(Ninja, APlantLevelWithItIsInFrontOneJustBehindIsNot) {
