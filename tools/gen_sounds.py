@@ -745,6 +745,78 @@ CLIPS.update({
 })
 
 
+
+# ---- walking zombies: gunner, vaulter, miner, caravan ----------------------------------------
+
+def gunfire(rng):
+    # A short burst of three dry shots.
+    sig = silence(0.32)
+    for i in range(3):
+        crack = envelope(biquad(noise(0.08, rng), "bandpass", rng.uniform(1400, 1900), q=0.8), attack=0.0005,
+                         decay=0.012)
+        boom = envelope(tone(0.08, 140, freq_end=60), attack=0.0005, decay=0.018)
+        mix_into(sig, add(crack, scale(boom, 0.8)), at=i * 0.09)
+    return finish(sig, peak=0.6)
+
+
+def vault(rng):
+    # A whooping cry that rises as the pole swings up.
+    voice = shape_env(tone(0.5, 180, "saw", freq_end=420, vibrato=0.03, vib_rate=9, jitter=0.01, rng=rng),
+                      [(0, 0), (0.05, 1.0), (0.35, 0.8), (0.5, 0)])
+    whoosh = shape_env(biquad(noise(0.5, rng), "bandpass", 1200, q=0.7, freq_end=2600), [(0, 0), (0.25, 0.7), (0.5, 0)])
+    return finish(add(biquad(voice, "lowpass", 1600), scale(whoosh, 0.5)), peak=0.6)
+
+
+def dig(rng):
+    # A spade in soil: a crunchy low scrape.
+    scrape = envelope(biquad(noise(0.2, rng), "lowpass", 700, q=1.1), attack=0.01, decay=0.06)
+    return finish(add(scrape, scale(thud(rng, 0.2, 90, 45, 500, 0.05), 0.6)), peak=0.55)
+
+
+def surface(rng):
+    # Breaking out of the ground: a burst of dirt over a thump.
+    out = silence(0.5)
+    mix_into(out, thud(rng, 0.35, 110, 40, 900, 0.09))
+    mix_into(out, envelope(biquad(noise(0.4, rng), "lowpass", 1600), attack=0.01, decay=0.12), 0.05, gain=0.6)
+    return finish(out, peak=0.75)
+
+
+def crush(rng):
+    # A plant flattened under a wheel: crunch then a dull squash.
+    out = silence(0.4)
+    mix_into(out, envelope(biquad(noise(0.2, rng), "bandpass", 2200, q=1.4), attack=0.001, decay=0.04))
+    mix_into(out, thud(rng, 0.3, 130, 50, 800, 0.07), 0.06, gain=0.8)
+    return finish(out, peak=0.7)
+
+
+def tyre_burst(rng):
+    # A bang, then the air hissing out.
+    out = silence(0.9)
+    mix_into(out, envelope(add(noise(0.1, rng), tone(0.1, 90, freq_end=40)), attack=0.0005, decay=0.02))
+    mix_into(out, shape_env(biquad(noise(0.8, rng), "highpass", 3000), [(0, 0), (0.05, 0.5), (0.8, 0)]), 0.08)
+    return finish(out, peak=0.75)
+
+
+def caravan_wreck(rng):
+    # A vehicle falling apart: metal crashes and rolling debris.
+    out = silence(1.0)
+    mix_into(out, thud(rng, 0.5, 80, 35, 1200, 0.15))
+    for i in range(4):
+        ring = modes(0.25, [(rng.uniform(300, 700), 1.0, 0.06), (rng.uniform(1200, 2000), 0.5, 0.03)], rng, 0.01)
+        mix_into(out, ring, at=0.1 + i * 0.16, gain=0.7 - 0.12 * i)
+    return finish(out, peak=0.8)
+
+
+CLIPS.update({
+    "zombie/gunfire.wav": gunfire,
+    "zombie/vault.wav": vault,
+    "zombie/dig.wav": dig,
+    "zombie/surface.wav": surface,
+    "zombie/crush.wav": crush,
+    "zombie/tyre_burst.wav": tyre_burst,
+    "zombie/caravan_wreck.wav": caravan_wreck,
+})
+
 def write_wav(path, samples):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     frames = struct.pack("<%dh" % len(samples),

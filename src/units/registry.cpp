@@ -12,13 +12,18 @@
 #include "units/plants/support/AI_燃爆向日葵ai.h"
 #include "units/plants/support/AI_燃爆椰子树ai.h"
 #include "units/plants/support/AI_阳光菇ai.h"
+#include "units/zombies/walking/AI_军图僵尸ai.h"
 #include "units/zombies/walking/AI_史莱姆僵尸ai.h"
 #include "units/zombies/walking/AI_周刊僵尸ai.h"
+#include "units/zombies/walking/AI_垃圾桶僵尸ai.h"
+#include "units/zombies/walking/AI_大篷车僵尸ai.h"
 #include "units/zombies/walking/AI_忍者僵尸ai.h"
 #include "units/zombies/walking/AI_搏击手僵尸ai.h"
+#include "units/zombies/walking/AI_撑杆僵尸ai.h"
 #include "units/zombies/walking/AI_普通僵尸ai.h"
 #include "units/zombies/walking/AI_橄榄球僵尸ai.h"
 #include "units/zombies/walking/AI_玻璃门僵尸ai.h"
+#include "units/zombies/walking/AI_矿工僵尸ai.h"
 #include "units/zombies/walking/AI_胖墩僵尸ai.h"
 #include "units/zombies/walking/AI_舞者僵尸ai.h"
 #include "units/zombies/walking/AI_读报僵尸ai.h"
@@ -30,19 +35,24 @@
 namespace hr {
 
 void register_unit_components(ComponentRegistry& r) {
+  r.add<AI_军图僵尸ai>();
   r.add<AI_双子向日葵ai>();
   r.add<AI_史莱姆僵尸ai>();
   r.add<AI_向日葵ai>();
   r.add<AI_周刊僵尸ai>();
+  r.add<AI_垃圾桶僵尸ai>();
+  r.add<AI_大篷车僵尸ai>();
   r.add<AI_宅宅萝卜ai>();
   r.add<AI_忍者僵尸ai>();
   r.add<AI_搏击手僵尸ai>();
+  r.add<AI_撑杆僵尸ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
   r.add<AI_橄榄球僵尸ai>();
   r.add<AI_燃爆向日葵ai>();
   r.add<AI_燃爆椰子树ai>();
   r.add<AI_玻璃门僵尸ai>();
+  r.add<AI_矿工僵尸ai>();
   r.add<AI_胖墩僵尸ai>();
   r.add<AI_舞者僵尸ai>();
   r.add<AI_蛇草ai>();

@@ -359,3 +359,19 @@ void AI_普通僵尸ai::掉落物_掉落(hr::ObjectHandle 模板, float 高度�
   data->Y落点 = game_object().position().y;
   data->尺寸 = 尺寸;
 }
+
+void AI_普通僵尸ai::掉落物_散落(hr::ObjectHandle 模板) {
+  if (!模板) return;
+  auto& rng = hr::engine().random();
+  const float 偏移 = rng.range_float(-1.5f, 1.5f);
+  const float 高度 = rng.range_float(1, 2);
+  掉落物_掉落(模板, 高度, 偏移);
+}
+
+void AI_普通僵尸ai::行动_匀速移动(float dt) {
+  const Data_单位主属性& d = *数据();
+  hr::GameObject& o = game_object();
+  hr::Vec3 p = o.position();
+  p.x += d.判断_当前方向 * d.移动_移动速度 * d.属性修正_移动速度 * d.属性修正_全局速度 * dt;
+  o.set_position(p);
+}

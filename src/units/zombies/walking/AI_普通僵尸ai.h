@@ -211,6 +211,11 @@ class AI_普通僵尸ai : public hr::Component {
   // Instantiates a debris template at the zombie, with its picture at height factor h and, for a
   // piece carried ahead of the body, a horizontal offset not scaled by the size.
   void 掉落物_掉落(hr::ObjectHandle 模板, float 高度系数, float 水平偏移 = 0);
+  // A piece thrown loose (a wreck's parts, a can's fragments): 掉落物_掉落 with a random spread
+  // in [-1.5, 1.5] and a random height factor in [1, 2], drawn in this order.
+  void 掉落物_散落(hr::ObjectHandle 模板);
+  // Moves along x at the unit's speed with no stride factor (digging, driving), one frame of dt.
+  void 行动_匀速移动(float dt);
   // Plays one clip of the list at random through the capped sound output; an empty list is silent.
   static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
   // The game speed, 1 outside a battle scene.
