@@ -762,6 +762,79 @@ CLIPS = {
 }
 
 
+# ---- walking zombies: boxer, glutton, slime, ninja, disco ------------------------------------
+
+def punch(rng, variant):
+    # A glove on a stem: a padded low smack with a short slap on top.
+    smack = thud(rng, 0.16, (150, 130)[variant], 60, 1100, 0.03)
+    slap = envelope(biquad(noise(0.16, rng), "bandpass", (1500, 1250)[variant], q=1.4), attack=0.001, decay=0.01)
+    return finish(add(smack, scale(slap, 0.7)), peak=0.75)
+
+
+def swallow(rng):
+    # One big gulp, longer and lower than the bite's.
+    out = silence(0.5)
+    blob = envelope(tone(0.3, 300, freq_end=80, curve=0.6), attack=0.006, decay=0.1)
+    throat = envelope(biquad(noise(0.3, rng), "bandpass", 260, q=4.0), attack=0.02, decay=0.08)
+    mix_into(out, add(blob, scale(throat, 0.7)))
+    mix_into(out, envelope(tone(0.15, 200, freq_end=70), attack=0.004, decay=0.05), 0.3, gain=0.6)
+    return finish(out, peak=0.75)
+
+
+def heal(rng):
+    # A rising shimmer of three notes.
+    out = silence(0.45)
+    for i, f in enumerate((660, 880, 1100)):
+        mix_into(out, envelope(tone(0.2, f, vibrato=0.01), attack=0.01, decay=0.07), i * 0.1, gain=0.6)
+    return finish(out, peak=0.55)
+
+
+def slime_splat(rng):
+    # A wet collapse: a low bloop and a spread of squelch.
+    out = silence(0.45)
+    mix_into(out, envelope(tone(0.25, 220, freq_end=70, curve=0.6), attack=0.004, decay=0.08))
+    mix_into(out, envelope(biquad(noise(0.35, rng), "lowpass", 700, q=2.0), attack=0.01, decay=0.09), 0.04, gain=0.8)
+    return finish(out, peak=0.7)
+
+
+def slash(rng):
+    # A blade through the air: a quick high swish.
+    sw = shape_env(biquad(noise(0.18, rng), "bandpass", 2500, q=1.2, freq_end=5200), [(0, 0), (0.05, 1.0), (0.18, 0)])
+    return finish(sw, peak=0.6)
+
+
+def ninja_jump(rng):
+    # A push-off thump and a rising whoosh.
+    out = silence(0.35)
+    mix_into(out, thud(rng, 0.12, 140, 70, 900, 0.03))
+    mix_into(out, shape_env(biquad(noise(0.25, rng), "bandpass", 700, q=1.0, freq_end=2400),
+                            [(0, 0), (0.1, 0.8), (0.25, 0)]), 0.05)
+    return finish(out, peak=0.6)
+
+
+def disco_summon(rng):
+    # A short funky stab: a chord on a pulse, with a sweep up.
+    out = silence(0.7)
+    for f in (note_freq("C4"), note_freq("E4"), note_freq("G4"), note_freq("Bb4")):
+        mix_into(out, envelope(tone(0.5, f, shape="square"), attack=0.005, decay=0.15), 0, gain=0.18)
+        mix_into(out, envelope(tone(0.3, f * 2, shape="square"), attack=0.005, decay=0.08), 0.35, gain=0.12)
+    mix_into(out, shape_env(biquad(noise(0.4, rng), "bandpass", 500, q=1.5, freq_end=4000),
+                            [(0, 0), (0.3, 0.5), (0.4, 0)]), 0.1)
+    return finish(biquad(out, "lowpass", 5000), peak=0.6)
+
+
+CLIPS.update({
+    "zombie/punch1.wav": lambda r: punch(r, 0),
+    "zombie/punch2.wav": lambda r: punch(r, 1),
+    "zombie/swallow.wav": swallow,
+    "zombie/heal.wav": heal,
+    "zombie/slime_splat.wav": slime_splat,
+    "zombie/slash.wav": slash,
+    "zombie/ninja_jump.wav": ninja_jump,
+    "zombie/disco_summon.wav": disco_summon,
+})
+
+
 
 # ---- walking zombies: gunner, vaulter, miner, caravan ----------------------------------------
 

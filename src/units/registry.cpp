@@ -15,18 +15,24 @@
 #include "units/zombies/walking/AI_Z射线僵尸ai.h"
 #include "units/zombies/walking/AI_乌龟骑手僵尸ai.h"
 #include "units/zombies/walking/AI_军图僵尸ai.h"
+#include "units/zombies/walking/AI_史莱姆僵尸ai.h"
 #include "units/zombies/walking/AI_周刊僵尸ai.h"
 #include "units/zombies/walking/AI_垃圾桶僵尸ai.h"
 #include "units/zombies/walking/AI_大篷车僵尸ai.h"
+#include "units/zombies/walking/AI_忍者僵尸ai.h"
+#include "units/zombies/walking/AI_搏击手僵尸ai.h"
 #include "units/zombies/walking/AI_撑杆僵尸ai.h"
 #include "units/zombies/walking/AI_普通僵尸ai.h"
 #include "units/zombies/walking/AI_橄榄球僵尸ai.h"
 #include "units/zombies/walking/AI_法老王僵尸ai.h"
 #include "units/zombies/walking/AI_玻璃门僵尸ai.h"
 #include "units/zombies/walking/AI_矿工僵尸ai.h"
+#include "units/zombies/walking/AI_胖墩僵尸ai.h"
+#include "units/zombies/walking/AI_舞者僵尸ai.h"
 #include "units/zombies/walking/AI_读报僵尸ai.h"
 #include "units/zombies/walking/AI_超新星僵尸ai.h"
 #include "units/zombies/walking/AI_路障僵尸ai.h"
+#include "units/zombies/walking/AI_迪斯科僵尸ai.h"
 #include "units/zombies/walking/AI_铁栅门僵尸ai.h"
 #include "units/zombies/walking/AI_铁桶僵尸ai.h"
 #include "units/zombies/walking/AI_闹鬼僵尸ai.h"
@@ -41,11 +47,14 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_乌龟骑手僵尸ai>();
   r.add<AI_军图僵尸ai>();
   r.add<AI_双子向日葵ai>();
+  r.add<AI_史莱姆僵尸ai>();
   r.add<AI_向日葵ai>();
   r.add<AI_周刊僵尸ai>();
   r.add<AI_垃圾桶僵尸ai>();
   r.add<AI_大篷车僵尸ai>();
   r.add<AI_宅宅萝卜ai>();
+  r.add<AI_忍者僵尸ai>();
+  r.add<AI_搏击手僵尸ai>();
   r.add<AI_撑杆僵尸ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
@@ -55,6 +64,8 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_燃爆椰子树ai>();
   r.add<AI_玻璃门僵尸ai>();
   r.add<AI_矿工僵尸ai>();
+  r.add<AI_胖墩僵尸ai>();
+  r.add<AI_舞者僵尸ai>();
   r.add<AI_蛇草ai>();
   r.add<AI_裂荚豌豆ai>();
   r.add<AI_读报僵尸ai>();
@@ -62,6 +73,7 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_豌豆教父ai>();
   r.add<AI_超新星僵尸ai>();
   r.add<AI_路障僵尸ai>();
+  r.add<AI_迪斯科僵尸ai>();
   r.add<AI_铁栅门僵尸ai>();
   r.add<AI_铁桶僵尸ai>();
   r.add<AI_闹鬼僵尸ai>();
