@@ -49,9 +49,13 @@ bool BAI_西瓜投手子弹ai::判断_目标判断_存活(const Data_单位主�
 
 bool BAI_西瓜投手子弹ai::判断_目标判断(const Data_单位主属性& 单位) const {
   const Data_子弹主属性* d = Data_主属性.get();
-  if (!d || 单位.生命值_当前值 <= 0) return false;
   // The target is spared even when it walked out of contact and took no direct hit.
-  if (d->判断_当前目标.get() == &单位) return false;
+  return d && d->判断_当前目标.get() != &单位 && 判断_溅射可及(单位);
+}
+
+bool BAI_西瓜投手子弹ai::判断_溅射可及(const Data_单位主属性& 单位) const {
+  const Data_子弹主属性* d = Data_主属性.get();
+  if (!d || 单位.生命值_当前值 <= 0) return false;
   if (单位.判断_阵营 == d->判断_阵营 || 单位.特性_无法被子弹检测 || !判断_追击类型(单位.判断_碰撞类型)) return false;
   if (std::fabs(game_object().position().x - 单位.game_object().position().x) - 单位.判断_厚度 > 溅射距离) return false;
   return std::abs(单位.判断_行 - d->判断_行) < 2;

@@ -68,6 +68,8 @@ class BAI_西瓜投手子弹ai : public BAI_豌豆射手子弹ai {
   // Whether the splash walk stops after this unit. Default: it blocks throws.
   virtual bool 判断_溅射终止(const Data_单位主属性& 单位) const;
 
+  // The splash test without sparing the target.
+  bool 判断_溅射可及(const Data_单位主属性& 单位) const;
   // The held target, or null when none is set or it has been destroyed.
   Data_单位主属性* 当前目标();
   // The rows r, r + 1, r − 1 within 距离 of the shell (less each unit's thickness), in that order.

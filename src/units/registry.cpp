@@ -4,7 +4,9 @@
 #include "platform/component.h"
 #include "units/plants/close/AI_蛇草ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
+#include "units/plants/ranged/AI_榴莲投手ai.h"
 #include "units/plants/ranged/AI_裂荚豌豆ai.h"
+#include "units/plants/ranged/AI_西瓜投手ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
 #include "units/plants/ranged/AI_豌豆教父ai.h"
 #include "units/plants/support/AI_向日葵ai.h"
@@ -30,12 +32,14 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_宅宅萝卜ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
+  r.add<AI_榴莲投手ai>();
   r.add<AI_橄榄球僵尸ai>();
   r.add<AI_燃爆向日葵ai>();
   r.add<AI_燃爆椰子树ai>();
   r.add<AI_玻璃门僵尸ai>();
   r.add<AI_蛇草ai>();
   r.add<AI_裂荚豌豆ai>();
+  r.add<AI_西瓜投手ai>();
   r.add<AI_读报僵尸ai>();
   r.add<AI_豌豆射手ai>();
   r.add<AI_豌豆教父ai>();
