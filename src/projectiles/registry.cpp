@@ -14,6 +14,7 @@
 #include "projectiles/BAI_竹笋炮子弹ai.h"
 #include "projectiles/BAI_荆棘剑龙子弹ai.h"
 #include "projectiles/BAI_荆棘射手子弹ai.h"
+#include "projectiles/BAI_西瓜投手子弹ai.h"
 #include "projectiles/BAI_豌豆射手子弹ai.h"
 #include "projectiles/BAI_魔法柠檬子弹ai.h"
 #include "projectiles/BAI_魔法玫瑰大子弹ai.h"
@@ -39,6 +40,7 @@ void register_projectile_components(ComponentRegistry& r) {
   r.add<BAI_竹笋炮子弹ai>();
   r.add<BAI_荆棘剑龙子弹ai>();
   r.add<BAI_荆棘射手子弹ai>();
+  r.add<BAI_西瓜投手子弹ai>();
   r.add<BAI_豌豆射手子弹ai>();
   r.add<BAI_魔法柠檬子弹ai>();
   r.add<BAI_魔法玫瑰大子弹ai>();

@@ -8,6 +8,7 @@
 #include "units/plants/ranged/AI_宇宙苹果ai.h"
 #include "units/plants/ranged/AI_小蛙ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
+#include "units/plants/ranged/AI_榴莲投手ai.h"
 #include "units/plants/ranged/AI_火龙果炮ai.h"
 #include "units/plants/ranged/AI_燃爆机关豌豆ai.h"
 #include "units/plants/ranged/AI_燃爆豌豆ai.h"
@@ -17,6 +18,7 @@
 #include "units/plants/ranged/AI_荆棘剑龙ai.h"
 #include "units/plants/ranged/AI_荆棘射手ai.h"
 #include "units/plants/ranged/AI_裂荚豌豆ai.h"
+#include "units/plants/ranged/AI_西瓜投手ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
 #include "units/plants/ranged/AI_豌豆教父ai.h"
 #include "units/plants/ranged/AI_魔法柠檬ai.h"
@@ -50,6 +52,7 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_小蛙ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
+  r.add<AI_榴莲投手ai>();
   r.add<AI_橄榄球僵尸ai>();
   r.add<AI_火龙果炮ai>();
   r.add<AI_燃爆向日葵ai>();
@@ -64,6 +67,7 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_荆棘射手ai>();
   r.add<AI_蛇草ai>();
   r.add<AI_裂荚豌豆ai>();
+  r.add<AI_西瓜投手ai>();
   r.add<AI_读报僵尸ai>();
   r.add<AI_豌豆射手ai>();
   r.add<AI_豌豆教父ai>();
