@@ -6,6 +6,7 @@
 #include "units/plants/ranged/AI_嘈杂石榴ai.h"
 #include "units/plants/ranged/AI_宇宙榛子炮ai.h"
 #include "units/plants/ranged/AI_宇宙苹果ai.h"
+#include "units/plants/ranged/AI_宇宙西瓜ai.h"
 #include "units/plants/ranged/AI_小蛙ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
 #include "units/plants/ranged/AI_榴莲投手ai.h"
@@ -49,6 +50,7 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_宅宅萝卜ai>();
   r.add<AI_宇宙榛子炮ai>();
   r.add<AI_宇宙苹果ai>();
+  r.add<AI_宇宙西瓜ai>();
   r.add<AI_小蛙ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();

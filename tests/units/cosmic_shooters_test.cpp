@@ -1,0 +1,100 @@
+// The cosmic-energy shooters on the test lawn: the apple's energy shots and their cost, shot
+// heights relative to their templates, the lamps, and the energy count that never goes below 0.
+#include <gtest/gtest.h>
+
+#include "platform/assets.h"
+#include "platform/render_components.h"
+#include "shooter_lawn.h"
+
+namespace hr::test {
+namespace {
+
+constexpr int kRow = 3;
+
+struct CosmicLawn : ShooterLawn {
+  Data_单位主属性* apple(int energy) {
+    Data_单位主属性* a = spawn("Obj_宇宙苹果", -5, kRow, 1, 1);
+    a->宇宙能量_当前值 = energy;
+    a->攻击_间隔 = a->攻击_间隔上限;
+    return a;
+  }
+  // The next projectile fired, waiting up to `limit` seconds; with the apple's state when it came.
+  Data_子弹主属性* next_shot(std::string* state, Data_单位主属性* from, float limit = 4) {
+    const size_t n = shots().size();
+    if (!run_until([&] { return shots().size() > n; }, limit)) return nullptr;
+    if (state) *state = from->状态机_状态;
+    return shots().back();
+  }
+};
+
+// With 2 energy: two energy shots (5 × damage, 8 hits, speed 18), each reloading from half an
+// interval, then plain shots.
+TEST(CosmicShooters, AppleSpendsItsEnergyOnFiveFoldShots) {
+  CosmicLawn w;
+  Data_单位主属性* a = w.apple(2);
+  w.dummy(4, kRow);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    std::string state;
+    Data_子弹主属性* s = w.next_shot(&state, a);
+    ASSERT_NE(s, nullptr);
+    const bool spell = i < 2;
+    EXPECT_EQ(state, spell ? "attack_spell" : "attack");
+    EXPECT_FLOAT_EQ(s->攻击_伤害值, a->攻击_伤害值 * (spell ? 5 : 1));
+    EXPECT_FLOAT_EQ(s->生命值_当前值, spell ? 8 : 1);
+    EXPECT_FLOAT_EQ(s->移动_移动速度, spell ? 18 : 15);
+    EXPECT_EQ(s->判断_行, kRow);
+    EXPECT_EQ(a->宇宙能量_当前值, spell ? 1 - i : 0);
+    if (spell) EXPECT_NEAR(a->攻击_间隔, a->攻击_间隔上限 * 0.5f, 0.021f);
+    w.engine.destroy(&s->game_object());
+  }
+}
+
+// The energy is spent at "ATTACK_SPELL": an attack cut before it costs nothing, and a spell
+// event with no energy left takes the count no lower than 0.
+TEST(CosmicShooters, AppleEnergyIsSpentAtTheEventOnly) {
+  CosmicLawn w;
+  Data_单位主属性* a = w.apple(1);
+  w.dummy(4, kRow);
+  ASSERT_TRUE(w.run_until([&] { return a->状态机_状态 == "attack_spell"; }, 2));
+  a->状态_无法攻击 = true;
+  w.frames(1);
+  EXPECT_EQ(a->状态机_状态, "stand");
+  EXPECT_EQ(a->宇宙能量_当前值, 1);
+  a->宇宙能量_当前值 = 0;
+  ShooterLawn::event(a, "ATTACK_SPELL");
+  EXPECT_EQ(a->宇宙能量_当前值, 0);
+}
+
+// Shot heights add to the template's own: a template at 0.3 flies at 1.5 from the apple.
+TEST(CosmicShooters, ShotHeightsAreRelativeToTheTemplate) {
+  for (const char* tmpl : {"BT_子弹_宇宙苹果", "BT_子弹_宇宙苹果大"}) {
+    SCOPED_TRACE(tmpl);
+    CosmicLawn w;
+    w.engine.assets().prototype(tmpl).get()->get_component<Data_子弹主属性>()->判断_高度 = 0.3f;
+    Data_单位主属性* a = w.apple(1);
+    w.frames(2);
+    ShooterLawn::event(a, tmpl == std::string("BT_子弹_宇宙苹果") ? "ATTACK" : "ATTACK_SPELL");
+    ASSERT_EQ(w.shots().size(), 1u);
+    EXPECT_FLOAT_EQ(w.shots()[0]->判断_高度, 1.5f);
+  }
+}
+
+// The lamps light one per energy, three at most, and go dark as it is spent.
+TEST(CosmicShooters, AppleLampsShowTheEnergy) {
+  CosmicLawn w;
+  Data_单位主属性* a = w.apple(0);
+  Armature* arm = a->game_object().get_component_in_children<Armature>();
+  ASSERT_NE(arm, nullptr);
+  for (int e : {0, 1, 2, 3, 5}) {
+    SCOPED_TRACE(e);
+    a->宇宙能量_当前值 = e;
+    w.frames(1);
+    EXPECT_EQ(arm->display_index("指示灯1"), e >= 1);
+    EXPECT_EQ(arm->display_index("指示灯2"), e >= 2);
+    EXPECT_EQ(arm->display_index("指示灯"), e >= 3);
+  }
+}
+
+}  // namespace
+}  // namespace hr::test
