@@ -67,6 +67,72 @@ PROJECTILES = [
         "comment": "The melon: a heavy green shell lobbed onto the nearest enemy, splashing three rows.",
         "flight": melon_art("#4caf3c", "#1f6b1a", "#1d4d14"), "splat": splat_art("#e8424a", "#3e7d22", "#ffd0d0"),
     },
+    {
+        "name": "冰西瓜投手", "behaviour": "BAI_冰西瓜投手子弹ai",
+        "fields": {"音效_攻击": MELON_SOUNDS, "音效_冰冻": ["field/freeze.wav"]},
+        "art": "winter_melon", "size": 0.75, "end_drop": -0.5, "height": 2.2, "box": [0.6, 0.6], "box_y": 0.5,
+        "comment": "The winter melon: a frosted blue shell that chills what it hits and splashes.",
+        "flight": melon_art("#8fd3f0", "#3a86b8", "#1f5a86",
+                            '  <path d="M18 12 L22 20 M32 6 L32 16 M46 12 L42 20" stroke="#ffffff" stroke-width="3" '
+                            'stroke-linecap="round"/>\n'),
+        "splat": splat_art("#bfeaff", "#3a86b8", "#ffffff"),
+    },
+    {
+        "name": "恶魔西瓜投手", "behaviour": "BAI_恶魔西瓜投手子弹ai",
+        "fields": {"音效_攻击": MELON_SOUNDS, "物体_BUFF": {"asset": "Tx_特效_恶魔坚果墙诅咒Buff"}},
+        "art": "demon_melon", "size": 0.75, "end_drop": -0.5, "height": 2.2, "box": [0.6, 0.6], "box_y": 0.5,
+        "comment": "The demon melon: a dark purple shell with red veins and two horns that curses what it hits.",
+        "flight": melon_art("#5a2a78", "#d8324a", "#2a0f3c",
+                            '  <path d="M20 12 L14 0 L28 9 Z M44 12 L50 0 L36 9 Z" fill="#d8324a" stroke="#2a0f3c" '
+                            'stroke-width="2" stroke-linejoin="round"/>\n'),
+        "splat": splat_art("#8a2a9a", "#2a0f3c", "#ff6a7a"),
+    },
+    {
+        "name": "榴莲投手", "behaviour": "BAI_榴莲投手子弹ai",
+        "fields": {"音效_攻击": ["field/poison.wav"]},
+        "art": "durian", "size": 0.72, "end_drop": -0.5, "height": 2.2, "box": [0.6, 0.6], "box_y": 0.5,
+        "comment": "The durian: a spiky yellow-brown shell that poisons what it hits and the units around it.",
+        "flight": ('  <path d="M32 2 L37 12 L48 6 L47 17 L59 18 L53 27 L62 34 L52 39 L56 50 L45 49 L42 60 L34 53 '
+                   'L26 61 L22 50 L10 53 L12 42 L2 35 L11 28 L5 18 L17 17 L17 6 L27 12 Z" fill="#c9a23a" '
+                   'stroke="#6b5012" stroke-width="3" stroke-linejoin="round"/>\n'
+                   '  <circle cx="32" cy="33" r="15" fill="#e2c45a" stroke="#6b5012" stroke-width="2"/>\n'
+                   '  <path d="M24 28 L30 34 M40 28 L34 34 M32 24 L32 44" stroke="#6b5012" stroke-width="2"/>\n'),
+        "splat": splat_art("#a8c23a", "#55661a", "#e8ff9a"),
+    },
+    {
+        "name": "宇宙西瓜", "behaviour": "BAI_宇宙西瓜子弹ai", "fields": {"音效_攻击": ["field/explosion.wav"]},
+        "art": "cosmic_melon", "size": 0.85, "height": 2.2, "box": [0.6, 0.6], "box_y": 0.5,
+        "end_len": 0.5, "attack_at": 0.08, "splat_scale": 3.0,
+        "comment": "The cosmic melon: a night-blue shell strewn with stars that blasts its row where it lands.",
+        "flight": melon_art("#253a8a", "#7fb0ff", "#101a40",
+                            '  <path d="M22 30 l2 4 l4 1 l-4 1 l-2 4 l-2 -4 l-4 -1 l4 -1 Z M40 22 l1.5 3 l3 1 l-3 1 '
+                            'l-1.5 3 l-1.5 -3 l-3 -1 l3 -1 Z M42 40 l1 2 l2 1 l-2 1 l-1 2 l-1 -2 l-2 -1 l2 -1 Z" '
+                            'fill="#fff7a8"/>\n'),
+        "splat": splat_art("#6a7cff", "#253a8a", "#fff7a8"),
+    },
+]
+
+# Projectiles drawn by a plain picture (no armature): the template carries the sprite as 图像.
+SPRITE_PROJECTILES = [
+    {
+        "name": "小弟芽", "behaviour": "BAI_小弟芽子弹ai",
+        "fields": {"音效_攻击": ["ui/plant1.wav"], "物体_特效": {"asset": "TX_特效_小弟芽爆开"},
+                   "物体_BUFF": {"asset": "Tx_特效_小弟芽Buff"}, "图像": {"ref": "图像"}},
+        "art": "sprout_seed", "size": 0.4, "box": [0.4, 0.5], "box_y": 0.4,
+        "comment": "The little-brother sprout's seed: a small green seed lobbed onto an ally to boost it.",
+        "flight": ('  <ellipse cx="32" cy="34" rx="16" ry="22" fill="#9ad24a" stroke="#3f6e1a" stroke-width="4"/>\n'
+                   '  <path d="M32 12 Q40 2 50 6 Q44 16 32 14 Z" fill="#5cb83a" stroke="#3f6e1a" stroke-width="3"/>\n'
+                   '  <ellipse cx="26" cy="26" rx="5" ry="7" fill="#ffffff" opacity="0.45"/>\n'),
+    },
+]
+
+# One-shot effects: name, armature, art, size, duration.
+EFFECTS = [
+    {"name": "TX_特效_小弟芽爆开", "armature": "effect_sprout_burst", "art": "sprout_burst", "size": 0.9,
+     "duration": 0.4, "comment": "the seed bursting into leaves",
+     "body": ('  <path d="M32 32 Q20 6 32 2 Q44 6 32 32 Z M32 32 Q58 20 62 32 Q58 44 32 32 Z M32 32 Q44 58 32 62 '
+              'Q20 58 32 32 Z M32 32 Q6 44 2 32 Q6 20 32 32 Z" fill="#7cd04a" stroke="#3f6e1a" stroke-width="3"/>\n'
+              '  <circle cx="32" cy="32" r="6" fill="#fff7a8"/>\n')},
 ]
 
 
@@ -165,6 +231,24 @@ PITCHERS = [
      "hp": 300, "damage": 80, "cooldown": 3.0, "price": 300, "card_cd": 7.5,
      "line": "投出大西瓜，砸中最近的敌人并溅射三行。",
      "comment": "The watermelon pitcher: lobs a heavy melon onto the nearest enemy of its row, splashing three rows."},
+    {"kind": "冰西瓜投手", "art": "winter_melon_pitcher", "shell": "冰西瓜投手", "shell_art": "winter_melon",
+     "leaf": "#7cc8d8", "dark": "#23607a", "light": "#d6f4ff", "vine": "#3f8fa8", "basket": "#a8c8d8",
+     "hp": 300, "damage": 80, "cooldown": 3.0, "price": 475, "card_cd": 7.5,
+     "line": "投出冰西瓜，砸中的敌人和溅到的敌人都会减速。",
+     "comment": "The winter melon pitcher: a frosty blue pitcher whose melons chill the target and everything splashed."},
+    {"kind": "恶魔西瓜投手", "art": "demon_melon_pitcher", "shell": "恶魔西瓜投手", "shell_art": "demon_melon",
+     "leaf": "#7a3a8a", "dark": "#2a0f3c", "light": "#c78ad8", "vine": "#5a2a68", "basket": "#8a2a3a",
+     "hp": 300, "damage": 90, "cooldown": 3.0, "price": 450, "card_cd": 7.5,
+     "line": "投出恶魔西瓜，让砸中和溅到的敌人受到诅咒。",
+     "comment": "The demon melon pitcher: a purple pitcher with little horns whose melons curse what they hit.",
+     "body_extra": '  <path d="M84 66 L76 40 L98 60 Z M148 66 L156 40 L134 60 Z" fill="#d8324a" stroke="#2a0f3c" '
+                   'stroke-width="4" stroke-linejoin="round"/>\n'},
+    {"kind": "榴莲投手", "art": "durian_pitcher", "shell": "榴莲投手", "shell_art": "durian",
+     "behaviour": "AI_榴莲投手ai",
+     "leaf": "#b8a83a", "dark": "#5a4a12", "light": "#f0e08a", "vine": "#7a6a22", "basket": "#9a7a3a",
+     "hp": 300, "damage": 40, "cooldown": 3.0, "price": 250, "card_cd": 7.5,
+     "line": "投出榴莲，砸中敌人并让它和周围的敌人中毒。",
+     "comment": "The durian pitcher: a mustard-yellow pitcher whose durians poison the target and the units around it."},
 ]
 
 
@@ -241,7 +325,46 @@ def almanac_art(p, body, shell, body_w=232, body_h=160):
                '  <g transform="translate(120 22) scale(1.0)">\n%s  </g>\n' % (190 - body_h * k, k, body, shell))
 
 
+def sprite_projectile_template(p):
+    fields = {"type": p["behaviour"], "Data_主属性": {"ref": "."}}
+    fields.update(p["fields"])
+    return {
+        "name": "BT_子弹_" + p["name"], "layer": 0, "comment": p["comment"],
+        "components": [{"type": "Data_子弹主属性", "图标": "projectiles/%s.svg" % p["art"]}, fields,
+                       {"type": "BoxCollider", "size": p["box"], "offset": [0, p["box_y"]]}],
+        "children": [{"name": "图像", "components": [
+            {"type": "SpriteRenderer", "art": "projectiles/%s.svg" % p["art"], "size": [p["size"], p["size"]]}]}],
+    }
+
+
+def effect_armature(e):
+    d = e["duration"]
+    return {"name": e["name"], "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.3}],
+            "slots": [{"name": "effect", "bone": "body", "displays": [
+                {"art": "effects/%s.svg" % e["art"], "w": e["size"], "h": e["size"]}]}],
+            "animations": {"play": {"duration": d, "play_times": 1,
+                                    "bones": {"body": [{"t": 0, "sx": 0.3, "sy": 0.3, "ease": "in_out"},
+                                                       {"t": d * 0.4, "sx": 1.0, "sy": 1.0},
+                                                       {"t": d, "sx": 1.2, "sy": 1.2, "rot": 30}]},
+                                    "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": d * 0.5, "alpha": 1},
+                                                         {"t": d, "alpha": 0}]},
+                                    "events": [{"t": d, "name": "DEATH"}]}}}
+
+
+def effect_template(e):
+    return {"name": e["name"], "components": [
+        {"type": "Armature", "armature": "effects/" + e["armature"], "sorting_order": 1000},
+        {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}
+
+
 def main():
+    for p in SPRITE_PROJECTILES:
+        write("art/projectiles/%s.svg" % p["art"], svg(64, 64, p["comment"], p["flight"]))
+        write_json("templates/projectiles/BT_子弹_%s.json" % p["name"], sprite_projectile_template(p))
+    for e in EFFECTS:
+        write("art/effects/%s.svg" % e["art"], svg(64, 64, e["comment"], e["body"]))
+        write_json("armatures/effects/%s.json" % e["armature"], effect_armature(e))
+        write_json("templates/effects/%s.json" % e["name"], effect_template(e))
     for p in PROJECTILES:
         write("art/projectiles/%s.svg" % p["art"], svg(64, 64, p["comment"], p["flight"]))
         write("art/projectiles/%s_splat.svg" % p["art"], svg(64, 64, p["comment"] + " (impact)", p["splat"]))

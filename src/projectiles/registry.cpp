@@ -1,14 +1,19 @@
 // Projectile components, one sorted line per class.
 #include "platform/component.h"
 #include "projectiles/BAI_Z科技压制者机器人子弹ai.h"
+#include "projectiles/BAI_冰西瓜投手子弹ai.h"
 #include "projectiles/BAI_嘈杂石榴子弹ai.h"
 #include "projectiles/BAI_复仇菇子弹ai.h"
 #include "projectiles/BAI_复制松果子弹ai.h"
 #include "projectiles/BAI_宇宙苹果大子弹ai.h"
 #include "projectiles/BAI_宇宙苹果子弹ai.h"
+#include "projectiles/BAI_宇宙西瓜子弹ai.h"
 #include "projectiles/BAI_寒冰豌豆子弹ai.h"
 #include "projectiles/BAI_小喷菇子弹ai.h"
+#include "projectiles/BAI_小弟芽子弹ai.h"
 #include "projectiles/BAI_小蛙子弹ai.h"
+#include "projectiles/BAI_恶魔西瓜投手子弹ai.h"
+#include "projectiles/BAI_榴莲投手子弹ai.h"
 #include "projectiles/BAI_毒蝎草子弹ai.h"
 #include "projectiles/BAI_燃爆豌豆子弹ai.h"
 #include "projectiles/BAI_竹笋炮子弹ai.h"
@@ -27,14 +32,19 @@ namespace hr {
 
 void register_projectile_components(ComponentRegistry& r) {
   r.add<BAI_Z科技压制者机器人子弹ai>();
+  r.add<BAI_冰西瓜投手子弹ai>();
   r.add<BAI_嘈杂石榴子弹ai>();
   r.add<BAI_复仇菇子弹ai>();
   r.add<BAI_复制松果子弹ai>();
   r.add<BAI_宇宙苹果大子弹ai>();
   r.add<BAI_宇宙苹果子弹ai>();
+  r.add<BAI_宇宙西瓜子弹ai>();
   r.add<BAI_寒冰豌豆子弹ai>();
   r.add<BAI_小喷菇子弹ai>();
+  r.add<BAI_小弟芽子弹ai>();
   r.add<BAI_小蛙子弹ai>();
+  r.add<BAI_恶魔西瓜投手子弹ai>();
+  r.add<BAI_榴莲投手子弹ai>();
   r.add<BAI_毒蝎草子弹ai>();
   r.add<BAI_燃爆豌豆子弹ai>();
   r.add<BAI_竹笋炮子弹ai>();

@@ -9,7 +9,8 @@ namespace hr::test {
 namespace {
 
 constexpr int kRow = 3;
-const char* const kLobbers[] = {"西瓜投手"};
+// The durian pitcher and the winter and demon pitchers share the watermelon pitcher's choices.
+const char* const kLobbers[] = {"西瓜投手", "榴莲投手", "冰西瓜投手", "恶魔西瓜投手"};
 
 TEST(LobbingPlant, ReachesFlyersButNotGroundHuggers) {
   struct Case {
