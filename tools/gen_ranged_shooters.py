@@ -180,6 +180,60 @@ ART = {
 }
 
 
+COSMIC_MELON_BODY = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="232" height="160" viewBox="0 0 232 160">\n'
+    '  <!-- cosmic melon: a deep violet melon body with star freckles and an antenna of energy -->\n'
+    '  <path d="M20 150 Q6 96 52 92 Q60 52 110 58 Q160 44 178 92 Q226 98 212 150 Z" fill="#4a2a96" stroke="#140630" stroke-width="6" stroke-linejoin="round"/>\n'
+    '  <path d="M40 150 Q60 120 90 118 M192 150 Q172 120 142 118 M116 150 L116 112" stroke="#8a6ad8" stroke-width="5" fill="none" stroke-linecap="round"/>\n'
+    '  ' + star(60, 120, 8, 3, 5, "#fff4a0") + star(176, 126, 7, 3, 5, "#fff4a0") + star(150, 70, 6, 2.5, 5, "#fff4a0") + '\n'
+    '  <ellipse cx="96" cy="104" rx="11" ry="14" fill="#ffffff" stroke="#140630" stroke-width="4"/>\n'
+    '  <ellipse cx="140" cy="104" rx="11" ry="14" fill="#ffffff" stroke="#140630" stroke-width="4"/>\n'
+    '  <circle cx="100" cy="106" r="6" fill="#111111"/><circle cx="144" cy="106" r="6" fill="#111111"/>\n'
+    '  <path d="M104 132 Q118 142 134 132" stroke="#140630" stroke-width="5" stroke-linecap="round" fill="none"/>\n'
+    '</svg>\n')
+COSMIC_MELON_ARM = (
+    '<svg xmlns="http://www.w3.org/2000/svg" width="244" height="80" viewBox="0 0 244 80">\n'
+    '  <!-- cosmic melon: its arm, a violet vine ending in a cup -->\n'
+    '  <path d="M236 40 Q150 30 60 44" stroke="#5a3ab0" stroke-width="24" fill="none" stroke-linecap="round"/>\n'
+    '  <path d="M4 26 Q44 96 94 26 Z" fill="#b8a0f0" stroke="#140630" stroke-width="6" stroke-linejoin="round"/>\n'
+    '</svg>\n')
+ART["宇宙西瓜"] = dict(file="cosmic_melon", badge="#dcd2f4", note="cosmic melon", parts=[
+    '<g transform="translate(10 60) scale(1.1)">' + COSMIC_MELON_BODY.split("\n", 2)[2].rsplit("</svg>", 1)[0] + '</g>'])
+
+
+def melon_armature(k):
+    """The lobber's layout: a body, a throwing arm and the shell it holds; lamps on the body."""
+    lamps_ = [{"name": n, "bone": "身体", "display": 0,
+               "displays": [{"shape": "ellipse", "w": 0.14, "h": 0.14, "x": -0.3 + 0.3 * i, "y": 0.2, "color": "#2a1a40",
+                             "outline": "#140630"},
+                            {"shape": "ellipse", "w": 0.17, "h": 0.17, "x": -0.3 + 0.3 * i, "y": 0.2, "color": "#ffe05a",
+                             "outline": "#a07000"}]} for i, n in enumerate(("灯1", "灯11", "灯"))]
+    breathe = {"身体": [{"t": 0, "sx": 1, "sy": 1, "ease": "in_out"}, {"t": 0.8, "sx": 1.03, "sy": 0.97, "ease": "in_out"},
+                       {"t": 1.6, "sx": 1, "sy": 1}],
+               "臂": [{"t": 0, "rot": 0, "ease": "in_out"}, {"t": 0.8, "rot": 4, "ease": "in_out"}, {"t": 1.6, "rot": 0}]}
+    return {"name": k["kind"], "_note": k["comment"],
+            "bones": [{"name": "root"}, {"name": "身体", "parent": "root"}, {"name": "臂", "parent": "身体", "x": 0.12, "y": 0.62},
+                      {"name": "瓜", "parent": "臂", "x": -0.98, "y": 0.16}],
+            "slots": [{"name": "臂", "bone": "臂", "displays": [{"art": "plants/cosmic_melon_arm.svg", "w": 1.2, "h": 0.4, "x": -0.5}]},
+                      {"name": "瓜", "bone": "瓜", "displays": [{"art": "projectiles/cosmic_melon.svg", "w": 0.6, "h": 0.6}]},
+                      {"name": "身体", "bone": "身体", "displays": [{"art": "plants/cosmic_melon_body.svg", "w": 1.45, "h": 1.0, "y": 0.5}]},
+                      *lamps_],
+            "animations": {
+                "stand0": anim(1.6, breathe, play_times=0, fade_in=0.15, slots={"瓜": [{"t": 0, "alpha": 1}]}),
+                "attack0": anim(1.0, {"臂": [{"t": 0, "rot": 0, "ease": "in_out"}, {"t": 0.3, "rot": 14, "ease": "in_out"},
+                                            {"t": 0.45, "rot": -115, "ease": "in_out"}, {"t": 0.6, "rot": -95, "ease": "in_out"},
+                                            {"t": 1.0, "rot": 0}]},
+                                [(0.45, "ATTACK"), (1.0, "ATTACK_END")], fade_in=0.05,
+                                slots={"瓜": [{"t": 0, "alpha": 1}, {"t": 0.46, "alpha": 1, "ease": "step"}, {"t": 0.47, "alpha": 0}]}),
+                "stand_tz0": anim(1.6, breathe, play_times=0, fade_in=0.15, note="Empty-handed, waiting for energy.",
+                                  slots={"瓜": [{"t": 0, "alpha": 0}]}),
+                "tz0": anim(0.8, {"臂": [{"t": 0, "rot": 0}, {"t": 0.3, "rot": 20, "ease": "in_out"}, {"t": 0.8, "rot": 0}]},
+                            [(0.8, "TZ_END")], note="Reloading: a new melon swells in the cup.",
+                            slots={"瓜": [{"t": 0, "alpha": 0}, {"t": 0.5, "alpha": 1}],
+                                   "身体": [{"t": 0, "color": "#ffffff"}, {"t": 0.3, "color": "#ffd8ff"}, {"t": 0.8, "color": "#ffffff"}]}),
+            }}
+
+
 # ---- armatures ------------------------------------------------------------------------------
 
 STEM = {"name": "茎", "bone": "茎", "displays": [{"art": "plants/pea_shooter_stem.svg", "w": 0.24, "h": 0.9, "y": 0.45}]}
@@ -385,6 +439,11 @@ KINDS = [
                                       slots={"头部": [{"t": 0, "color": "#ffffff"}, {"t": 0.45, "color": "#ffd0ff"},
                                                       {"t": 1.0, "color": "#ffffff"}]})},
          comment="The cosmic apple: a plain shot, or with cosmic energy a five-fold shot that hits eight times."),
+    dict(kind="宇宙西瓜", unit=unit("宇宙西瓜", dmg=80, cd=1.5, cd_max=3.0, extra={"宇宙能量_上限值": 3}),
+         ai={"物体_子弹": {"asset": "BT_子弹_宇宙西瓜"}, "音效_攻击": ["plants/lob.wav"]},
+         price=250, cd=(7.5, 7.5), info="宇宙西瓜\n每投一次，要一点宇宙能量才能再装填。", armature=melon_armature,
+         collider=[0.8, 1.1], anims={},
+         comment="The cosmic melon: lobs heavy cosmic melons, but each reload costs one cosmic energy."),
     dict(kind="宇宙榛子炮", unit=unit("宇宙榛子炮", hp=400, dmg=100, cd=0, cd_max=1, extra={"宇宙能量_上限值": 5}),
          ai={"物体_子弹": {"asset": "BT_子弹_宇宙榛子炮"}, "物体_子弹2": {"asset": "BT_子弹_宇宙榛子炮大"},
              "音效_攻击": ["plants/cosmic_shot.wav"], "音效_攻击2": ["plants/cosmic_shot_big.wav"]},
@@ -403,12 +462,14 @@ def template(k):
             {"type": "BoxCollider", "size": [1.0, 1.4], "offset": [0, 0.7]}]})
     return {"name": "Obj_" + k["kind"], "tag": "单位", "layer": 0, "comment": k["comment"], "components": [
         k["unit"], {"type": f"AI_{k['kind']}ai", "Data_主属性": {"ref": "."}, **k["ai"]},
-        {"type": "BoxCollider", "size": [0.7, 1.1], "offset": [0, 0.55]},
+        {"type": "BoxCollider", "size": k.get("collider", [0.7, 1.1]), "offset": [0, 0.55]},
         {"type": "Data_卡牌属性", "资源_价格": k["price"], "冷却_上限值": k["cd"][0], "冷却_默认上限值": k["cd"][1]}],
         "children": children}
 
 
 def armature(k):
+    if "armature" in k:
+        return k["armature"](k)
     w, h, x, y = k.get("head", (1.2, 0.93, 0.16, 0.56))
     slots = [STEM, LEAVES, head_slot(k["kind"], w, h, x, y)]
     for s in k.get("slots", []):
@@ -471,6 +532,7 @@ ALMANAC = {
     "小蛙": ("小蛙：吐出的水弹能穿过五只僵尸。", "伤害 15，穿透 5，速度 18，约每 1.6 秒一发。\n不受伤害加成影响。\n呱。"),
     "嘈杂石榴": ("嘈杂石榴：一边开火一边大喊大叫，命中的僵尸更脆弱。", "伤害 25，速度 15，约每 1.5 秒一发。\n每一发都伴着一句喊叫。\n邻居们已经投诉三次了。"),
     "宇宙苹果": ("宇宙苹果：有宇宙能量时射出五倍伤害、穿透八次的能量弹。", "普通弹伤害 20；能量弹 ×5，穿透 8，之后只需半个间隔。\n能量上限 3，每发能量弹消耗 1。\n牛顿被它砸过一次，从此相信了引力。"),
+    "宇宙西瓜": ("宇宙西瓜：投出沉重的宇宙西瓜；每次装填都要消耗一点宇宙能量。", "伤害 80，波及三行；约每 3 秒一投。\n第一投免费；能量上限 3。\n没有能量时，它就抱着空手发呆。"),
     "宇宙榛子炮": ("宇宙榛子炮：从不自己瞄准；点击它，射出伤害乘以全部能量的一炮。", "伤害 100 × 能量；4 点以上换成大炮弹。\n能量上限 5，开炮后清零。\n它在等你的命令。一直在等。"),
 }
 
@@ -490,6 +552,9 @@ def main():
             # Its template would not load: leave the kind out until its projectiles exist.
             print("skipped %s: no template %s" % (name, ", ".join(missing)))
             continue
+        if name == "宇宙西瓜":
+            write("assets/art/plants/cosmic_melon_body.svg", COSMIC_MELON_BODY)
+            write("assets/art/plants/cosmic_melon_arm.svg", COSMIC_MELON_ARM)
         write(f"assets/art/plants/{ART[name]['file']}_head.svg", head_svg(name))
         write(f"assets/art/ui/almanac/{ART[name]['file']}.svg", almanac_svg(name))
         write_json(f"assets/templates/plants/Obj_{name}.json", template(k))

@@ -2,6 +2,10 @@
 // heights relative to their templates, the lamps, and the energy count that never goes below 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "platform/assets.h"
 #include "platform/render_components.h"
 #include "shooter_lawn.h"
@@ -20,10 +24,16 @@ struct CosmicLawn : ShooterLawn {
   }
   // The next projectile fired, waiting up to `limit` seconds; with the apple's state when it came.
   Data_子弹主属性* next_shot(std::string* state, Data_单位主属性* from, float limit = 4) {
-    const size_t n = shots().size();
-    if (!run_until([&] { return shots().size() > n; }, limit)) return nullptr;
-    if (state) *state = from->状态机_状态;
-    return shots().back();
+    std::vector<ObjectHandle> old;
+    for (Data_子弹主属性* s : shots()) old.push_back(s->game_object().handle());
+    Data_子弹主属性* found = nullptr;
+    run_until([&] {
+      for (Data_子弹主属性* s : shots())
+        if (std::find(old.begin(), old.end(), s->game_object().handle()) == old.end()) found = s;
+      return found != nullptr;
+    }, limit);
+    if (found && state) *state = from->状态机_状态;
+    return found;
   }
 };
 
@@ -93,6 +103,59 @@ TEST(CosmicShooters, AppleLampsShowTheEnergy) {
     EXPECT_EQ(arm->display_index("指示灯1"), e >= 1);
     EXPECT_EQ(arm->display_index("指示灯2"), e >= 2);
     EXPECT_EQ(arm->display_index("指示灯"), e >= 3);
+  }
+}
+
+// Each reload costs one energy: without energy the melon fires once and waits in "stand_tz";
+// with 3 it fires four times in a row, the first shot free.
+TEST(CosmicShooters, MelonSpendsOneEnergyPerReload) {
+  for (int energy : {0, 3}) {
+    SCOPED_TRACE(energy);
+    CosmicLawn w;
+    Data_单位主属性* m = w.spawn("Obj_宇宙西瓜", -5, kRow, 1, 1);
+    m->宇宙能量_当前值 = energy;
+    m->攻击_间隔 = m->攻击_间隔上限;
+    w.dummy(2, kRow);
+    int shots = 0;
+    for (int i = 0; i < 6; ++i) {
+      if (!w.next_shot(nullptr, m, 5)) break;
+      ++shots;
+      EXPECT_EQ(w.shots().back()->判断_当前目标.get(), nullptr) << "the shell is not told its target";
+    }
+    EXPECT_EQ(shots, energy + 1);
+    EXPECT_EQ(m->状态机_状态, "stand_tz");
+    EXPECT_EQ(m->宇宙能量_当前值, 0);
+    m->宇宙能量_当前值 = 1;
+    EXPECT_NE(w.next_shot(nullptr, m, 6), nullptr) << "energy that arrives later reloads it";
+  }
+}
+
+// Only 地面 and 低矮 enemies above their death threshold are targets; an obstacle at any
+// positive hit points still is one.
+TEST(CosmicShooters, MelonTargets) {
+  struct Case {
+    const char* name;
+    单位_碰撞类型 type;
+    float hp;
+    bool obstacle;
+    bool target;
+  };
+  for (const Case& c : {Case{"walking", 单位_碰撞类型::地面, 500, false, true},
+                        Case{"low", 单位_碰撞类型::低矮, 500, false, true},
+                        Case{"low-flying", 单位_碰撞类型::低空, 500, false, false},
+                        Case{"flying", 单位_碰撞类型::飞行, 500, false, false},
+                        Case{"at its threshold", 单位_碰撞类型::地面, 50, false, false},
+                        Case{"an obstacle below its threshold", 单位_碰撞类型::地面, 20, true, true}}) {
+    SCOPED_TRACE(c.name);
+    CosmicLawn w;
+    Data_单位主属性* m = w.spawn("Obj_宇宙西瓜", -5, kRow, 1, 1);
+    m->攻击_间隔 = m->攻击_间隔上限;
+    Data_单位主属性* u = w.unit(2, kRow, 2, c.hp);
+    u->生命值_临界值 = 50;
+    u->判断_碰撞类型 = c.type;
+    u->判断_障碍物 = c.obstacle;
+    w.seconds(0.3f);
+    EXPECT_EQ(m->判断_当前目标.get() == u, c.target);
   }
 }
 
