@@ -112,6 +112,68 @@ PROJECTILES = [
     },
 ]
 
+
+# Straight projectiles with area effects (flying at the pea's height).
+FIRE_SOUNDS = ["projectile/hit_fire.wav"]
+PROJECTILES += [
+    {
+        "name": "火焰豌豆", "behaviour": "BAI_火焰豌豆子弹ai", "fields": {"音效_攻击": FIRE_SOUNDS, "物体_火焰子弹": None},
+        "art": "fire_pea", "size": 0.5, "height": 1.2, "box": [0.6, 0.6], "box_y": 0.5,
+        "anim_fly": "hzd_stand", "anim_end": "hzd_death", "end_len": 0.3,
+        "comment": "The fire pea: a pea that caught fire at a burning ally, splashing flame along its row.",
+        "flight": ('  <path d="M8 32 Q20 14 34 18 Q28 8 44 6 Q40 16 54 22 Q62 32 50 44 Q36 56 20 48 Q6 42 8 32 Z" '
+                   'fill="#ff7a1a" stroke="#b8320a" stroke-width="3" stroke-linejoin="round"/>\n'
+                   '  <circle cx="36" cy="34" r="12" fill="#ffd23a" stroke="#e06a10" stroke-width="2"/>\n'),
+        "splat": splat_art("#ff9a2a", "#b8320a", "#fff3a0"),
+    },
+    {
+        "name": "燃爆豌豆火焰", "behaviour": "BAI_燃爆豌豆火焰子弹ai", "fields": {"音效_攻击": FIRE_SOUNDS, "物体_火焰子弹": None},
+        "art": "burst_pea_fire", "size": 0.6, "height": 1.2, "box": [0.6, 0.6], "box_y": 0.5,
+        "anim_fly": "hzd_stand", "anim_end": "hzd_death", "end_len": 0.3, "splat_scale": 2.2,
+        "comment": "The burst pea on fire: a red-hot pea wrapped in flame that bursts along its row.",
+        "flight": ('  <path d="M6 32 Q18 10 34 16 Q30 4 46 4 Q42 16 56 20 Q64 32 52 46 Q36 58 18 50 Q4 42 6 32 Z" '
+                   'fill="#e8321a" stroke="#8a1408" stroke-width="3" stroke-linejoin="round"/>\n'
+                   '  <circle cx="36" cy="34" r="13" fill="#ff8a2a" stroke="#b33a0a" stroke-width="3"/>\n'
+                   '  <circle cx="32" cy="30" r="4" fill="#ffe08a"/>\n'),
+        "splat": splat_art("#ff5a1a", "#8a1408", "#ffe08a"),
+    },
+    {
+        "name": "火龙果炮", "behaviour": "BAI_火龙果炮子弹ai", "fields": {"音效_攻击": ["field/explosion.wav"], "物体_火焰子弹": None},
+        "art": "dragon_fruit_shell", "size": 0.7, "height": 1.2, "box": [0.6, 0.6], "box_y": 0.5, "splat_scale": 3.0,
+        "comment": "The dragon-fruit cannon's shell: a pink scaly fruit that bursts into flame along its row.",
+        "flight": ('  <ellipse cx="32" cy="32" rx="26" ry="21" fill="#e8387a" stroke="#8a1448" stroke-width="3"/>\n'
+                   '  <path d="M14 22 Q20 28 16 34 M30 14 Q36 22 30 28 M46 20 Q52 28 46 34 M24 40 Q30 46 24 52 '
+                   'M42 40 Q48 46 42 52" stroke="#7ad04a" stroke-width="4" fill="none" stroke-linecap="round"/>\n'),
+        "splat": splat_art("#ff6a2a", "#b8320a", "#ffd0e0"),
+    },
+    {
+        "name": "宇宙榛子炮", "behaviour": "BAI_宇宙榛子炮子弹ai", "fields": {"音效_攻击": ["field/explosion.wav"], "物体_火焰子弹": None},
+        "art": "cosmic_hazelnut_shell", "size": 0.55, "height": 1.2, "box": [0.6, 0.6], "box_y": 0.5, "splat_scale": 3.0,
+        "comment": "The cosmic hazelnut cannon's shell: a glowing violet nut that blasts its row.",
+        "flight": round_art("#8a5ad8", "#3a1a78", "#e8d8ff"),
+        "splat": splat_art("#b08aff", "#3a1a78", "#ffffff"),
+    },
+    {
+        "name": "宇宙榛子炮大", "behaviour": "BAI_宇宙榛子炮大子弹ai", "fields": {"音效_攻击": ["field/explosion.wav"], "物体_火焰子弹": None},
+        "art": "cosmic_hazelnut_big_shell", "size": 0.95, "height": 1.2, "box": [0.8, 0.7], "box_y": 0.5,
+        "anim_fly": "dzd_stand", "anim_end": "dzd_death", "end_len": 0.45, "splat_scale": 5.0,
+        "comment": "The cosmic hazelnut cannon's big shell: a huge star-ringed nut that blasts three rows.",
+        "flight": round_art("#6a3ac8", "#2a0a68", "#fff7a8") +
+                  '  <ellipse cx="32" cy="32" rx="30" ry="8" fill="none" stroke="#fff7a8" stroke-width="3"/>\n',
+        "splat": splat_art("#9a6aff", "#2a0a68", "#fff7a8"),
+    },
+    {
+        "name": "冰花", "behaviour": "BAI_冰花子弹ai",
+        "fields": {"音效_攻击": ["projectile/hit_pea2.wav"], "音效_冰冻": ["field/freeze.wav"], "音效_冰霜爆破": ["field/freeze.wav"],
+                   "物体_特效": {"asset": "TX_特效_冰霜爆破"}, "物体_BUFF": {"asset": "Tx_特效_冻结Buff"}, "物体_火焰子弹": None},
+        "art": "ice_flower_shard", "size": 0.5, "height": 1.2, "box": [0.6, 0.6], "box_y": 0.5,
+        "comment": "The ice flower's shot: a sharp pale-blue ice shard that chills and can shatter.",
+        "flight": ('  <path d="M4 32 L30 20 L60 32 L30 44 Z" fill="#bff0ff" stroke="#3a8ab8" stroke-width="3" '
+                   'stroke-linejoin="round"/>\n  <path d="M14 32 L52 32" stroke="#ffffff" stroke-width="3"/>\n'),
+        "splat": splat_art("#dff7ff", "#3a8ab8", "#ffffff"),
+    },
+]
+
 # Projectiles drawn by a plain picture (no armature): the template carries the sprite as 图像.
 SPRITE_PROJECTILES = [
     {
@@ -128,6 +190,11 @@ SPRITE_PROJECTILES = [
 
 # One-shot effects: name, armature, art, size, duration.
 EFFECTS = [
+    {"name": "TX_特效_冰霜爆破", "armature": "effect_frost_burst", "art": "frost_burst", "size": 2.6,
+     "duration": 0.5, "comment": "a ring of ice shards bursting outward",
+     "body": ('  <path d="M32 2 L36 24 L52 8 L42 28 L62 32 L42 36 L52 56 L36 40 L32 62 L28 40 L12 56 L22 36 '
+              'L2 32 L22 28 L12 8 L28 24 Z" fill="#cff4ff" stroke="#3a8ab8" stroke-width="2.5" '
+              'stroke-linejoin="round" opacity="0.9"/>\n  <circle cx="32" cy="32" r="8" fill="#ffffff"/>\n')},
     {"name": "TX_特效_小弟芽爆开", "armature": "effect_sprout_burst", "art": "sprout_burst", "size": 0.9,
      "duration": 0.4, "comment": "the seed bursting into leaves",
      "body": ('  <path d="M32 32 Q20 6 32 2 Q44 6 32 32 Z M32 32 Q58 20 62 32 Q58 44 32 32 Z M32 32 Q44 58 32 62 '
