@@ -204,9 +204,9 @@ ART["宇宙西瓜"] = dict(file="cosmic_melon", badge="#dcd2f4", note="cosmic me
 def melon_armature(k):
     """The lobber's layout: a body, a throwing arm and the shell it holds; lamps on the body."""
     lamps_ = [{"name": n, "bone": "身体", "display": 0,
-               "displays": [{"shape": "ellipse", "w": 0.14, "h": 0.14, "x": -0.3 + 0.3 * i, "y": 0.2, "color": "#2a1a40",
+               "displays": [{"shape": "ellipse", "w": 0.14, "h": 0.14, "x": -0.3 + 0.3 * i, "y": 0.95, "color": "#2a1a40",
                              "outline": "#140630"},
-                            {"shape": "ellipse", "w": 0.17, "h": 0.17, "x": -0.3 + 0.3 * i, "y": 0.2, "color": "#ffe05a",
+                            {"shape": "ellipse", "w": 0.17, "h": 0.17, "x": -0.3 + 0.3 * i, "y": 0.95, "color": "#ffe05a",
                              "outline": "#a07000"}]} for i, n in enumerate(("灯1", "灯11", "灯"))]
     breathe = {"身体": [{"t": 0, "sx": 1, "sy": 1, "ease": "in_out"}, {"t": 0.8, "sx": 1.03, "sy": 0.97, "ease": "in_out"},
                        {"t": 1.6, "sx": 1, "sy": 1}],

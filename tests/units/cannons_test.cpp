@@ -20,7 +20,8 @@ TEST(Cannons, ShotValues) {
     float damage_factor, hits, speed, height;
     bool row;
   };
-  for (const Case& c : {Case{"Obj_竹笋炮", 2, 1, 15, 0.9f, false}, Case{"Obj_小蛙", 1, 5, 18, 1.3f, true},
+  for (const Case& c : {Case{"Obj_竹笋炮", 2, 1, 15, 0.9f, false}, Case{"Obj_火龙果炮", 2, 1, 20, 0.8f, true},
+                        Case{"Obj_小蛙", 1, 5, 18, 1.3f, true},
                         Case{"Obj_嘈杂石榴", 2, 1, 15, 1.4f, false}}) {
     SCOPED_TRACE(c.kind);
     ShooterLawn w;
@@ -47,7 +48,7 @@ TEST(Cannons, CannonChargesAndFiresWithAWideSpread) {
     const char* kind;
     float spread;
   };
-  for (const Case& c : {Case{"Obj_竹笋炮", 0.25f}, Case{"Obj_小蛙", 0.1f}}) {
+  for (const Case& c : {Case{"Obj_竹笋炮", 0.25f}, Case{"Obj_火龙果炮", 0.25f}, Case{"Obj_小蛙", 0.1f}}) {
     SCOPED_TRACE(c.kind);
     ShooterLawn w;
     Data_单位主属性* p = w.spawn(c.kind, -5, kRow, 1, 1);

@@ -6,7 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "core/关卡状态.h"
 #include "platform/assets.h"
+#include "platform/input.h"
+#include "platform/presentation.h"
 #include "platform/render_components.h"
 #include "shooter_lawn.h"
 
@@ -157,6 +160,81 @@ TEST(CosmicShooters, MelonTargets) {
     w.seconds(0.3f);
     EXPECT_EQ(m->判断_当前目标.get() == u, c.target);
   }
+}
+
+struct CannonLawn : CosmicLawn {
+  Data_单位主属性* cannon;
+  CannonLawn() {
+    cannon = spawn("Obj_宇宙榛子炮", -5, kRow, 1, 1);
+    dummy(4, kRow);
+    frames(2);
+  }
+  void tap(Vec2 at) {
+    engine.input().feed_pointer(world_to_screen(engine, at));
+    engine.input().feed_button(true);
+    frames(1);
+    engine.input().feed_button(false);
+    frames(1);
+  }
+  void tap_cannon() { tap(cannon->game_object().position().xy() + Vec2{0, 0.7f}); }
+};
+
+// A tap fires one shot of all the energy: up to 3 the small shell at 14, from 4 the large at 18.
+TEST(CosmicShooters, CannonFiresOnATap) {
+  struct Case {
+    int energy;
+    const char* shell;
+    float speed;
+  };
+  for (const Case& c : {Case{3, "BT_子弹_宇宙榛子炮", 14}, Case{4, "BT_子弹_宇宙榛子炮大", 18}}) {
+    SCOPED_TRACE(c.energy);
+    CannonLawn w;
+    Armature* arm = w.cannon->game_object().get_component_in_children<Armature>();
+    w.cannon->宇宙能量_当前值 = c.energy;
+    w.frames(1);
+    EXPECT_EQ(arm->display_index("能量槽1"), c.energy);
+    w.seconds(2);
+    EXPECT_TRUE(w.shots().empty()) << "it never aims by itself";
+    w.tap_cannon();
+    EXPECT_EQ(w.cannon->状态机_状态, "attack");
+    Data_子弹主属性* s = w.next_shot(nullptr, w.cannon, 2);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->game_object().name(), c.shell);
+    EXPECT_FLOAT_EQ(s->移动_移动速度, c.speed);
+    EXPECT_FLOAT_EQ(s->攻击_伤害值, w.cannon->攻击_伤害值 * static_cast<float>(c.energy));
+    EXPECT_EQ(w.cannon->宇宙能量_当前值, 0);
+    w.frames(1);
+    EXPECT_EQ(arm->display_index("能量槽1"), 0);
+  }
+}
+
+// Taps that must do nothing: paused, a card held, already attacking, no energy; and an
+// "attack" set from elsewhere on an empty cannon fires no empty shot.
+TEST(CosmicShooters, CannonIgnoresTapsItCannotAnswer) {
+  struct Case {
+    const char* name;
+    int energy;
+    bool paused, card, attacking;
+  };
+  for (const Case& c : {Case{"paused", 3, true, false, false}, Case{"a card held", 3, false, true, false},
+                        Case{"already attacking", 3, false, false, true}, Case{"no energy", 0, false, false, false}}) {
+    SCOPED_TRACE(c.name);
+    CannonLawn w;
+    w.cannon->宇宙能量_当前值 = c.energy;
+    if (c.card) 关卡状态::当前->全局_当前选择卡槽 = w.cannon->game_object().handle();
+    if (c.attacking) w.cannon->状态机_状态 = "attack";
+    if (c.paused) TestLawn::speed(0);
+    w.tap_cannon();
+    TestLawn::speed(1);
+    关卡状态::当前->全局_当前选择卡槽 = {};
+    const bool shot = w.next_shot(nullptr, w.cannon, 1.5f) != nullptr;
+    EXPECT_EQ(shot, c.attacking) << "only the attack already under way fires";
+    EXPECT_EQ(w.cannon->宇宙能量_当前值, c.attacking ? 0 : c.energy);
+  }
+  CannonLawn w;
+  w.cannon->状态机_状态 = "attack";
+  EXPECT_EQ(w.next_shot(nullptr, w.cannon, 1.5f), nullptr) << "no shot without energy";
+  EXPECT_EQ(w.cannon->状态机_状态, "stand");
 }
 
 }  // namespace
