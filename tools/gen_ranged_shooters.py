@@ -204,9 +204,9 @@ ART["宇宙西瓜"] = dict(file="cosmic_melon", badge="#dcd2f4", note="cosmic me
 def melon_armature(k):
     """The lobber's layout: a body, a throwing arm and the shell it holds; lamps on the body."""
     lamps_ = [{"name": n, "bone": "身体", "display": 0,
-               "displays": [{"shape": "ellipse", "w": 0.14, "h": 0.14, "x": -0.3 + 0.3 * i, "y": 0.95, "color": "#2a1a40",
+               "displays": [{"shape": "ellipse", "w": 0.14, "h": 0.14, "x": -0.3 + 0.3 * i, "y": 0.6, "color": "#2a1a40",
                              "outline": "#140630"},
-                            {"shape": "ellipse", "w": 0.17, "h": 0.17, "x": -0.3 + 0.3 * i, "y": 0.95, "color": "#ffe05a",
+                            {"shape": "ellipse", "w": 0.17, "h": 0.17, "x": -0.3 + 0.3 * i, "y": 0.6, "color": "#ffe05a",
                              "outline": "#a07000"}]} for i, n in enumerate(("灯1", "灯11", "灯"))]
     breathe = {"身体": [{"t": 0, "sx": 1, "sy": 1, "ease": "in_out"}, {"t": 0.8, "sx": 1.03, "sy": 0.97, "ease": "in_out"},
                        {"t": 1.6, "sx": 1, "sy": 1}],
@@ -336,7 +336,7 @@ KINDS = [
     dict(kind="燃爆机关豌豆", unit=unit("燃爆机关豌豆", dmg=20, cd_max=0.7, extra={"种族_豌豆": True, "种族_燃爆": True}),
          ai={"物体_子弹": {"asset": "BT_子弹_燃爆豌豆"}, "音效_攻击": ["plants/shoot_gatling.wav"],
              "音效_死亡": ["plants/jam_click.wav", "plants/burst_blast.wav"]},
-         price=225, cd=(15, 15), info="燃爆机关豌豆\n射速快，偶尔卡壳；阵亡时爆炸。",
+         price=225, cd=(15, 15), info="燃爆机关豌豆\n种在燃爆豌豆上：射速快，偶尔卡壳。", purple=True,
          slots=["flash"], anims={"stand0": anim(1.4, sway(1.4), play_times=0, fade_in=0.15), "attack0": attack(0.5, [0.2]),
                                  "attack_cw0": anim(1.2, {"头": [{"t": 0, "rot": 0}, {"t": 0.2, "rot": 8}, {"t": 0.4, "rot": -6},
                                                                  {"t": 0.6, "rot": 5}, {"t": 1.2, "rot": 0}]},
@@ -348,7 +348,7 @@ KINDS = [
     dict(kind="狙击豌豆", unit=unit("狙击豌豆", dmg=120, cd=2, cd_max=5, reach=30, height=1.4, extra={"种族_豌豆": True}),
          ai={"物体_子弹": {"asset": "TX_特效_狙击豌豆命中"}, "物体_瞄准标志": {"asset": "Tx_特效_狙击豌豆瞄准标志"},
              "音效_攻击": ["plants/sniper_shot.wav"]},
-         price=200, cd=(15, 15), info="狙击豌豆\n瞄准全场血量最高的僵尸，一击直达。",
+         price=200, cd=(15, 15), info="狙击豌豆\n种在豌豆植物上：瞄准全场最强的僵尸。", purple=True,
          anims={"stand0": anim(2.0, sway(2.0, 2, -2), play_times=0, fade_in=0.15),
                 "redy0": anim(1.0, {"头": [{"t": 0, "rot": 0, "y": 0}, {"t": 0.5, "rot": 0, "y": -0.02}, {"t": 1.0, "rot": 0, "y": 0}]}, play_times=0),
                 "redy_s0": anim(1.0, {"头": [{"t": 0, "rot": 10}, {"t": 1.0, "rot": 10}]}, play_times=0),
@@ -364,7 +364,7 @@ KINDS = [
          comment="The thorn shooter: three thorns at three heights, each piercing up to four zombies."),
     dict(kind="荆棘刺王蓟", unit=unit("荆棘刺王蓟", hp=400, dmg=20, cd_max=2.6, height=1.7),
          ai={"物体_子弹": {"asset": "BT_子弹_荆棘射手"}, "音效_攻击": ["plants/shoot_thorn.wav"]},
-         price=275, cd=(20, 20), info="荆棘刺王蓟\n两轮扇形尖刺，覆盖身边三行。",
+         price=275, cd=(20, 20), info="荆棘刺王蓟\n种在荆棘射手上：扇形尖刺覆盖三行。", purple=True,
          head=(1.3, 1.2, 0.05, 0.62),
          anims={"stand0": anim(1.8, sway(1.8, 2, -3), play_times=0, fade_in=0.15),
                 "attack0": attack(1.0, [0.3, 0.6], ["ATTACK1", "ATTACK2"], kick=0.05)},
@@ -400,7 +400,7 @@ KINDS = [
          comment="The magic lotus pod: a two-second wind-up, then bursts of forty short-lived shots with a one-second reload."),
     dict(kind="魔法闪耀根", unit=unit("魔法闪耀根", dmg=30, cd_max=1.4, height=1.5, extra={"种族_魔法": True}),
          ai={"物体_子弹": {"asset": "BT_子弹_魔法闪耀根"}, "音效_攻击": ["plants/shoot_magic.wav"]},
-         price=175, cd=(7.5, 7.5), info="魔法闪耀根\n高速的魔法光弹。",
+         price=175, cd=(7.5, 7.5), info="魔法闪耀根\n身边五株魔法植物时才能种下。", purple=True,
          anims={"stand0": anim(1.6, sway(), play_times=0, fade_in=0.15,
                                slots={"头部": [{"t": 0, "color": "#ffffff"}, {"t": 0.8, "color": "#c0ffff"}, {"t": 1.6, "color": "#ffffff"}]}),
                 "attack0": attack(0.8, [0.35])},
@@ -455,6 +455,8 @@ KINDS = [
 
 
 def template(k):
+    if k.get("purple"):
+        k["unit"]["绿卡"] = False  # an upgrade: no other upgrade takes it as its base
     children = [{"name": "身体", "components": [{"type": "Armature", "armature": k["kind"], "animation": "stand0"}]}]
     if k.get("tap"):
         # The tap target: a child collider the pointer handling looks for.
@@ -487,7 +489,8 @@ def card(k):
             "components": [{"type": "Data_卡槽", "模式_被选卡框": False, "模式_选卡框": True,
                             "资源_单位": {"asset": "Obj_" + k["kind"]},
                             "资源_图像": f"plants/{ART[k['kind']]['file']}_head.svg", "资源_信息文字": k["info"],
-                            "冷却_当前值": 0, "种植_地面单位": True, "种植_普通": True, "绿卡": True}]}
+                            "冷却_当前值": 0, "种植_地面单位": True, "种植_普通": True,
+                            **({"紫卡": True} if k.get("purple") else {"绿卡": True})}]}
 
 
 def sniper_hit():
@@ -508,25 +511,18 @@ def sniper_hit():
             {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]})
 
 
-def missing_assets(k):
-    """Projectile templates the kind fires that are not in assets/ yet."""
-    names = [v["asset"] for v in k["ai"].values() if isinstance(v, dict) and "asset" in v]
-    have = {os.path.splitext(f)[0] for _, _, fs in os.walk(os.path.join(ROOT, "assets", "templates")) for f in fs}
-    return [n for n in names if n not in have]
-
-
 # Almanac pages: what it does in one line, its main values, a line of character. Orders 200 on.
 ALMANAC = {
     "燃爆豌豆": ("燃爆豌豆：发射豌豆；阵亡时爆炸，炸伤身边的己方植物。", "伤害 20，约每 1.5 秒一发。\n遇火即爆：爆炸 1000，波及上下三行、4 格以内的己方单位。\n它知道自己是个火药桶，所以总离朋友远远的。"),
-    "燃爆机关豌豆": ("燃爆机关豌豆：射速很快，每二十发约卡壳一次；阵亡时爆炸。", "伤害 20，约每 0.7 秒一发。\n卡壳后从空弹匣重新装填。\n遇火即爆：爆炸 1000，波及身边的己方单位。"),
-    "狙击豌豆": ("狙击豌豆：瞄准全场前方血量最高的僵尸，直接命中，不发射豌豆。", "伤害 120，约每 5 秒一发；对完整的普通护甲 ×1.5。\n优先有瞄准标记的、非障碍物的目标。\n它从不说话，只在准星里和你交流。"),
+    "燃爆机关豌豆": ("燃爆机关豌豆：种在燃爆豌豆上；射速很快，每二十发约卡壳一次；阵亡时爆炸。", "伤害 20，约每 0.7 秒一发。\n卡壳后从空弹匣重新装填。\n遇火即爆：爆炸 1000，波及身边的己方单位。"),
+    "狙击豌豆": ("狙击豌豆：种在普通豌豆植物上；瞄准全场前方血量最高的僵尸，直接命中，不发射豌豆。", "伤害 120，约每 5 秒一发；对完整的普通护甲 ×1.5。\n优先有瞄准标记的、非障碍物的目标。\n它从不说话，只在准星里和你交流。"),
     "荆棘射手": ("荆棘射手：一次射出三根尖刺，每根可穿透四只僵尸。", "每根伤害 20，穿透 4，飞行 1 秒。\n约每 2.2 秒一轮。\n别拥抱它。真的。"),
-    "荆棘刺王蓟": ("荆棘刺王蓟：两轮扇形尖刺，覆盖本行和上下两行。", "每根伤害 20，穿透 3；每轮 3 根，左右各偏 0.3。\n第一轮从身后一格射出。\n它的王冠是自己长出来的，它坚持这一点。"),
+    "荆棘刺王蓟": ("荆棘刺王蓟：种在荆棘射手上；两轮扇形尖刺，覆盖本行和上下两行。", "每根伤害 20，穿透 3；每轮 3 根，左右各偏 0.3。\n第一轮从身后一格射出。\n它的王冠是自己长出来的，它坚持这一点。"),
     "荆棘剑龙": ("荆棘剑龙：向前射刺；身后靠近的僵尸会挨一记尾扫。", "前射伤害 20；尾扫伤害 ×6，身后 4.4 格内同行全中。\n只保护正面的护甲挡不住尾巴。\n一亿年前它就这么干了。"),
     "魔法柠檬": ("魔法柠檬：低飞的魔法弹，命中的僵尸 5 秒内更怕魔法。", "伤害 20，约每 1.5 秒一发，飞行高度很低。\n标记：魔法抗性 ×1.75。\n酸味也是一种魔法。"),
     "魔法玫瑰": ("魔法玫瑰：每四发里约有一发三倍伤害的大花弹。", "伤害 25，大花弹 75，速度 15。\n约每 1.5 秒一发。\n每一片花瓣都念过咒语。"),
     "魔法莲蓬": ("魔法莲蓬：蓄力两秒，然后连射四十发魔法弹，再装填一秒。", "每发伤害 10，射程较短（飞行 0.75 秒）。\n目标一离开就停火。\n莲子多，子弹就多。"),
-    "魔法闪耀根": ("魔法闪耀根：高速、高弹道的魔法光弹。", "伤害 30，速度 18，约每 1.5 秒一发。\n在地底它是一盏灯，在地面它是一门炮。"),
+    "魔法闪耀根": ("魔法闪耀根：身边有五株以上魔法植物时才能种下；高速、高弹道的魔法光弹。", "伤害 30，速度 18，约每 1.5 秒一发。\n在地底它是一盏灯，在地面它是一门炮。"),
     "竹笋炮": ("竹笋炮：蓄力后发射沉重的竹笋炮弹。", "伤害 60，速度 15，约每 3.2 秒一发（±0.25 秒）。\n炮弹会先砸护甲。\n一夜之间长高一米的，也可以是炮管。"),
     "火龙果炮": ("火龙果炮：发射火焰炮弹，烧伤命中点附近整行的僵尸。", "伤害 60，速度 20，约每 3.2 秒一发（±0.25 秒）。\n火焰伤害。\n外表越辣，里面越甜。"),
     "小蛙": ("小蛙：吐出的水弹能穿过五只僵尸。", "伤害 15，穿透 5，速度 18，约每 1.6 秒一发。\n不受伤害加成影响。\n呱。"),
@@ -548,10 +544,6 @@ def main():
     written = 0
     for k in KINDS:
         name = k["kind"]
-        if missing := missing_assets(k):
-            # Its template would not load: leave the kind out until its projectiles exist.
-            print("skipped %s: no template %s" % (name, ", ".join(missing)))
-            continue
         if name == "宇宙西瓜":
             write("assets/art/plants/cosmic_melon_body.svg", COSMIC_MELON_BODY)
             write("assets/art/plants/cosmic_melon_arm.svg", COSMIC_MELON_ARM)

@@ -111,5 +111,21 @@ TEST(BurstPeas, MachinePeaJamsNowAndThen) {
   EXPECT_LT(pea->攻击_间隔, 0.05f) << "ATTACK_CW_END reloads from 0";
 }
 
+// One shot in twenty jams, over many shots.
+TEST(BurstPeas, MachinePeaJamRate) {
+  ShooterLawn w;
+  Data_单位主属性* pea = w.spawn("Obj_燃爆机关豌豆", -5, kRow, 1, 1);
+  w.frames(2);
+  int jams = 0;
+  constexpr int kShots = 1000;
+  for (int i = 0; i < kShots; ++i) {
+    pea->状态机_状态 = "attack";
+    ShooterLawn::event(pea, "ATTACK");
+    jams += pea->状态机_状态 == "attack_cw";
+  }
+  EXPECT_GT(jams, kShots / 20 - 25);
+  EXPECT_LT(jams, kShots / 20 + 25);
+}
+
 }  // namespace
 }  // namespace hr::test
