@@ -198,7 +198,7 @@ COSMIC_MELON_ARM = (
     '  <path d="M4 26 Q44 96 94 26 Z" fill="#b8a0f0" stroke="#140630" stroke-width="6" stroke-linejoin="round"/>\n'
     '</svg>\n')
 ART["宇宙西瓜"] = dict(file="cosmic_melon", badge="#dcd2f4", note="cosmic melon", parts=[
-    '<g transform="translate(10 60) scale(1.1)">' + COSMIC_MELON_BODY.split("\n", 2)[2].rsplit("</svg>", 1)[0] + '</g>'])
+    '<g transform="translate(4 22) scale(1.1)">' + COSMIC_MELON_BODY.split("\n", 2)[2].rsplit("</svg>", 1)[0] + '</g>'])
 
 
 def melon_armature(k):
