@@ -108,6 +108,24 @@ TEST(ThornShooters, SweepReachAndFrontOnlyArmour) {
   EXPECT_FLOAT_EQ(door->生命值_上限值 - door->生命值_当前值, hit) << "and the body behind it";
 }
 
+// Forward it fires one thorn of its raw damage, kept to its row, at a height in [1.5, 1.7].
+TEST(ThornShooters, StegosaurusForwardThorn) {
+  StegoLawn w;
+  Data_单位主属性* s = w.stego(-5);
+  w.frames(2);
+  s->属性修正_伤害值 = 2;  // ignored by this thorn
+  for (int i = 0; i < 20; ++i) {
+    ShooterLawn::event(s, "ATTACK");
+    Data_子弹主属性* t = w.shots().back();
+    EXPECT_FLOAT_EQ(t->攻击_伤害值, s->攻击_伤害值);
+    EXPECT_FLOAT_EQ(t->生命值_当前值, 1);
+    EXPECT_FLOAT_EQ(t->移动_移动速度, 12);
+    EXPECT_EQ(t->判断_行, kRow);
+    EXPECT_GE(t->判断_高度, 1.5f);
+    EXPECT_LE(t->判断_高度, 1.7f);
+  }
+}
+
 // A front target is kept while a farther rear enemy comes closer, and given up for it once the
 // rear one is nearer.
 TEST(ThornShooters, StegosaurusTurnsToANearerRearEnemy) {

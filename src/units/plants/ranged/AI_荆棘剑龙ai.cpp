@@ -77,9 +77,8 @@ void AI_荆棘剑龙ai::尾扫() {
   if (!m) return;
   const float 伤害 = d.攻击_伤害值 * 6 * d.属性修正_伤害值;
   // Over a copy: a victim that dies or changes row mid-sweep must not disturb the walk.
-  Mannger_游戏管理器::单位集 victims;
-  m->单位集_收集({.行 = d.判断_行, .行距 = 0}, victims);
-  for (const 单位集条目& e : victims) {
+  m->单位集_收集({.行 = d.判断_行, .行距 = 0}, m_扫过);
+  for (const 单位集条目& e : m_扫过) {
     Data_单位主属性* u = e.get();
     if (!u || !判断_目标判断_范围(*u)) continue;
     hr::GameObject* o = &u->game_object();

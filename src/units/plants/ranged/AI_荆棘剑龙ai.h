@@ -39,4 +39,6 @@ class AI_荆棘剑龙ai final : public AI_豌豆射手ai {
   float 距离(const Data_单位主属性& 单位) const;  // centre distance less its thickness
   bool 身后基础(const Data_单位主属性& 单位, float 到达, bool 严格) const;
   void 尾扫();
+
+  Mannger_游戏管理器::单位集 m_扫过;  // the sweep's snapshot of its row, reused
 };
