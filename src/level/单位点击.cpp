@@ -1,4 +1,4 @@
-// Taps on units.
+// Taps on units: the UI manager hands every frame's press to this.
 #include "level/单位点击.h"
 
 #include <vector>
@@ -6,10 +6,10 @@
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "level/Mannger_UI管理器.h"
-#include "platform/presentation.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "platform/presentation.h"
 
 namespace 单位点击 {
 
