@@ -701,6 +701,114 @@ def spear_thrust(rng):
     mix_into(out, jab)
     mix_into(out, thunk, 0.07, gain=0.8)
     return finish(out, peak=0.7)
+# ---- the lobbed family -----------------------------------------------------------------------
+
+def lob(rng):
+    # A melon heaved up: a soft swing of air and a creak of the catapult.
+    swing = shape_env(biquad(noise(0.28, rng), "bandpass", 500, q=0.9, freq_end=1500), [(0, 0), (0.08, 1.0), (0.28, 0)])
+    creak = envelope(tone(0.12, 260, shape="saw", freq_end=180), attack=0.005, decay=0.04)
+    return finish(add(swing, scale(biquad(creak, "lowpass", 1200), 0.4)), peak=0.55)
+
+
+def hit_melon(rng, variant):
+    # A heavy wet splat: a low thump and a burst of pulp.
+    out = silence(0.32)
+    mix_into(out, thud(rng, 0.25, 120 + 20 * variant, 50, 900, 0.06))
+    pulp = envelope(biquad(noise(0.25, rng), "bandpass", 1300 + 400 * variant, q=1.4), attack=0.002, decay=0.05)
+    mix_into(out, scale(pulp, 0.8), 0.01)
+    return finish(out, peak=0.75)
+
+
+def missile(rng):
+    # A shell coming down and bursting: a falling whistle into a short blast.
+    out = silence(0.6)
+    mix_into(out, envelope(tone(0.25, 1800, freq_end=700), attack=0.01, decay=0.08), 0, gain=0.25)
+    mix_into(out, explosion(rng)[: int(0.35 * RATE)], 0.22)
+    return finish(out, peak=0.8)
+# ---- ranged shooters: thorns, magic, cannons, frog, pomegranate, sniper, burst, cosmic ----
+
+def shoot_thorn(rng):
+    # A dry, thin whip: three of them a volley.
+    whip = envelope(biquad(noise(0.09, rng), "bandpass", 3200, q=2.5, freq_end=1800), attack=0.001, decay=0.03)
+    return finish(add(whip, scale(envelope(tone(0.06, 900, freq_end=500), attack=0.001, decay=0.02), 0.3)), peak=0.5)
+
+
+def tail_swipe(rng):
+    # A heavy whoosh sweeping downward.
+    whoosh = shape_env(biquad(noise(0.35, rng), "bandpass", 900, q=1.2, freq_end=300),
+                       [(0, 0), (0.08, 1), (0.35, 0)])
+    return finish(add(whoosh, scale(envelope(tone(0.2, 140, freq_end=70), attack=0.01, decay=0.08), 0.6)), peak=0.7)
+
+
+def shoot_magic(rng):
+    # A bright sparkle that rises.
+    out = silence(0.25)
+    for i, n in enumerate(("E5", "B5", "E6")):
+        f = note_freq(n)
+        mix_into(out, envelope(tone(0.12, f, freq_end=f * 1.1, shape="tri"), attack=0.002, decay=0.05), 0.03 * i, gain=0.5)
+    return finish(out, peak=0.5)
+
+
+def shoot_magic_big(rng):
+    # The rose's big shot: the sparkle over a low bloom.
+    out = silence(0.4)
+    mix_into(out, shoot_magic(rng), 0.0, gain=0.8)
+    mix_into(out, envelope(tone(0.35, note_freq("A3"), freq_end=note_freq("E4"), shape="tri"), attack=0.01, decay=0.15), 0.0, gain=0.6)
+    return finish(out, peak=0.6)
+
+
+def shoot_cannon(rng):
+    # A deep pop with a breath of smoke.
+    boom = envelope(tone(0.18, 220, freq_end=60, curve=0.5), attack=0.001, decay=0.06)
+    smoke = envelope(biquad(noise(0.2, rng), "lowpass", 1200), attack=0.003, decay=0.07)
+    return finish(add(boom, scale(smoke, 0.5)), peak=0.7)
+
+
+def shoot_frog(rng):
+    # A wet croak-spit.
+    croak = envelope(tone(0.12, 180, shape="saw", freq_end=320, vibrato=0.1, vib_rate=40), attack=0.003, decay=0.04)
+    spit = envelope(biquad(noise(0.06, rng), "highpass", 2000), attack=0.001, decay=0.015)
+    return finish(add(croak, scale(spit, 0.5)), peak=0.55)
+
+
+def pomegranate_chatter(rng):
+    # Noisy chatter: short random syllables.
+    out = silence(0.45)
+    for i in range(5):
+        f = rng.uniform(300, 700)
+        mix_into(out, envelope(tone(0.07, f, shape="saw", freq_end=f * rng.uniform(0.7, 1.3)), attack=0.004, decay=0.03),
+                 0.08 * i, gain=0.4)
+    return finish(out, peak=0.55)
+
+
+def sniper_shot(rng):
+    # A sharp crack and a short ring.
+    crack = envelope(biquad(noise(0.05, rng), "highpass", 1500), attack=0.0005, decay=0.012)
+    ring = envelope(tone(0.3, 1400, freq_end=1200), attack=0.001, decay=0.1)
+    return finish(add(crack, scale(ring, 0.25)), peak=0.7)
+
+
+def burst_blast(rng):
+    # A fiery pop: louder and shorter than a bomb.
+    boom = envelope(tone(0.5, 120, freq_end=40, curve=0.5), attack=0.002, decay=0.18)
+    crackle = envelope(biquad(noise(0.5, rng), "bandpass", 1800, q=0.8), attack=0.002, decay=0.15)
+    return finish(add(boom, scale(crackle, 0.7)), peak=0.8)
+
+
+def jam_click(rng):
+    # A dry click and a sputter: the gun jammed.
+    click = envelope(biquad(noise(0.03, rng), "highpass", 3000), attack=0.0005, decay=0.008)
+    out = silence(0.3)
+    mix_into(out, click, 0.0)
+    mix_into(out, envelope(biquad(noise(0.2, rng), "lowpass", 800), attack=0.01, decay=0.06), 0.06, gain=0.5)
+    return finish(out, peak=0.5)
+
+
+def cosmic_shot(rng, big):
+    # A zappy sweep; the big one lower and longer.
+    f0, f1, secs = (1800, 300, 0.35) if big else (1400, 600, 0.18)
+    zap = envelope(tone(secs, f0, shape="square", freq_end=f1, curve=0.7), attack=0.002, decay=secs / 3)
+    return finish(biquad(zap, "lowpass", 4000), peak=0.5 if not big else 0.65)
 
 
 CLIPS = {
@@ -759,6 +867,24 @@ CLIPS = {
     "zombie/coffin_land.wav": coffin_land,
     "zombie/coffin_break.wav": coffin_break,
     "zombie/spear_thrust.wav": spear_thrust,
+    # the lobbed family
+    "plants/lob.wav": lob,
+    "projectile/hit_melon1.wav": lambda r: hit_melon(r, 0),
+    "projectile/hit_melon2.wav": lambda r: hit_melon(r, 1),
+    "projectile/missile.wav": missile,
+    # ranged shooters
+    "plants/shoot_thorn.wav": shoot_thorn,
+    "plants/tail_swipe.wav": tail_swipe,
+    "plants/shoot_magic.wav": shoot_magic,
+    "plants/shoot_magic_big.wav": shoot_magic_big,
+    "plants/shoot_cannon.wav": shoot_cannon,
+    "plants/shoot_frog.wav": shoot_frog,
+    "plants/pomegranate_chatter.wav": pomegranate_chatter,
+    "plants/sniper_shot.wav": sniper_shot,
+    "plants/burst_blast.wav": burst_blast,
+    "plants/jam_click.wav": jam_click,
+    "plants/cosmic_shot.wav": lambda r: cosmic_shot(r, False),
+    "plants/cosmic_shot_big.wav": lambda r: cosmic_shot(r, True),
 }
 
 

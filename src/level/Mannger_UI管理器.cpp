@@ -9,6 +9,7 @@
 #include "core/输出.h"
 #include "level/cards/Data_卡槽.h"
 #include "level/economy/阳光经济.h"
+#include "level/单位点击.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -101,6 +102,8 @@ void Mannger_UI管理器::update() {
   if (hr::Button* b = 开始战斗按钮2.get()) b->interactable = frames_full(UI_卡牌框集2);
 
   阳光经济::计数与拾取(*this);
+
+  单位点击::处理(*this);
 }
 
 void Mannger_UI管理器::游戏失败() {

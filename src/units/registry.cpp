@@ -3,10 +3,29 @@
 #include "core/cells/Data_地图格子.h"
 #include "platform/component.h"
 #include "units/plants/close/AI_蛇草ai.h"
+#include "units/plants/ranged/AI_嘈杂石榴ai.h"
+#include "units/plants/ranged/AI_宇宙榛子炮ai.h"
+#include "units/plants/ranged/AI_宇宙苹果ai.h"
+#include "units/plants/ranged/AI_宇宙西瓜ai.h"
+#include "units/plants/ranged/AI_小蛙ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
+#include "units/plants/ranged/AI_榴莲投手ai.h"
+#include "units/plants/ranged/AI_火龙果炮ai.h"
+#include "units/plants/ranged/AI_燃爆机关豌豆ai.h"
+#include "units/plants/ranged/AI_燃爆豌豆ai.h"
+#include "units/plants/ranged/AI_狙击豌豆ai.h"
+#include "units/plants/ranged/AI_竹笋炮ai.h"
+#include "units/plants/ranged/AI_荆棘刺王蓟ai.h"
+#include "units/plants/ranged/AI_荆棘剑龙ai.h"
+#include "units/plants/ranged/AI_荆棘射手ai.h"
 #include "units/plants/ranged/AI_裂荚豌豆ai.h"
+#include "units/plants/ranged/AI_西瓜投手ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
 #include "units/plants/ranged/AI_豌豆教父ai.h"
+#include "units/plants/ranged/AI_魔法柠檬ai.h"
+#include "units/plants/ranged/AI_魔法玫瑰ai.h"
+#include "units/plants/ranged/AI_魔法莲蓬ai.h"
+#include "units/plants/ranged/AI_魔法闪耀根ai.h"
 #include "units/plants/support/AI_向日葵ai.h"
 #include "units/plants/support/AI_宅宅萝卜ai.h"
 #include "units/plants/support/AI_燃爆向日葵ai.h"
@@ -50,24 +69,39 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_史莱姆僵尸ai>();
   r.add<AI_向日葵ai>();
   r.add<AI_周刊僵尸ai>();
+  r.add<AI_嘈杂石榴ai>();
   r.add<AI_垃圾桶僵尸ai>();
   r.add<AI_大篷车僵尸ai>();
   r.add<AI_宅宅萝卜ai>();
+  r.add<AI_宇宙榛子炮ai>();
+  r.add<AI_宇宙苹果ai>();
+  r.add<AI_宇宙西瓜ai>();
+  r.add<AI_小蛙ai>();
   r.add<AI_忍者僵尸ai>();
   r.add<AI_搏击手僵尸ai>();
   r.add<AI_撑杆僵尸ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
+  r.add<AI_榴莲投手ai>();
   r.add<AI_橄榄球僵尸ai>();
   r.add<AI_法老王僵尸ai>();
+  r.add<AI_火龙果炮ai>();
   r.add<AI_燃爆向日葵ai>();
+  r.add<AI_燃爆机关豌豆ai>();
   r.add<AI_燃爆椰子树ai>();
+  r.add<AI_燃爆豌豆ai>();
+  r.add<AI_狙击豌豆ai>();
   r.add<AI_玻璃门僵尸ai>();
   r.add<AI_矿工僵尸ai>();
+  r.add<AI_竹笋炮ai>();
   r.add<AI_胖墩僵尸ai>();
   r.add<AI_舞者僵尸ai>();
+  r.add<AI_荆棘刺王蓟ai>();
+  r.add<AI_荆棘剑龙ai>();
+  r.add<AI_荆棘射手ai>();
   r.add<AI_蛇草ai>();
   r.add<AI_裂荚豌豆ai>();
+  r.add<AI_西瓜投手ai>();
   r.add<AI_读报僵尸ai>();
   r.add<AI_豌豆射手ai>();
   r.add<AI_豌豆教父ai>();
@@ -80,6 +114,10 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_闹鬼幽灵ai>();
   r.add<AI_阳光菇ai>();
   r.add<AI_魔术师僵尸ai>();
+  r.add<AI_魔法柠檬ai>();
+  r.add<AI_魔法玫瑰ai>();
+  r.add<AI_魔法莲蓬ai>();
+  r.add<AI_魔法闪耀根ai>();
   r.add<AI_黑暗骑士僵尸ai>();
 
   Data_地图格子::注册叠加动作("燃爆椰子树", &AI_燃爆椰子树ai::种植叠加);
