@@ -119,21 +119,33 @@ struct Tint {
   uint32_t flat() const { return a << 24 | r << 16 | g << 8 | b; }
 };
 
-// n texels from `fetch` (one per call, in order) over the span, tinted when `tint` is given.
-// Four at a time: a group that is all clear is skipped and one all opaque is stored, so only the
-// edges of a picture pay for the blend.
-template <class Fetch>
-void sampled_span(uint32_t* out, int n, Fetch&& fetch, const Tint* tint = nullptr) {
+inline bool all_zero(U32x4 v) {
+  uint64_t h[2];
+  std::memcpy(h, &v, sizeof h);
+  return (h[0] | h[1]) == 0;
+}
+inline bool all_opaque(U32x4 v) {
+  const U32x4 a = v >> 24;
+  uint64_t h[2];
+  std::memcpy(h, &a, sizeof h);
+  return (h[0] & h[1]) == 0x000000ff000000ffu;
+}
+
+// n texels from `fetch` over the span, tinted when `Tinted`. Four at a time: a group that is all
+// clear is skipped and one all opaque is stored, so only the edges of a picture pay for the blend.
+// The fetch is taken by value: its coordinates then live in registers instead of being stored
+// back past every pixel written.
+template <bool Tinted, class Fetch>
+void sampled_span(uint32_t* out, int n, Fetch fetch, const Tint& tint) {
   int i = 0;
-  const U16x8 rb_tint = tint ? reinterpret_cast<U16x8>(U32x4{} + (tint->b | tint->r << 16)) : U16x8{};
-  const U16x8 ag_tint = tint ? reinterpret_cast<U16x8>(U32x4{} + (tint->g | tint->a << 16)) : U16x8{};
+  const U16x8 rb_tint = reinterpret_cast<U16x8>(U32x4{} + (tint.b | tint.r << 16));
+  const U16x8 ag_tint = reinterpret_cast<U16x8>(U32x4{} + (tint.g | tint.a << 16));
   for (; i + 4 <= n; i += 4) {
-    const uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
-    if ((t0 | t1 | t2 | t3) == 0) continue;
-    U32x4 s = U32x4{t0, t1, t2, t3};
-    if (tint) {
+    U32x4 s = fetch.next4();
+    if (all_zero(s)) continue;
+    if constexpr (Tinted) {
       s = scale4x4(s, rb_tint, ag_tint);
-    } else if ((t0 & t1 & t2 & t3) >> 24 == 255) {
+    } else if (all_opaque(s)) {
       store4(out + i, s);
       continue;
     }
@@ -141,10 +153,75 @@ void sampled_span(uint32_t* out, int n, Fetch&& fetch, const Tint* tint = nullpt
     store4(out + i, s + scale4x4(load4(out + i), reinterpret_cast<U16x8>(keep | (keep << 16))));
   }
   for (; i < n; ++i) {
-    const uint32_t t = fetch();
-    over(out[i], tint ? tint->apply(t) : t);
+    const uint32_t t = fetch.next();
+    over(out[i], Tinted ? tint.apply(t) : t);
   }
 }
+
+template <class Fetch>
+void texture_span(uint32_t* out, int n, Fetch fetch, const Tint& tint) {
+  if (tint.white) sampled_span<false>(out, n, fetch, tint);
+  else sampled_span<true>(out, n, fetch, tint);
+}
+
+using I32x4 = int32_t __attribute__((vector_size(16)));
+
+// Four successive 16.16 coordinates from `start`, each `step` on from the one before.
+inline I32x4 lanes(int32_t start, int32_t step) { return I32x4{start, start + step, start + 2 * step, start + 3 * step}; }
+
+inline I32x4 clamp4(I32x4 x, int32_t last) {
+  x = x < 0 ? I32x4{} : x;
+  return x > last ? I32x4{} + last : x;
+}
+
+// Texels along one texture row, u stepped in 16.16; `Clamp` for spans that run past its ends.
+// Lane 0 holds the next texel's coordinate; next() moves every lane by one step.
+template <bool Clamp>
+struct RowFetch {
+  const uint32_t* src;
+  I32x4 u;
+  int32_t step;
+  int last;
+  RowFetch(const uint32_t* row, int32_t u0, int32_t step_u, int last_x)
+      : src(row), u(lanes(u0, step_u)), step(step_u), last(last_x) {}
+  U32x4 next4() {
+    I32x4 x = u >> 16;
+    if constexpr (Clamp) x = clamp4(x, last);
+    u += 4 * step;
+    return U32x4{src[x[0]], src[x[1]], src[x[2]], src[x[3]]};
+  }
+  uint32_t next() {
+    const int x = u[0] >> 16;
+    u += step;
+    return src[Clamp ? std::clamp(x, 0, last) : x];
+  }
+};
+
+// Texels along any line through the texture, u and v stepped in 16.16.
+template <bool Clamp>
+struct FreeFetch {
+  const uint32_t* texels;
+  I32x4 u, v;
+  int32_t step_u, step_v;
+  int width, last_x, last_y;
+  FreeFetch(const uint32_t* t, int32_t u0, int32_t v0, int32_t su, int32_t sv, int w, int h)
+      : texels(t), u(lanes(u0, su)), v(lanes(v0, sv)), step_u(su), step_v(sv), width(w), last_x(w - 1), last_y(h - 1) {}
+  U32x4 next4() {
+    I32x4 x = u >> 16, y = v >> 16;
+    if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
+    const I32x4 at = y * width + x;
+    u += 4 * step_u;
+    v += 4 * step_v;
+    return U32x4{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
+  }
+  uint32_t next() {
+    int x = u[0] >> 16, y = v[0] >> 16;
+    if constexpr (Clamp) x = std::clamp(x, 0, last_x), y = std::clamp(y, 0, last_y);
+    u += step_u;
+    v += step_v;
+    return texels[size_t(y) * size_t(width) + size_t(x)];
+  }
+};
 
 struct Point {
   float x, y, u, v;
@@ -399,42 +476,22 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       for (int i = m; i < n; ++i) out[i] = blend(out[i], src[tw - 1]);
       continue;
     }
-    if (step_v == 0) {
-      // Upright pictures: the texel row is fixed along the span.
-      const uint32_t* src = texels + size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw);
-      const auto fetch = [&] {
-        const uint32_t t = src[std::clamp(fu >> 16, 0, tw - 1)];
-        fu += step_u;
-        return t;
-      };
-      if (tint.white) sampled_span(out, n, fetch);
-      else sampled_span(out, n, fetch, &tint);
-      continue;
-    }
     // The coordinates are linear along the span, so when both ends fall inside the picture every
     // texel between does too and needs no clamping; rounding puts only edge spans outside.
     const int64_t u_last = int64_t(fu) + int64_t(step_u) * (n - 1), v_last = int64_t(fv) + int64_t(step_v) * (n - 1);
     const int64_t u_limit = int64_t(tw) << 16, v_limit = int64_t(th) << 16;
-    if (fu >= 0 && fv >= 0 && fu < u_limit && fv < v_limit && u_last >= 0 && v_last >= 0 && u_last < u_limit &&
-        v_last < v_limit) {
-      const auto fetch = [&] {
-        const uint32_t t = texels[size_t(fv >> 16) * size_t(tw) + size_t(fu >> 16)];
-        fu += step_u;
-        fv += step_v;
-        return t;
-      };
-      if (tint.white) sampled_span(out, n, fetch);
-      else sampled_span(out, n, fetch, &tint);
+    const bool inside_u = fu >= 0 && fu < u_limit && u_last >= 0 && u_last < u_limit;
+    if (step_v == 0) {
+      // Upright pictures: the texel row is fixed along the span.
+      const uint32_t* src = texels + size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw);
+      if (inside_u) texture_span(out, n, RowFetch<false>(src, fu, step_u, tw - 1), tint);
+      else texture_span(out, n, RowFetch<true>(src, fu, step_u, tw - 1), tint);
       continue;
     }
-    const auto fetch = [&] {
-      const uint32_t t = texels[size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw) + size_t(std::clamp(fu >> 16, 0, tw - 1))];
-      fu += step_u;
-      fv += step_v;
-      return t;
-    };
-    if (tint.white) sampled_span(out, n, fetch);
-    else sampled_span(out, n, fetch, &tint);
+    if (inside_u && fv >= 0 && fv < v_limit && v_last >= 0 && v_last < v_limit)
+      texture_span(out, n, FreeFetch<false>(texels, fu, fv, step_u, step_v, tw, th), tint);
+    else
+      texture_span(out, n, FreeFetch<true>(texels, fu, fv, step_u, step_v, tw, th), tint);
   }
 }
 
