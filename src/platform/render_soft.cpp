@@ -246,6 +246,11 @@ inline int ceil_int(float x) {
   return t + (float(t) < x);
 }
 
+// The first pixel row whose centre lies at or below y.
+inline int row_at_or_below(float y) {
+  return static_cast<int>(std::ceil(std::min(std::max(y, -1e9f), 1e9f) - 0.5f));
+}
+
 // Pixel columns whose centres lie in [left, right).
 inline int first_column(float x) { return ceil_int(x - 0.5f); }
 
@@ -410,8 +415,8 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   }
 
   const int width = m_frame->w, height = m_frame->h;
-  const int y_begin = std::max(0, static_cast<int>(std::ceil(std::max(y_top, -1e9f) - 0.5f)));
-  const int y_end = std::min(height, static_cast<int>(std::ceil(std::min(y_bottom, 1e9f) - 0.5f)));
+  const int y_begin = std::max(0, row_at_or_below(y_top));
+  const int y_end = std::min(height, row_at_or_below(y_bottom));
   if (y_begin >= y_end) return;
 
   // Texture coordinates in texels are an affine function of the pixel position.
@@ -439,14 +444,29 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
   const uint32_t* texels = tex ? tex->texels.data() : nullptr;
 
-  for (int y = y_begin; y < y_end; ++y) {
+  // The rows whose centre each side crosses. Between two consecutive ends of those ranges the same
+  // sides cross every row, so they are picked once per stretch of rows instead of once per row.
+  int first[4], last[4], cuts[10] = {y_begin, y_end};
+  int cut_count = 2;
+  for (int k = 0; k < side_count; ++k) {
+    first[k] = std::clamp(row_at_or_below(sides[k].top), y_begin, y_end);
+    last[k] = std::clamp(row_at_or_below(sides[k].bottom), y_begin, y_end);
+    cuts[cut_count++] = first[k];
+    cuts[cut_count++] = last[k];
+  }
+  std::sort(cuts, cuts + cut_count);
+  for (int c = 0; c + 1 < cut_count; ++c) {
+   int crossing[4], crossing_count = 0;
+   for (int k = 0; k < side_count; ++k)
+     if (first[k] <= cuts[c] && cuts[c] < last[k]) crossing[crossing_count++] = k;
+   if (crossing_count < 2) continue;
+   for (int y = cuts[c]; y < cuts[c + 1]; ++y) {
     const float yc = float(y) + 0.5f;
     float lo = 1e9f, hi = -1e9f;
-    for (int k = 0; k < side_count; ++k)
-      if (sides[k].top <= yc && yc < sides[k].bottom) {
-        const float x = sides[k].edge.at(yc);
-        lo = std::min(lo, x), hi = std::max(hi, x);
-      }
+    for (int j = 0; j < crossing_count; ++j) {
+      const float x = sides[crossing[j]].edge.at(yc);
+      lo = std::min(lo, x), hi = std::max(hi, x);
+    }
     const int x_begin = std::max(0, first_column(std::max(lo, -1e9f)));
     const int x_end = std::min(width, first_column(std::min(hi, 1e9f)));
     if (x_begin >= x_end) continue;
@@ -492,6 +512,7 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       texture_span(out, n, FreeFetch<false>(texels, fu, fv, step_u, step_v, tw, th), tint);
     else
       texture_span(out, n, FreeFetch<true>(texels, fu, fv, step_u, step_v, tw, th), tint);
+   }
   }
 }
 
