@@ -87,8 +87,8 @@ void fill_row(uint32_t* dst, uint32_t colour, int n) {
   for (; i < n; ++i) dst[i] = colour;
 }
 
-// One translucent premultiplied colour over n pixels.
-void blend_flat(uint32_t* dst, uint32_t colour, int n) {
+// One translucent premultiplied colour over n pixels of `under`, written to dst (which may be `under`).
+void blend_flat(uint32_t* dst, const uint32_t* under, uint32_t colour, int n) {
   const uint32_t keep = 255 - (colour >> 24);
   // keep / 255 as (keep + keep / 128) / 256: exact at 0 and 255 and never more than a level off
   // between, which takes the rounding out of the widest fills (screen-sized veils and panels).
@@ -97,12 +97,12 @@ void blend_flat(uint32_t* dst, uint32_t colour, int n) {
   const U32x4 c = U32x4{} + colour;
   int i = 0;
   for (; i + 4 <= n; i += 4) {
-    const U32x4 x = load4(dst + i);
+    const U32x4 x = load4(under + i);
     const U16x8 rb = (reinterpret_cast<U16x8>(x & 0x00ff00ffu) * f) >> 8;
     const U16x8 ag = (reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu) * f) >> 8;
     store4(dst + i, c + (reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8)));
   }
-  for (; i < n; ++i) dst[i] = colour + scale4(dst[i], keep);
+  for (; i < n; ++i) dst[i] = colour + scale4(under[i], keep);
 }
 
 // The tint as per-channel factors of a premultiplied texel: colour times the tint's alpha.
@@ -173,6 +173,17 @@ inline I32x4 clamp4(I32x4 x, int32_t last) {
   x = x < 0 ? I32x4{} : x;
   return x > last ? I32x4{} + last : x;
 }
+
+// Consecutive texels of one row, for pictures drawn at their own size.
+struct RunFetch {
+  const uint32_t* src;
+  U32x4 next4() {
+    const U32x4 t = load4(src);
+    src += 4;
+    return t;
+  }
+  uint32_t next() { return *src++; }
+};
 
 // Texels along one texture row, u stepped in 16.16; `Clamp` for spans that run past its ends.
 // Lane 0 holds the next texel's coordinate; next() moves every lane by one step.
@@ -306,14 +317,36 @@ Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
 void Rasteriser::clear(SDL_Color c) {
   m_clear = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
   m_clear_pending = true;
+  m_backdrop = nullptr;
+}
+
+uint32_t* Rasteriser::row(int y) const {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
 }
 
 void Rasteriser::finish() {
+  if (m_backdrop) {
+    for (int y = 0; y < m_frame->h; ++y)
+      std::memcpy(row(y), m_backdrop->texels.data() + size_t(y) * size_t(m_frame->w), size_t(m_frame->w) * 4);
+    m_backdrop = nullptr;
+  }
   if (!m_clear_pending) return;
   m_clear_pending = false;
-  for (int y = 0; y < m_frame->h; ++y)
-    fill_row(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch)),
-             m_clear, m_frame->w);
+  for (int y = 0; y < m_frame->h; ++y) fill_row(row(y), m_clear, m_frame->w);
+}
+
+bool Rasteriser::backdrop(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
+                          int index_count) const {
+  if (!tex || !tex->opaque || tex->width != m_frame->w || tex->height != m_frame->h || index_count != 6) return false;
+  const float w = float(m_frame->w), h = float(m_frame->h);
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& v = verts[indices[i]];
+    const SDL_Color c = v.color;
+    if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    if (!((v.position.x == 0 && v.tex_coord.x == 0) || (v.position.x == w && v.tex_coord.x == 1))) return false;
+    if (!((v.position.y == 0 && v.tex_coord.y == 0) || (v.position.y == h && v.tex_coord.y == 1))) return false;
+  }
+  return true;
 }
 
 bool Rasteriser::covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
@@ -321,6 +354,10 @@ bool Rasteriser::covers_frame(const Texture* tex, const SDL_Vertex* verts, int v
   if (index_count < 6) return false;
   const SDL_Color c = verts[0].color;
   if (c.a != 255 || (tex && (!tex->opaque || c.r != 255 || c.g != 255 || c.b != 255))) return false;
+  return covers_frame(verts, vert_count, indices);
+}
+
+bool Rasteriser::covers_frame(const SDL_Vertex* verts, int vert_count, const int* indices) const {
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (int i = 0; i < 6; ++i) {
     if (indices[i] < 0 || indices[i] >= vert_count) return false;
@@ -345,9 +382,33 @@ void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_coun
   if (tex && tex->texels.empty()) return;
   // The clear is left undone until something is drawn: when that first thing is an opaque
   // picture or colour over the whole frame (a menu's backdrop), it would only be overwritten.
+  // A backdrop picture is left uncopied in the same way: a veil over the whole frame next (a
+  // dimmed menu behind a panel) is then blended straight from the picture in one pass.
+  if (m_backdrop) {
+    const Texture* under = m_backdrop;
+    m_backdrop = nullptr;
+    const bool veil_shape = !tex && index_count == 6 && covers_frame(verts, vert_count, indices) &&
+                            std::memcmp(&verts[indices[0]].color, &verts[indices[3]].color, sizeof(SDL_Color)) == 0;
+    const SDL_Color c = veil_shape ? verts[indices[0]].color : SDL_Color{};
+    if (veil_shape && c.a > 0 && c.a < 255) {
+      const uint32_t veil = Tint(c).flat();
+      for (int y = 0; y < m_frame->h; ++y)
+        blend_flat(row(y), under->texels.data() + size_t(y) * size_t(m_frame->w), veil, m_frame->w);
+      return;
+    }
+    m_backdrop = under;
+    finish();
+  }
   if (m_clear_pending) {
-    if (covers_frame(tex, verts, vert_count, indices, index_count)) m_clear_pending = false;
-    else finish();
+    if (covers_frame(tex, verts, vert_count, indices, index_count)) {
+      m_clear_pending = false;
+      if (backdrop(tex, verts, vert_count, indices, index_count)) {
+        m_backdrop = tex;
+        return;
+      }
+    } else {
+      finish();
+    }
   }
   const auto valid = [&](int k) { return k >= 0 && k < vert_count; };
   for (int i = 0; i + 2 < index_count; i += 3) {
@@ -437,8 +498,8 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   // its texels in a row, and an opaque one is a plain copy.
   // Each row starts at its exact texel; near 1:1 (art rasterised a fraction of a pixel wider than
   // drawn) the drift along a row stays under half a texel, which nearest sampling cannot show.
-  const bool unit = tex && tint.white && std::fabs(dvdx) < 1e-6f && std::fabs(dudx - 1.f) * float(tex->width) < 0.5f;
-  const bool copy = unit && tex->opaque;
+  const bool unit = tex && std::fabs(dvdx) < 1e-6f && std::fabs(dudx - 1.f) * float(tex->width) < 0.5f;
+  const bool copy = unit && tint.white && tex->opaque;
   const uint32_t flat = tint.flat();
 
   const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
@@ -478,7 +539,7 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       if (flat >> 24 == 255) {
         fill_row(out, flat, n);
       } else {
-        blend_flat(out, flat, n);
+        blend_flat(out, out, flat, n);
       }
       continue;
     }
@@ -490,10 +551,13 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       const int m = std::min(n, tw - tx);
       if (copy) {
         std::memcpy(out, src + tx, size_t(m) * 4);
-      } else {
+      } else if (tint.white) {
         blend_row(out, src + tx, m);
+      } else {
+        // Tinted text and faded pictures: the texels are still consecutive.
+        texture_span(out, m, RunFetch{src + tx}, tint);
       }
-      for (int i = m; i < n; ++i) out[i] = blend(out[i], src[tw - 1]);
+      for (int i = m; i < n; ++i) over(out[i], tint.white ? src[tw - 1] : tint.apply(src[tw - 1]));
       continue;
     }
     // The coordinates are linear along the span, so when both ends fall inside the picture every
