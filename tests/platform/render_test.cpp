@@ -580,6 +580,41 @@ TEST_F(RenderTest, FullFrameBackdropsAndTheClear) {
   }
 }
 
+// A picture of the frame's own size drawn exactly over it is held back until the next draw, and
+// a veil over the whole frame next is blended straight from it: the frame must still show every
+// texel in its place, veiled or not, also when the picture is freed before the frame ends.
+TEST_F(RenderTest, FrameSizedBackdropsUnderVeils) {
+  PixelData halves = solid(320, 240, kBlue);
+  for (int y = 0; y < 240; ++y)
+    for (int x = 160; x < 320; ++x) std::copy_n(&kRed.r, 4, &halves.rgba[(size_t(y) * 320 + x) * 4]);
+  const Rgba8 blue_veiled{0, 0, 128, 255}, red_veiled{128, 0, 0, 255};
+  const struct {
+    const char* what;
+    Affine veil;   // black at half alpha; a zero box draws none
+    bool destroy;  // the picture freed straight after it is drawn
+    Rgba8 left, right, corner;  // left and right of the middle column at mid-height, and at (2, 2)
+  } cases[] = {
+      {"veil over the whole frame", box(160, 120, 320, 240), false, blue_veiled, red_veiled, blue_veiled},
+      {"veil larger than the frame", box(160, 120, 400, 300), false, blue_veiled, red_veiled, blue_veiled},
+      {"veil over a part", box(160, 120, 300, 200), false, blue_veiled, red_veiled, kBlue},
+      {"no veil, picture freed", box(0, 0, 0, 0), true, kBlue, kRed, kBlue},
+      {"veil, picture freed", box(160, 120, 320, 240), true, blue_veiled, red_veiled, blue_veiled},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImageId picture = backend->create_image(halves);
+    backend->begin_frame(kGreyBg);
+    backend->draw_image(picture, box(160, 120, 320, 240), {1, 1, 1, 1});
+    if (c.destroy) backend->destroy_image(picture);
+    if (c.veil.a != 0) backend->draw_shape({.fill = {0, 0, 0, 0.5f}}, c.veil);
+    backend->end_frame();
+    EXPECT_TRUE(near(backend->read_pixel(2, 2), c.corner, 2));
+    EXPECT_TRUE(near(backend->read_pixel(159, 120), c.left, 2));  // each texel on its own pixel
+    EXPECT_TRUE(near(backend->read_pixel(160, 120), c.right, 2));
+    if (!c.destroy) backend->destroy_image(picture);
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(RenderTest, SavePngWritesAFrameThatLoadsBack) {
