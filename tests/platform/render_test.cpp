@@ -14,6 +14,7 @@
 #include "platform/art_cache.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace hr {
 namespace {
@@ -437,6 +438,47 @@ TEST_F(RenderTest, MissingFontLogsOnceAndDrawsNothing) {
   backend->end_frame();
   EXPECT_EQ(ink(*backend, 0, 0, 320, 240), 0);
   EXPECT_EQ(logged_containing("/nonexistent/font.ttf"), 1);
+}
+
+// The font found through fontconfig is kept in a small record and used while the file it names
+// is unchanged; anything else about the record means a fresh lookup that rewrites it.
+TEST_F(RenderTest, FontFoundIsRememberedWhileItsFileIsUnchanged) {
+  const std::optional<FontFile> looked_up = find_cjk_font();
+  if (!looked_up) GTEST_SKIP() << "no font covering Chinese is installed";
+  const fs::path dir = fs::temp_directory_path() / ("hedgerow_font_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path record = dir / "font", stand_in = dir / "stand-in.ttf";
+  std::ofstream(stand_in) << "not looked at: the record is trusted while the file is unchanged";
+  const auto stamp = [&](uintmax_t size_delta) {
+    return std::to_string(fs::file_size(stand_in) + size_delta) + " " +
+           std::to_string(fs::last_write_time(stand_in).time_since_epoch().count()) + " 2\n";
+  };
+  const struct {
+    const char* what;
+    std::string text;  // the record before the lookup; empty: no record
+    bool stand_in_used;
+  } cases[] = {
+      {"no record", "", false},
+      {"a record of an unchanged file", "hedgerow font 1\n" + stamp(0) + stand_in.string() + "\n", true},
+      {"the file has changed size", "hedgerow font 1\n" + stamp(1) + stand_in.string() + "\n", false},
+      {"the file is gone", "hedgerow font 1\n" + stamp(0) + (dir / "gone.ttf").string() + "\n", false},
+      {"a damaged record", "hedgerow font 1\nseven\n", false},
+      {"another record's heading", "a font\n" + stamp(0) + stand_in.string() + "\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(record);
+    if (!c.text.empty()) std::ofstream(record) << c.text;
+    const std::optional<FontFile> found = find_cjk_font(record);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->path, c.stand_in_used ? stand_in : looked_up->path);
+    EXPECT_EQ(found->index, c.stand_in_used ? 2 : looked_up->index);
+    // Whatever was there, the record now names the font used, and the next run takes it as is.
+    const std::optional<FontFile> again = find_cjk_font(record);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->path, found->path);
+  }
+  fs::remove_all(dir);
 }
 
 // A folder of art for one test, removed afterwards.
