@@ -152,9 +152,17 @@ void sampled_span(uint32_t* out, int n, Fetch fetch, const Tint& tint) {
     const U32x4 keep = 255 - (s >> 24);
     store4(out + i, s + scale4x4(load4(out + i), reinterpret_cast<U16x8>(keep | (keep << 16))));
   }
-  for (; i < n; ++i) {
-    const uint32_t t = fetch.next();
-    over(out[i], Tinted ? tint.apply(t) : t);
+  // The last one to three pixels as one more group, through a copy so no pixel past the span is
+  // touched; the lanes past its end fetch nothing and stay clear.
+  if (const int rest = n - i; rest > 0) {
+    U32x4 s = fetch.tail4(rest);
+    if (all_zero(s)) return;
+    if constexpr (Tinted) s = scale4x4(s, rb_tint, ag_tint);
+    uint32_t under[4] = {};
+    std::memcpy(under, out + i, size_t(rest) * 4);
+    const U32x4 keep = 255 - (s >> 24);
+    store4(under, s + scale4x4(load4(under), reinterpret_cast<U16x8>(keep | (keep << 16))));
+    std::memcpy(out + i, under, size_t(rest) * 4);
   }
 }
 
@@ -182,11 +190,15 @@ struct RunFetch {
     src += 4;
     return t;
   }
-  uint32_t next() { return *src++; }
+  U32x4 tail4(int rest) const {
+    U32x4 t{};
+    for (int k = 0; k < rest; ++k) t[k] = src[k];
+    return t;
+  }
 };
 
 // Texels along one texture row, u stepped in 16.16; `Clamp` for spans that run past its ends.
-// Lane 0 holds the next texel's coordinate; next() moves every lane by one step.
+// Lane k holds the coordinate of the k-th texel on.
 template <bool Clamp>
 struct RowFetch {
   const uint32_t* src;
@@ -201,10 +213,12 @@ struct RowFetch {
     u += 4 * step;
     return U32x4{src[x[0]], src[x[1]], src[x[2]], src[x[3]]};
   }
-  uint32_t next() {
-    const int x = u[0] >> 16;
-    u += step;
-    return src[Clamp ? std::clamp(x, 0, last) : x];
+  U32x4 tail4(int rest) const {
+    I32x4 x = u >> 16;
+    if constexpr (Clamp) x = clamp4(x, last);
+    U32x4 t{};
+    for (int k = 0; k < rest; ++k) t[k] = src[x[k]];
+    return t;
   }
 };
 
@@ -225,12 +239,13 @@ struct FreeFetch {
     v += 4 * step_v;
     return U32x4{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
   }
-  uint32_t next() {
-    int x = u[0] >> 16, y = v[0] >> 16;
-    if constexpr (Clamp) x = std::clamp(x, 0, last_x), y = std::clamp(y, 0, last_y);
-    u += step_u;
-    v += step_v;
-    return texels[size_t(y) * size_t(width) + size_t(x)];
+  U32x4 tail4(int rest) const {
+    I32x4 x = u >> 16, y = v >> 16;
+    if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
+    const I32x4 at = y * width + x;
+    U32x4 t{};
+    for (int k = 0; k < rest; ++k) t[k] = texels[at[k]];
+    return t;
   }
 };
 
