@@ -124,17 +124,12 @@ inline bool all_zero(U32x4 v) {
   std::memcpy(h, &v, sizeof h);
   return (h[0] | h[1]) == 0;
 }
-inline bool all_opaque(U32x4 v) {
-  const U32x4 a = v >> 24;
-  uint64_t h[2];
-  std::memcpy(h, &a, sizeof h);
-  return (h[0] & h[1]) == 0x000000ff000000ffu;
-}
 
-// n texels from `fetch` over the span, tinted when `Tinted`. Four at a time: a group that is all
-// clear is skipped and one all opaque is stored, so only the edges of a picture pay for the blend.
-// The fetch is taken by value: its coordinates then live in registers instead of being stored
-// back past every pixel written.
+// n texels from `fetch` over the span, tinted when `Tinted`, four at a time. Untinted groups are
+// blended without looking at them first: a clear texel keeps its pixel and an opaque one replaces
+// it all the same, and at the ragged edges of small rotated parts the tests mispredicted more
+// than the blend they saved. The fetch is taken by value: its coordinates then live in registers
+// instead of being stored back past every pixel written.
 template <bool Tinted, class Fetch>
 void sampled_span(uint32_t* out, int n, Fetch fetch, const Tint& tint) {
   int i = 0;
@@ -142,12 +137,9 @@ void sampled_span(uint32_t* out, int n, Fetch fetch, const Tint& tint) {
   const U16x8 ag_tint = reinterpret_cast<U16x8>(U32x4{} + (tint.g | tint.a << 16));
   for (; i + 4 <= n; i += 4) {
     U32x4 s = fetch.next4();
-    if (all_zero(s)) continue;
     if constexpr (Tinted) {
+      if (all_zero(s)) continue;
       s = scale4x4(s, rb_tint, ag_tint);
-    } else if (all_opaque(s)) {
-      store4(out + i, s);
-      continue;
     }
     const U32x4 keep = 255 - (s >> 24);
     store4(out + i, s + scale4x4(load4(out + i), reinterpret_cast<U16x8>(keep | (keep << 16))));
