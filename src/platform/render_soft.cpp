@@ -280,6 +280,20 @@ inline int32_t to_fixed(float texels) {
   return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
 }
 
+// Each row's opaque middle: from its first opaque texel to its last, when all between are opaque.
+void find_solid_runs(Texture& t) {
+  t.solid.assign(size_t(t.height), {0, 0});
+  for (int y = 0; y < t.height; ++y) {
+    const uint32_t* row = t.texels.data() + size_t(y) * size_t(t.width);
+    int lo = 0, hi = t.width;
+    while (lo < hi && row[lo] >> 24 != 255) ++lo;
+    while (hi > lo && row[hi - 1] >> 24 != 255) --hi;
+    bool solid = true;
+    for (int x = lo; x < hi && solid; ++x) solid = row[x] >> 24 == 255;
+    if (solid) t.solid[size_t(y)] = {lo, hi};
+  }
+}
+
 }  // namespace
 
 Texture make_texture(const void* argb, int width, int height, int pitch) {
@@ -299,6 +313,7 @@ Texture make_texture(const void* argb, int width, int height, int pitch) {
     }
   }
   t.opaque = opaque;
+  find_solid_runs(t);
   return t;
 }
 
@@ -318,6 +333,7 @@ Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
     t.texels[i] = a == 255 ? argb : (a << 24) | (scale4(argb, a) & 0x00ffffffu);
   }
   t.opaque = all == 255;
+  find_solid_runs(t);
   return t;
 }
 
@@ -559,7 +575,12 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       if (copy) {
         std::memcpy(out, src + tx, size_t(m) * 4);
       } else if (tint.white) {
-        blend_row(out, src + tx, m);
+        // Blended at the picture's soft edges, copied across its opaque middle.
+        const auto [solid_from, solid_to] = tex->solid[size_t(ty)];
+        const int a = std::clamp(solid_from - tx, 0, m), b = std::clamp(solid_to - tx, a, m);
+        blend_row(out, src + tx, a);
+        std::memcpy(out + a, src + tx + a, size_t(b - a) * 4);
+        blend_row(out + b, src + tx + b, m - b);
       } else {
         // Tinted text and faded pictures: the texels are still consecutive.
         texture_span(out, m, RunFetch{src + tx}, tint);

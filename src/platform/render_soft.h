@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace hr::soft {
@@ -15,6 +16,9 @@ struct Texture {
   int width = 0, height = 0;
   bool opaque = false;  // every texel has alpha 255: a 1:1 untinted draw is a plain copy
   std::vector<uint32_t> texels;
+  // Per row, the texels [first, second) are all opaque (an empty range when the row has no such
+  // unbroken middle): copied rather than blended when drawn 1:1.
+  std::vector<std::pair<int, int>> solid;
 };
 
 // Straight (not premultiplied) ARGB8888 pixels, `pitch` bytes a row, into a texture.
