@@ -440,6 +440,31 @@ TEST_F(RenderTest, MissingFontLogsOnceAndDrawsNothing) {
   EXPECT_EQ(logged_containing("/nonexistent/font.ttf"), 1);
 }
 
+// A picture drawn at its own size copies the opaque middle of each row and blends the rest, so a
+// soft edge, a hole in the middle or a row with no opaque texel must still show what is under it.
+TEST_F(RenderTest, PicturesAtTheirOwnSizeBlendEdgesAndHoles) {
+  const Rgba8 glass{255, 255, 255, 128}, clear{0, 0, 0, 0}, mixed{148, 148, 148, 255};
+  const std::vector<std::vector<Rgba8>> rows = {
+      {kBlue, kBlue, kBlue, kBlue, kBlue, kBlue},       // opaque all along
+      {glass, kBlue, kBlue, kBlue, kBlue, glass},       // soft ends
+      {kBlue, kBlue, clear, glass, kBlue, kBlue},       // holes in the middle
+      {glass, glass, clear, clear, glass, glass},       // nothing opaque
+  };
+  PixelData px{6, int(rows.size()), {}};
+  for (const auto& row : rows)
+    for (Rgba8 c : row) px.rgba.insert(px.rgba.end(), {c.r, c.g, c.b, c.a});
+  const ImageId picture = backend->create_image(px);
+  backend->begin_frame(kGreyBg);
+  backend->draw_image(picture, box(103, 52, 6, float(rows.size())), {1, 1, 1, 1});  // texels on pixels 100..105, 50..53
+  backend->end_frame();
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      const Rgba8 t = rows[y][x];
+      const Rgba8 want = t.a == 255 ? t : t.a == 0 ? kGrey : mixed;
+      EXPECT_TRUE(near(backend->read_pixel(100 + int(x), 50 + int(y)), want, 2)) << "texel " << x << ", " << y;
+    }
+}
+
 // The font found through fontconfig is kept in a small record and used while the file it names
 // is unchanged; anything else about the record means a fresh lookup that rewrites it.
 TEST_F(RenderTest, FontFoundIsRememberedWhileItsFileIsUnchanged) {
