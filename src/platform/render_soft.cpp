@@ -166,8 +166,14 @@ void texture_span(uint32_t* out, int n, Fetch fetch, const Tint& tint) {
 
 using I32x4 = int32_t __attribute__((vector_size(16)));
 
-// Four successive 16.16 coordinates from `start`, each `step` on from the one before.
-inline I32x4 lanes(int32_t start, int32_t step) { return I32x4{start, start + step, start + 2 * step, start + 3 * step}; }
+// Four successive 16.16 coordinates from `start`, each `step` on from the one before. Kept
+// unsigned so that lanes past a span's end, which are never read, may wrap without harm.
+inline U32x4 lanes(int32_t start, int32_t step) {
+  const uint32_t s = uint32_t(start), d = uint32_t(step);
+  return U32x4{s, s + d, s + 2 * d, s + 3 * d};
+}
+// The whole texel of each lane's coordinate.
+inline I32x4 whole(U32x4 fixed) { return reinterpret_cast<I32x4>(fixed) >> 16; }
 
 inline I32x4 clamp4(I32x4 x, int32_t last) {
   x = x < 0 ? I32x4{} : x;
@@ -194,19 +200,19 @@ struct RunFetch {
 template <bool Clamp>
 struct RowFetch {
   const uint32_t* src;
-  I32x4 u;
-  int32_t step;
+  U32x4 u;
+  uint32_t step;
   int last;
   RowFetch(const uint32_t* row, int32_t u0, int32_t step_u, int last_x)
-      : src(row), u(lanes(u0, step_u)), step(step_u), last(last_x) {}
+      : src(row), u(lanes(u0, step_u)), step(uint32_t(step_u)), last(last_x) {}
   U32x4 next4() {
-    I32x4 x = u >> 16;
+    I32x4 x = whole(u);
     if constexpr (Clamp) x = clamp4(x, last);
     u += 4 * step;
     return U32x4{src[x[0]], src[x[1]], src[x[2]], src[x[3]]};
   }
   U32x4 tail4(int rest) const {
-    I32x4 x = u >> 16;
+    I32x4 x = whole(u);
     if constexpr (Clamp) x = clamp4(x, last);
     U32x4 t{};
     for (int k = 0; k < rest; ++k) t[k] = src[x[k]];
@@ -218,13 +224,14 @@ struct RowFetch {
 template <bool Clamp>
 struct FreeFetch {
   const uint32_t* texels;
-  I32x4 u, v;
-  int32_t step_u, step_v;
+  U32x4 u, v;
+  uint32_t step_u, step_v;
   int width, last_x, last_y;
   FreeFetch(const uint32_t* t, int32_t u0, int32_t v0, int32_t su, int32_t sv, int w, int h)
-      : texels(t), u(lanes(u0, su)), v(lanes(v0, sv)), step_u(su), step_v(sv), width(w), last_x(w - 1), last_y(h - 1) {}
+      : texels(t), u(lanes(u0, su)), v(lanes(v0, sv)), step_u(uint32_t(su)), step_v(uint32_t(sv)), width(w),
+        last_x(w - 1), last_y(h - 1) {}
   U32x4 next4() {
-    I32x4 x = u >> 16, y = v >> 16;
+    I32x4 x = whole(u), y = whole(v);
     if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
     const I32x4 at = y * width + x;
     u += 4 * step_u;
@@ -232,7 +239,7 @@ struct FreeFetch {
     return U32x4{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
   }
   U32x4 tail4(int rest) const {
-    I32x4 x = u >> 16, y = v >> 16;
+    I32x4 x = whole(u), y = whole(v);
     if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
     const I32x4 at = y * width + x;
     U32x4 t{};
