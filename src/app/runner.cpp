@@ -328,13 +328,18 @@ int run(const RunOptions& opt) {
   // The window draws every frame. A headless run draws only the picture it is asked for, its last
   // frame; it still needs the interface's event system when a script taps or clicks widgets.
   std::unique_ptr<Presentation> view;  // declared after the engine: it unhooks itself first
+  // The font found is remembered beside the settings store, as the rasters are: looking it up
+  // takes longer than drawing a frame.
+  RenderDef render;
+  if (engine.settings().persistent()) render.font_record = engine.settings().file().parent_path() / "font";
   try {
     if (!opt.headless) {
       WindowDef window;
       window.fullscreen = opt.fullscreen;
+      window.render = render;
       view = std::make_unique<Presentation>(create_window_backend(window), engine.assets().root());
     } else if (!opt.screenshot.empty() || !script.empty()) {
-      view = std::make_unique<Presentation>(create_headless_backend(1280, 720), engine.assets().root());
+      view = std::make_unique<Presentation>(create_headless_backend(1280, 720, render), engine.assets().root());
     }
   } catch (const std::exception& e) {
     std::cerr << "hedgerow: cannot open the " << (opt.headless ? "frame" : "window") << ": " << e.what() << '\n';

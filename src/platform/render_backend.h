@@ -65,6 +65,7 @@ enum class Rasteriser : uint8_t { Own, Sdl };
 struct RenderDef {
   std::filesystem::path font_file{};  // empty: the CJK font found through fontconfig
   int font_index = -1;              // face in a collection; -1 with font_file set means 0
+  std::filesystem::path font_record{};  // where the font found is remembered between runs; empty: not kept
   size_t text_cache_entries = 256;  // rendered strings kept, least recently drawn dropped first
   Rasteriser headless_rasteriser = Rasteriser::Own;  // the window always uses its SDL renderer
 };

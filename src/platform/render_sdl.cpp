@@ -559,7 +559,10 @@ class SoftHeadlessBackend final : public HeadlessFrame<SdlBackend> {
   void* make_texture(const void* argb, int width, int height, int pitch) override {
     return new soft::Texture(soft::make_texture(argb, width, height, pitch));
   }
-  void free_texture(void* texture) override { delete static_cast<soft::Texture*>(texture); }
+  void free_texture(void* texture) override {
+    m_raster.forget(static_cast<const soft::Texture*>(texture));
+    delete static_cast<soft::Texture*>(texture);
+  }
   // Straight from the RGBA bytes: a large picture is not copied once more on the way.
   void* make_picture_texture(const PixelData& px) override {
     return new soft::Texture(soft::make_texture_rgba(px.rgba.data(), px.width, px.height));

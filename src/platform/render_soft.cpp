@@ -87,8 +87,8 @@ void fill_row(uint32_t* dst, uint32_t colour, int n) {
   for (; i < n; ++i) dst[i] = colour;
 }
 
-// One translucent premultiplied colour over n pixels.
-void blend_flat(uint32_t* dst, uint32_t colour, int n) {
+// One translucent premultiplied colour over n pixels of `under`, written to dst (which may be `under`).
+void blend_flat(uint32_t* dst, const uint32_t* under, uint32_t colour, int n) {
   const uint32_t keep = 255 - (colour >> 24);
   // keep / 255 as (keep + keep / 128) / 256: exact at 0 and 255 and never more than a level off
   // between, which takes the rounding out of the widest fills (screen-sized veils and panels).
@@ -97,12 +97,12 @@ void blend_flat(uint32_t* dst, uint32_t colour, int n) {
   const U32x4 c = U32x4{} + colour;
   int i = 0;
   for (; i + 4 <= n; i += 4) {
-    const U32x4 x = load4(dst + i);
+    const U32x4 x = load4(under + i);
     const U16x8 rb = (reinterpret_cast<U16x8>(x & 0x00ff00ffu) * f) >> 8;
     const U16x8 ag = (reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu) * f) >> 8;
     store4(dst + i, c + (reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8)));
   }
-  for (; i < n; ++i) dst[i] = colour + scale4(dst[i], keep);
+  for (; i < n; ++i) dst[i] = colour + scale4(under[i], keep);
 }
 
 // The tint as per-channel factors of a premultiplied texel: colour times the tint's alpha.
@@ -119,32 +119,134 @@ struct Tint {
   uint32_t flat() const { return a << 24 | r << 16 | g << 8 | b; }
 };
 
-// n texels from `fetch` (one per call, in order) over the span, tinted when `tint` is given.
-// Four at a time: a group that is all clear is skipped and one all opaque is stored, so only the
-// edges of a picture pay for the blend.
-template <class Fetch>
-void sampled_span(uint32_t* out, int n, Fetch&& fetch, const Tint* tint = nullptr) {
+inline bool all_zero(U32x4 v) {
+  uint64_t h[2];
+  std::memcpy(h, &v, sizeof h);
+  return (h[0] | h[1]) == 0;
+}
+
+// n texels from `fetch` over the span, tinted when `Tinted`, four at a time. Untinted groups are
+// blended without looking at them first: a clear texel keeps its pixel and an opaque one replaces
+// it all the same, and at the ragged edges of small rotated parts the tests mispredicted more
+// than the blend they saved. The fetch is taken by value: its coordinates then live in registers
+// instead of being stored back past every pixel written.
+template <bool Tinted, class Fetch>
+void sampled_span(uint32_t* out, int n, Fetch fetch, const Tint& tint) {
   int i = 0;
-  const U16x8 rb_tint = tint ? reinterpret_cast<U16x8>(U32x4{} + (tint->b | tint->r << 16)) : U16x8{};
-  const U16x8 ag_tint = tint ? reinterpret_cast<U16x8>(U32x4{} + (tint->g | tint->a << 16)) : U16x8{};
+  const U16x8 rb_tint = reinterpret_cast<U16x8>(U32x4{} + (tint.b | tint.r << 16));
+  const U16x8 ag_tint = reinterpret_cast<U16x8>(U32x4{} + (tint.g | tint.a << 16));
   for (; i + 4 <= n; i += 4) {
-    const uint32_t t0 = fetch(), t1 = fetch(), t2 = fetch(), t3 = fetch();
-    if ((t0 | t1 | t2 | t3) == 0) continue;
-    U32x4 s = U32x4{t0, t1, t2, t3};
-    if (tint) {
+    U32x4 s = fetch.next4();
+    if constexpr (Tinted) {
+      if (all_zero(s)) continue;
       s = scale4x4(s, rb_tint, ag_tint);
-    } else if ((t0 & t1 & t2 & t3) >> 24 == 255) {
-      store4(out + i, s);
-      continue;
     }
     const U32x4 keep = 255 - (s >> 24);
     store4(out + i, s + scale4x4(load4(out + i), reinterpret_cast<U16x8>(keep | (keep << 16))));
   }
-  for (; i < n; ++i) {
-    const uint32_t t = fetch();
-    over(out[i], tint ? tint->apply(t) : t);
+  // The last one to three pixels as one more group, through a copy so no pixel past the span is
+  // touched; the lanes past its end fetch nothing and stay clear.
+  if (const int rest = n - i; rest > 0) {
+    U32x4 s = fetch.tail4(rest);
+    if (all_zero(s)) return;
+    if constexpr (Tinted) s = scale4x4(s, rb_tint, ag_tint);
+    uint32_t under[4] = {};
+    std::memcpy(under, out + i, size_t(rest) * 4);
+    const U32x4 keep = 255 - (s >> 24);
+    store4(under, s + scale4x4(load4(under), reinterpret_cast<U16x8>(keep | (keep << 16))));
+    std::memcpy(out + i, under, size_t(rest) * 4);
   }
 }
+
+template <class Fetch>
+void texture_span(uint32_t* out, int n, Fetch fetch, const Tint& tint) {
+  if (tint.white) sampled_span<false>(out, n, fetch, tint);
+  else sampled_span<true>(out, n, fetch, tint);
+}
+
+using I32x4 = int32_t __attribute__((vector_size(16)));
+
+// Four successive 16.16 coordinates from `start`, each `step` on from the one before. Kept
+// unsigned so that lanes past a span's end, which are never read, may wrap without harm.
+inline U32x4 lanes(int32_t start, int32_t step) {
+  const uint32_t s = uint32_t(start), d = uint32_t(step);
+  return U32x4{s, s + d, s + 2 * d, s + 3 * d};
+}
+// The whole texel of each lane's coordinate.
+inline I32x4 whole(U32x4 fixed) { return reinterpret_cast<I32x4>(fixed) >> 16; }
+
+inline I32x4 clamp4(I32x4 x, int32_t last) {
+  x = x < 0 ? I32x4{} : x;
+  return x > last ? I32x4{} + last : x;
+}
+
+// Consecutive texels of one row, for pictures drawn at their own size.
+struct RunFetch {
+  const uint32_t* src;
+  U32x4 next4() {
+    const U32x4 t = load4(src);
+    src += 4;
+    return t;
+  }
+  U32x4 tail4(int rest) const {
+    U32x4 t{};
+    for (int k = 0; k < rest; ++k) t[k] = src[k];
+    return t;
+  }
+};
+
+// Texels along one texture row, u stepped in 16.16; `Clamp` for spans that run past its ends.
+// Lane k holds the coordinate of the k-th texel on.
+template <bool Clamp>
+struct RowFetch {
+  const uint32_t* src;
+  U32x4 u;
+  uint32_t step;
+  int last;
+  RowFetch(const uint32_t* row, int32_t u0, int32_t step_u, int last_x)
+      : src(row), u(lanes(u0, step_u)), step(uint32_t(step_u)), last(last_x) {}
+  U32x4 next4() {
+    I32x4 x = whole(u);
+    if constexpr (Clamp) x = clamp4(x, last);
+    u += 4 * step;
+    return U32x4{src[x[0]], src[x[1]], src[x[2]], src[x[3]]};
+  }
+  U32x4 tail4(int rest) const {
+    I32x4 x = whole(u);
+    if constexpr (Clamp) x = clamp4(x, last);
+    U32x4 t{};
+    for (int k = 0; k < rest; ++k) t[k] = src[x[k]];
+    return t;
+  }
+};
+
+// Texels along any line through the texture, u and v stepped in 16.16.
+template <bool Clamp>
+struct FreeFetch {
+  const uint32_t* texels;
+  U32x4 u, v;
+  uint32_t step_u, step_v;
+  int width, last_x, last_y;
+  FreeFetch(const uint32_t* t, int32_t u0, int32_t v0, int32_t su, int32_t sv, int w, int h)
+      : texels(t), u(lanes(u0, su)), v(lanes(v0, sv)), step_u(uint32_t(su)), step_v(uint32_t(sv)), width(w),
+        last_x(w - 1), last_y(h - 1) {}
+  U32x4 next4() {
+    I32x4 x = whole(u), y = whole(v);
+    if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
+    const I32x4 at = y * width + x;
+    u += 4 * step_u;
+    v += 4 * step_v;
+    return U32x4{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
+  }
+  U32x4 tail4(int rest) const {
+    I32x4 x = whole(u), y = whole(v);
+    if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
+    const I32x4 at = y * width + x;
+    U32x4 t{};
+    for (int k = 0; k < rest; ++k) t[k] = texels[at[k]];
+    return t;
+  }
+};
 
 struct Point {
   float x, y, u, v;
@@ -169,6 +271,11 @@ inline int ceil_int(float x) {
   return t + (float(t) < x);
 }
 
+// The first pixel row whose centre lies at or below y.
+inline int row_at_or_below(float y) {
+  return static_cast<int>(std::ceil(std::min(std::max(y, -1e9f), 1e9f) - 0.5f));
+}
+
 // Pixel columns whose centres lie in [left, right).
 inline int first_column(float x) { return ceil_int(x - 0.5f); }
 
@@ -178,6 +285,20 @@ constexpr float kFixedLimit = 1.f * (1 << 30);
 inline int32_t to_fixed(float texels) {
   const float v = std::min(std::max(texels * kFixedOne, -kFixedLimit), kFixedLimit);
   return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
+}
+
+// Each row's opaque middle: from its first opaque texel to its last, when all between are opaque.
+void find_solid_runs(Texture& t) {
+  t.solid.assign(size_t(t.height), {0, 0});
+  for (int y = 0; y < t.height; ++y) {
+    const uint32_t* row = t.texels.data() + size_t(y) * size_t(t.width);
+    int lo = 0, hi = t.width;
+    while (lo < hi && row[lo] >> 24 != 255) ++lo;
+    while (hi > lo && row[hi - 1] >> 24 != 255) --hi;
+    bool solid = true;
+    for (int x = lo; x < hi && solid; ++x) solid = row[x] >> 24 == 255;
+    if (solid) t.solid[size_t(y)] = {lo, hi};
+  }
 }
 
 }  // namespace
@@ -199,6 +320,7 @@ Texture make_texture(const void* argb, int width, int height, int pitch) {
     }
   }
   t.opaque = opaque;
+  find_solid_runs(t);
   return t;
 }
 
@@ -218,20 +340,43 @@ Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
     t.texels[i] = a == 255 ? argb : (a << 24) | (scale4(argb, a) & 0x00ffffffu);
   }
   t.opaque = all == 255;
+  find_solid_runs(t);
   return t;
 }
 
 void Rasteriser::clear(SDL_Color c) {
   m_clear = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
   m_clear_pending = true;
+  m_backdrop = nullptr;
+}
+
+uint32_t* Rasteriser::row(int y) const {
+  return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
 }
 
 void Rasteriser::finish() {
+  if (m_backdrop) {
+    for (int y = 0; y < m_frame->h; ++y)
+      std::memcpy(row(y), m_backdrop->texels.data() + size_t(y) * size_t(m_frame->w), size_t(m_frame->w) * 4);
+    m_backdrop = nullptr;
+  }
   if (!m_clear_pending) return;
   m_clear_pending = false;
-  for (int y = 0; y < m_frame->h; ++y)
-    fill_row(reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch)),
-             m_clear, m_frame->w);
+  for (int y = 0; y < m_frame->h; ++y) fill_row(row(y), m_clear, m_frame->w);
+}
+
+bool Rasteriser::backdrop(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
+                          int index_count) const {
+  if (!tex || !tex->opaque || tex->width != m_frame->w || tex->height != m_frame->h || index_count != 6) return false;
+  const float w = float(m_frame->w), h = float(m_frame->h);
+  for (int i = 0; i < 6; ++i) {
+    const SDL_Vertex& v = verts[indices[i]];
+    const SDL_Color c = v.color;
+    if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    if (!((v.position.x == 0 && v.tex_coord.x == 0) || (v.position.x == w && v.tex_coord.x == 1))) return false;
+    if (!((v.position.y == 0 && v.tex_coord.y == 0) || (v.position.y == h && v.tex_coord.y == 1))) return false;
+  }
+  return true;
 }
 
 bool Rasteriser::covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
@@ -239,6 +384,10 @@ bool Rasteriser::covers_frame(const Texture* tex, const SDL_Vertex* verts, int v
   if (index_count < 6) return false;
   const SDL_Color c = verts[0].color;
   if (c.a != 255 || (tex && (!tex->opaque || c.r != 255 || c.g != 255 || c.b != 255))) return false;
+  return covers_frame(verts, vert_count, indices);
+}
+
+bool Rasteriser::covers_frame(const SDL_Vertex* verts, int vert_count, const int* indices) const {
   float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
   for (int i = 0; i < 6; ++i) {
     if (indices[i] < 0 || indices[i] >= vert_count) return false;
@@ -263,9 +412,33 @@ void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_coun
   if (tex && tex->texels.empty()) return;
   // The clear is left undone until something is drawn: when that first thing is an opaque
   // picture or colour over the whole frame (a menu's backdrop), it would only be overwritten.
+  // A backdrop picture is left uncopied in the same way: a veil over the whole frame next (a
+  // dimmed menu behind a panel) is then blended straight from the picture in one pass.
+  if (m_backdrop) {
+    const Texture* under = m_backdrop;
+    m_backdrop = nullptr;
+    const bool veil_shape = !tex && index_count == 6 && covers_frame(verts, vert_count, indices) &&
+                            std::memcmp(&verts[indices[0]].color, &verts[indices[3]].color, sizeof(SDL_Color)) == 0;
+    const SDL_Color c = veil_shape ? verts[indices[0]].color : SDL_Color{};
+    if (veil_shape && c.a > 0 && c.a < 255) {
+      const uint32_t veil = Tint(c).flat();
+      for (int y = 0; y < m_frame->h; ++y)
+        blend_flat(row(y), under->texels.data() + size_t(y) * size_t(m_frame->w), veil, m_frame->w);
+      return;
+    }
+    m_backdrop = under;
+    finish();
+  }
   if (m_clear_pending) {
-    if (covers_frame(tex, verts, vert_count, indices, index_count)) m_clear_pending = false;
-    else finish();
+    if (covers_frame(tex, verts, vert_count, indices, index_count)) {
+      m_clear_pending = false;
+      if (backdrop(tex, verts, vert_count, indices, index_count)) {
+        m_backdrop = tex;
+        return;
+      }
+    } else {
+      finish();
+    }
   }
   const auto valid = [&](int k) { return k >= 0 && k < vert_count; };
   for (int i = 0; i + 2 < index_count; i += 3) {
@@ -333,8 +506,8 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   }
 
   const int width = m_frame->w, height = m_frame->h;
-  const int y_begin = std::max(0, static_cast<int>(std::ceil(std::max(y_top, -1e9f) - 0.5f)));
-  const int y_end = std::min(height, static_cast<int>(std::ceil(std::min(y_bottom, 1e9f) - 0.5f)));
+  const int y_begin = std::max(0, row_at_or_below(y_top));
+  const int y_end = std::min(height, row_at_or_below(y_bottom));
   if (y_begin >= y_end) return;
 
   // Texture coordinates in texels are an affine function of the pixel position.
@@ -355,21 +528,36 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
   // its texels in a row, and an opaque one is a plain copy.
   // Each row starts at its exact texel; near 1:1 (art rasterised a fraction of a pixel wider than
   // drawn) the drift along a row stays under half a texel, which nearest sampling cannot show.
-  const bool unit = tex && tint.white && std::fabs(dvdx) < 1e-6f && std::fabs(dudx - 1.f) * float(tex->width) < 0.5f;
-  const bool copy = unit && tex->opaque;
+  const bool unit = tex && std::fabs(dvdx) < 1e-6f && std::fabs(dudx - 1.f) * float(tex->width) < 0.5f;
+  const bool copy = unit && tint.white && tex->opaque;
   const uint32_t flat = tint.flat();
 
   const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
   const uint32_t* texels = tex ? tex->texels.data() : nullptr;
 
-  for (int y = y_begin; y < y_end; ++y) {
+  // The rows whose centre each side crosses. Between two consecutive ends of those ranges the same
+  // sides cross every row, so they are picked once per stretch of rows instead of once per row.
+  int first[4], last[4], cuts[10] = {y_begin, y_end};
+  int cut_count = 2;
+  for (int k = 0; k < side_count; ++k) {
+    first[k] = std::clamp(row_at_or_below(sides[k].top), y_begin, y_end);
+    last[k] = std::clamp(row_at_or_below(sides[k].bottom), y_begin, y_end);
+    cuts[cut_count++] = first[k];
+    cuts[cut_count++] = last[k];
+  }
+  std::sort(cuts, cuts + cut_count);
+  for (int c = 0; c + 1 < cut_count; ++c) {
+   int crossing[4], crossing_count = 0;
+   for (int k = 0; k < side_count; ++k)
+     if (first[k] <= cuts[c] && cuts[c] < last[k]) crossing[crossing_count++] = k;
+   if (crossing_count < 2) continue;
+   for (int y = cuts[c]; y < cuts[c + 1]; ++y) {
     const float yc = float(y) + 0.5f;
     float lo = 1e9f, hi = -1e9f;
-    for (int k = 0; k < side_count; ++k)
-      if (sides[k].top <= yc && yc < sides[k].bottom) {
-        const float x = sides[k].edge.at(yc);
-        lo = std::min(lo, x), hi = std::max(hi, x);
-      }
+    for (int j = 0; j < crossing_count; ++j) {
+      const float x = sides[crossing[j]].edge.at(yc);
+      lo = std::min(lo, x), hi = std::max(hi, x);
+    }
     const int x_begin = std::max(0, first_column(std::max(lo, -1e9f)));
     const int x_end = std::min(width, first_column(std::min(hi, 1e9f)));
     if (x_begin >= x_end) continue;
@@ -381,7 +569,7 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       if (flat >> 24 == 255) {
         fill_row(out, flat, n);
       } else {
-        blend_flat(out, flat, n);
+        blend_flat(out, out, flat, n);
       }
       continue;
     }
@@ -393,48 +581,37 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       const int m = std::min(n, tw - tx);
       if (copy) {
         std::memcpy(out, src + tx, size_t(m) * 4);
+      } else if (tint.white) {
+        // Blended at the picture's soft edges, copied across its opaque middle.
+        const auto [solid_from, solid_to] = tex->solid[size_t(ty)];
+        const int a = std::clamp(solid_from - tx, 0, m), b = std::clamp(solid_to - tx, a, m);
+        blend_row(out, src + tx, a);
+        std::memcpy(out + a, src + tx + a, size_t(b - a) * 4);
+        blend_row(out + b, src + tx + b, m - b);
       } else {
-        blend_row(out, src + tx, m);
+        // Tinted text and faded pictures: the texels are still consecutive.
+        texture_span(out, m, RunFetch{src + tx}, tint);
       }
-      for (int i = m; i < n; ++i) out[i] = blend(out[i], src[tw - 1]);
-      continue;
-    }
-    if (step_v == 0) {
-      // Upright pictures: the texel row is fixed along the span.
-      const uint32_t* src = texels + size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw);
-      const auto fetch = [&] {
-        const uint32_t t = src[std::clamp(fu >> 16, 0, tw - 1)];
-        fu += step_u;
-        return t;
-      };
-      if (tint.white) sampled_span(out, n, fetch);
-      else sampled_span(out, n, fetch, &tint);
+      for (int i = m; i < n; ++i) over(out[i], tint.white ? src[tw - 1] : tint.apply(src[tw - 1]));
       continue;
     }
     // The coordinates are linear along the span, so when both ends fall inside the picture every
     // texel between does too and needs no clamping; rounding puts only edge spans outside.
     const int64_t u_last = int64_t(fu) + int64_t(step_u) * (n - 1), v_last = int64_t(fv) + int64_t(step_v) * (n - 1);
     const int64_t u_limit = int64_t(tw) << 16, v_limit = int64_t(th) << 16;
-    if (fu >= 0 && fv >= 0 && fu < u_limit && fv < v_limit && u_last >= 0 && v_last >= 0 && u_last < u_limit &&
-        v_last < v_limit) {
-      const auto fetch = [&] {
-        const uint32_t t = texels[size_t(fv >> 16) * size_t(tw) + size_t(fu >> 16)];
-        fu += step_u;
-        fv += step_v;
-        return t;
-      };
-      if (tint.white) sampled_span(out, n, fetch);
-      else sampled_span(out, n, fetch, &tint);
+    const bool inside_u = fu >= 0 && fu < u_limit && u_last >= 0 && u_last < u_limit;
+    if (step_v == 0) {
+      // Upright pictures: the texel row is fixed along the span.
+      const uint32_t* src = texels + size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw);
+      if (inside_u) texture_span(out, n, RowFetch<false>(src, fu, step_u, tw - 1), tint);
+      else texture_span(out, n, RowFetch<true>(src, fu, step_u, tw - 1), tint);
       continue;
     }
-    const auto fetch = [&] {
-      const uint32_t t = texels[size_t(std::clamp(fv >> 16, 0, th - 1)) * size_t(tw) + size_t(std::clamp(fu >> 16, 0, tw - 1))];
-      fu += step_u;
-      fv += step_v;
-      return t;
-    };
-    if (tint.white) sampled_span(out, n, fetch);
-    else sampled_span(out, n, fetch, &tint);
+    if (inside_u && fv >= 0 && fv < v_limit && v_last >= 0 && v_last < v_limit)
+      texture_span(out, n, FreeFetch<false>(texels, fu, fv, step_u, step_v, tw, th), tint);
+    else
+      texture_span(out, n, FreeFetch<true>(texels, fu, fv, step_u, step_v, tw, th), tint);
+   }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace hr::soft {
@@ -15,6 +16,9 @@ struct Texture {
   int width = 0, height = 0;
   bool opaque = false;  // every texel has alpha 255: a 1:1 untinted draw is a plain copy
   std::vector<uint32_t> texels;
+  // Per row, the texels [first, second) are all opaque (an empty range when the row has no such
+  // unbroken middle): copied rather than blended when drawn 1:1.
+  std::vector<std::pair<int, int>> solid;
 };
 
 // Straight (not premultiplied) ARGB8888 pixels, `pitch` bytes a row, into a texture.
@@ -32,6 +36,10 @@ class Rasteriser {
   void clear(SDL_Color c);
   // Completes the frame's pixels; call before reading them.
   void finish();
+  // Call before freeing a texture drawn this frame: a backdrop not yet copied is copied now.
+  void forget(const Texture* tex) {
+    if (tex == m_backdrop) finish();
+  }
   // Triangles as index triples into `verts`. Each triangle takes its colour from its first vertex:
   // the batching gives every vertex of one draw the same colour. Texture null: flat colour.
   // Pixels whose centre lies inside a triangle are drawn (top-left edges in, bottom-right out), so
@@ -46,10 +54,16 @@ class Rasteriser {
   // True when the first two triangles are an opaque upright rectangle over the whole frame.
   bool covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
                     int index_count) const;
+  // The same for the shape alone: the first two triangles an upright rectangle over the frame.
+  bool covers_frame(const SDL_Vertex* verts, int vert_count, const int* indices) const;
+  // True for an opaque untinted picture of the frame's size drawn exactly over it: a plain copy.
+  bool backdrop(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) const;
+  uint32_t* row(int y) const;
 
   SDL_Surface* m_frame;
   uint32_t m_clear = 0;
   bool m_clear_pending = false;
+  const Texture* m_backdrop = nullptr;  // drawn over the whole frame but not yet copied into it
 };
 
 }  // namespace hr::soft

@@ -4,7 +4,10 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
+#include <system_error>
 
 #include "platform/log.h"
 #include "platform/render_sdl.h"
@@ -63,6 +66,71 @@ std::optional<FontFile> find_cjk_font() {
   return found;
 }
 
+namespace {
+
+constexpr const char* kFontRecord = "hedgerow font 1";
+
+// What identifies the font file as it was when found: its size and modification time.
+std::optional<std::pair<uintmax_t, long long>> stamp_of(const std::filesystem::path& file) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec) return std::nullopt;
+  const auto time = std::filesystem::last_write_time(file, ec);
+  if (ec) return std::nullopt;
+  return std::pair{size, static_cast<long long>(time.time_since_epoch().count())};
+}
+
+std::optional<FontFile> read_font_record(const std::filesystem::path& record) {
+  std::ifstream in(record, std::ios::binary);
+  std::string head, stamp, path;
+  if (!in || !std::getline(in, head) || head != kFontRecord || !std::getline(in, stamp) || !std::getline(in, path) ||
+      path.empty())
+    return std::nullopt;
+  std::istringstream fields(stamp);
+  uintmax_t size = 0;
+  long long time = 0;
+  int index = 0;
+  if (!(fields >> size >> time >> index) || index < 0) return std::nullopt;
+  const auto now = stamp_of(path);
+  if (!now || now->first != size || now->second != time) return std::nullopt;
+  return FontFile{path, index};
+}
+
+void write_font_record(const std::filesystem::path& record, const FontFile& font) {
+  const auto stamp = stamp_of(font.path);
+  if (!stamp || font.path.string().find('\n') != std::string::npos) return;
+  std::error_code ec;
+  std::filesystem::create_directories(record.parent_path(), ec);
+  // Written aside and renamed over, so a run that stops half-way leaves no half record.
+  std::filesystem::path part = record;
+  part += ".part";
+  {
+    std::ofstream out(part, std::ios::binary | std::ios::trunc);
+    out << kFontRecord << '\n' << stamp->first << ' ' << stamp->second << ' ' << font.index << '\n'
+        << font.path.string() << '\n';
+    if (!out) {
+      log_warning("text: cannot remember the font in " + record.string() + "; every run looks it up afresh");
+      std::filesystem::remove(part, ec);
+      return;
+    }
+  }
+  std::filesystem::rename(part, record, ec);
+  if (ec) {
+    log_warning("text: cannot remember the font in " + record.string() + ": " + ec.message());
+    std::filesystem::remove(part, ec);
+  }
+}
+
+}  // namespace
+
+std::optional<FontFile> find_cjk_font(const std::filesystem::path& remembered) {
+  if (remembered.empty()) return find_cjk_font();
+  if (auto font = read_font_record(remembered)) return font;
+  auto font = find_cjk_font();
+  if (font) write_font_record(remembered, *font);
+  return font;
+}
+
 namespace sdl {
 
 size_t TextCache::Hash::operator()(const KeyView& k) const {
@@ -92,7 +160,7 @@ bool TextCache::ensure_font() {
   FontFile file;
   if (!m_def.font_file.empty()) {
     file = {m_def.font_file, std::max(0, m_def.font_index)};
-  } else if (auto found = find_cjk_font()) {
+  } else if (auto found = find_cjk_font(m_def.font_record)) {
     file = *found;
   } else {
     log_error("text: no installed font covers Chinese (looked for \"WenQuanYi Micro Hei\" through fontconfig); "

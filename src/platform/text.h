@@ -31,5 +31,9 @@ struct FontFile {
 // A font file that covers Chinese: "WenQuanYi Micro Hei" first, then other CJK families, through
 // fontconfig. Empty when nothing installed has the glyphs.
 std::optional<FontFile> find_cjk_font();
+// The same, remembered in `remembered` between runs: the file named there is used while it still
+// has the size and time it had when found; a missing, damaged or stale record is looked up afresh
+// and rewritten. An empty path looks up every time.
+std::optional<FontFile> find_cjk_font(const std::filesystem::path& remembered);
 
 }  // namespace hr

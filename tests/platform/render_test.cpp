@@ -14,6 +14,7 @@
 #include "platform/art_cache.h"
 #include "platform/camera.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace hr {
 namespace {
@@ -439,6 +440,72 @@ TEST_F(RenderTest, MissingFontLogsOnceAndDrawsNothing) {
   EXPECT_EQ(logged_containing("/nonexistent/font.ttf"), 1);
 }
 
+// A picture drawn at its own size copies the opaque middle of each row and blends the rest, so a
+// soft edge, a hole in the middle or a row with no opaque texel must still show what is under it.
+TEST_F(RenderTest, PicturesAtTheirOwnSizeBlendEdgesAndHoles) {
+  const Rgba8 glass{255, 255, 255, 128}, clear{0, 0, 0, 0}, mixed{148, 148, 148, 255};
+  const std::vector<std::vector<Rgba8>> rows = {
+      {kBlue, kBlue, kBlue, kBlue, kBlue, kBlue},       // opaque all along
+      {glass, kBlue, kBlue, kBlue, kBlue, glass},       // soft ends
+      {kBlue, kBlue, clear, glass, kBlue, kBlue},       // holes in the middle
+      {glass, glass, clear, clear, glass, glass},       // nothing opaque
+  };
+  PixelData px{6, int(rows.size()), {}};
+  for (const auto& row : rows)
+    for (Rgba8 c : row) px.rgba.insert(px.rgba.end(), {c.r, c.g, c.b, c.a});
+  const ImageId picture = backend->create_image(px);
+  backend->begin_frame(kGreyBg);
+  backend->draw_image(picture, box(103, 52, 6, float(rows.size())), {1, 1, 1, 1});  // texels on pixels 100..105, 50..53
+  backend->end_frame();
+  for (size_t y = 0; y < rows.size(); ++y)
+    for (size_t x = 0; x < rows[y].size(); ++x) {
+      const Rgba8 t = rows[y][x];
+      const Rgba8 want = t.a == 255 ? t : t.a == 0 ? kGrey : mixed;
+      EXPECT_TRUE(near(backend->read_pixel(100 + int(x), 50 + int(y)), want, 2)) << "texel " << x << ", " << y;
+    }
+}
+
+// The font found through fontconfig is kept in a small record and used while the file it names
+// is unchanged; anything else about the record means a fresh lookup that rewrites it.
+TEST_F(RenderTest, FontFoundIsRememberedWhileItsFileIsUnchanged) {
+  const std::optional<FontFile> looked_up = find_cjk_font();
+  if (!looked_up) GTEST_SKIP() << "no font covering Chinese is installed";
+  const fs::path dir = fs::temp_directory_path() / ("hedgerow_font_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  const fs::path record = dir / "font", stand_in = dir / "stand-in.ttf";
+  std::ofstream(stand_in) << "not looked at: the record is trusted while the file is unchanged";
+  const auto stamp = [&](uintmax_t size_delta) {
+    return std::to_string(fs::file_size(stand_in) + size_delta) + " " +
+           std::to_string(fs::last_write_time(stand_in).time_since_epoch().count()) + " 2\n";
+  };
+  const struct {
+    const char* what;
+    std::string text;  // the record before the lookup; empty: no record
+    bool stand_in_used;
+  } cases[] = {
+      {"no record", "", false},
+      {"a record of an unchanged file", "hedgerow font 1\n" + stamp(0) + stand_in.string() + "\n", true},
+      {"the file has changed size", "hedgerow font 1\n" + stamp(1) + stand_in.string() + "\n", false},
+      {"the file is gone", "hedgerow font 1\n" + stamp(0) + (dir / "gone.ttf").string() + "\n", false},
+      {"a damaged record", "hedgerow font 1\nseven\n", false},
+      {"another record's heading", "a font\n" + stamp(0) + stand_in.string() + "\n", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(record);
+    if (!c.text.empty()) std::ofstream(record) << c.text;
+    const std::optional<FontFile> found = find_cjk_font(record);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->path, c.stand_in_used ? stand_in : looked_up->path);
+    EXPECT_EQ(found->index, c.stand_in_used ? 2 : looked_up->index);
+    // Whatever was there, the record now names the font used, and the next run takes it as is.
+    const std::optional<FontFile> again = find_cjk_font(record);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->path, found->path);
+  }
+  fs::remove_all(dir);
+}
+
 // A folder of art for one test, removed afterwards.
 struct ArtFolder {
   fs::path root = fs::temp_directory_path() / ("hedgerow_art_" + std::to_string(getpid()) + "_" +
@@ -577,6 +644,41 @@ TEST_F(RenderTest, FullFrameBackdropsAndTheClear) {
     backend->end_frame();
     EXPECT_TRUE(near(backend->read_pixel(2, 2), c.corner, 2));
     EXPECT_TRUE(near(backend->read_pixel(160, 120), kBlack));
+  }
+}
+
+// A picture of the frame's own size drawn exactly over it is held back until the next draw, and
+// a veil over the whole frame next is blended straight from it: the frame must still show every
+// texel in its place, veiled or not, also when the picture is freed before the frame ends.
+TEST_F(RenderTest, FrameSizedBackdropsUnderVeils) {
+  PixelData halves = solid(320, 240, kBlue);
+  for (int y = 0; y < 240; ++y)
+    for (int x = 160; x < 320; ++x) std::copy_n(&kRed.r, 4, &halves.rgba[(size_t(y) * 320 + x) * 4]);
+  const Rgba8 blue_veiled{0, 0, 128, 255}, red_veiled{128, 0, 0, 255};
+  const struct {
+    const char* what;
+    Affine veil;   // black at half alpha; a zero box draws none
+    bool destroy;  // the picture freed straight after it is drawn
+    Rgba8 left, right, corner;  // left and right of the middle column at mid-height, and at (2, 2)
+  } cases[] = {
+      {"veil over the whole frame", box(160, 120, 320, 240), false, blue_veiled, red_veiled, blue_veiled},
+      {"veil larger than the frame", box(160, 120, 400, 300), false, blue_veiled, red_veiled, blue_veiled},
+      {"veil over a part", box(160, 120, 300, 200), false, blue_veiled, red_veiled, kBlue},
+      {"no veil, picture freed", box(0, 0, 0, 0), true, kBlue, kRed, kBlue},
+      {"veil, picture freed", box(160, 120, 320, 240), true, blue_veiled, red_veiled, blue_veiled},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ImageId picture = backend->create_image(halves);
+    backend->begin_frame(kGreyBg);
+    backend->draw_image(picture, box(160, 120, 320, 240), {1, 1, 1, 1});
+    if (c.destroy) backend->destroy_image(picture);
+    if (c.veil.a != 0) backend->draw_shape({.fill = {0, 0, 0, 0.5f}}, c.veil);
+    backend->end_frame();
+    EXPECT_TRUE(near(backend->read_pixel(2, 2), c.corner, 2));
+    EXPECT_TRUE(near(backend->read_pixel(159, 120), c.left, 2));  // each texel on its own pixel
+    EXPECT_TRUE(near(backend->read_pixel(160, 120), c.right, 2));
+    if (!c.destroy) backend->destroy_image(picture);
   }
 }
 
