@@ -424,7 +424,49 @@ def effect_template(e):
         {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}
 
 
+MORTAR = {"kind": "西瓜迫击炮", "art": "melon_mortar", "shell": "西瓜投手", "shell_art": "melon",
+          "leaf": "#4a9a3a", "dark": "#1f4f14", "barrel": "#3f8f2c", "rim": "#1b3a12",
+          "hp": 400, "damage": 80, "cooldown": 4.0, "price": 350, "card_cd": 20, "range": 16,
+          "line": "种在西瓜类投手上，接管它的弹药，一次向三行抛出三颗。",
+          "comment": "The melon mortar: a squat rind barrel planted over a melon lobber, lobbing three of its shells "
+                    "at a time over its row and the rows beside it."}
+
+
+def mortar_armature(p):
+    return {
+        "name": p["kind"],
+        "_note": "A squat barrel on a leafy foot; the attack squashes it down and kicks it up as the three shells leave.",
+        "bones": [{"name": "root"}, {"name": "身体", "parent": "root"}],
+        "slots": [{"name": "身体", "bone": "身体", "displays": [
+            {"art": "plants/%s_body.svg" % p["art"], "w": 1.5, "h": 1.5, "y": 0.72}]}],
+        "animations": {
+            "stand0": {"duration": 2.0, "play_times": 0, "fade_in": 0.15,
+                       "bones": {"身体": [{"t": 0, "sx": 1, "sy": 1, "ease": "in_out"},
+                                        {"t": 1.0, "sx": 1.03, "sy": 0.97, "ease": "in_out"},
+                                        {"t": 2.0, "sx": 1, "sy": 1}]}},
+            "attack0": {"duration": 0.9, "play_times": 1, "fade_in": 0.05,
+                        "bones": {"身体": [{"t": 0, "sx": 1, "sy": 1, "ease": "in_out"},
+                                         {"t": 0.3, "sx": 1.1, "sy": 0.82, "ease": "in_out"},
+                                         {"t": 0.38, "sx": 0.92, "sy": 1.12, "rot": 4, "ease": "in_out"},
+                                         {"t": 0.9, "sx": 1, "sy": 1, "rot": 0}]},
+                        "events": [{"t": 0.38, "name": "ATTACK"}, {"t": 0.9, "name": "ATTACK_END"}]},
+        },
+    }
+
+
 def main():
+    m = MORTAR
+    write("art/plants/%s_body.svg" % m["art"], svg(240, 200, m["comment"], mortar_body_art(m["leaf"], m["dark"], m["barrel"], m["rim"])))
+    write_json("armatures/%s.json" % m["kind"], mortar_armature(m))
+    tmpl = plant_template(m, "AI_西瓜迫击炮ai", {"图标": {"ref": "图标"}, "子弹名字": ""},
+                          [{"name": "图标", "position": [-0.52, 1.12, 0], "components": [
+                              {"type": "SpriteRenderer", "art": "projectiles/%s.svg" % m["shell_art"], "size": [0.42, 0.42]}]}])
+    tmpl["components"][3]["资源_价格"] = m["price"]
+    write_json("templates/plants/Obj_%s.json" % m["kind"], tmpl)
+    write_json("templates/cards/卡槽_%s.json" % m["kind"], card(m, purple=True))
+    shell = next(q for q in PROJECTILES if q["name"] == m["shell"])
+    write("art/ui/almanac/%s.svg" % m["art"],
+          almanac_art(m, mortar_body_art(m["leaf"], m["dark"], m["barrel"], m["rim"]), shell["flight"], 240, 200))
     for p in SPRITE_PROJECTILES:
         write("art/projectiles/%s.svg" % p["art"], svg(64, 64, p["comment"], p["flight"]))
         write_json("templates/projectiles/BT_子弹_%s.json" % p["name"], sprite_projectile_template(p))
