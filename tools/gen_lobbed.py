@@ -400,7 +400,7 @@ def pitcher_armature(p):
 def plant_template(p, behaviour, extra_fields=None, children_extra=None, unit_extra=None):
     unit = {"type": "Data_单位主属性", "标签": p["kind"], "Data_Arm": {"ref": "身体"},
             "生命值_上限值": p["hp"], "生命值_当前值": p["hp"], "攻击_范围": p.get("range", 14),
-            "攻击_伤害值": p["damage"], "攻击_间隔": p["cooldown"] * 0.5, "攻击_间隔上限": p["cooldown"],
+            "攻击_伤害值": p["damage"], "攻击_间隔": p["cooldown"] * p.get("start", 0.5), "攻击_间隔上限": p["cooldown"],
             "判断_阵营": 1, "判断_前进方向": 1, "判断_身高": 1.3, "判断_厚度": 0.3,
             "判断_占据格子": True, "种植判断_普通": True}
     unit.update(unit_extra or {})
@@ -470,7 +470,7 @@ def effect_template(e):
 
 MORTAR = {"kind": "西瓜迫击炮", "art": "melon_mortar", "shell": "西瓜投手", "shell_art": "melon",
           "leaf": "#4a9a3a", "dark": "#1f4f14", "barrel": "#3f8f2c", "rim": "#1b3a12",
-          "hp": 400, "damage": 80, "cooldown": 4.0, "price": 350, "card_cd": 20, "range": 16,
+          "hp": 400, "damage": 80, "cooldown": 4.0, "start": 0.6, "price": 350, "card_cd": 20, "range": 16,
           "line": "种在西瓜类投手上，接管它的弹药，一次向三行抛出三颗。",
           "comment": "The melon mortar: a squat rind barrel planted over a melon lobber, lobbing three of its shells "
                     "at a time over its row and the rows beside it."}

@@ -348,8 +348,9 @@ FIELD_OBJECTS = ("草坪", "房屋", "篱笆", "行1", "行2", "行3", "行4", "
                  "割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "边界")
 POOL = ["豌豆射手", "向日葵", "阳光菇", "双子向日葵", "燃爆向日葵", "宅宅萝卜"]
 # The later front-yard levels add the pea variants: the split pea for zombies on both sides, the
-# godfather to buff a pea line, the machine-gun pea for the heavy last waves.
-POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆"]
+# godfather to buff a pea line, the machine-gun pea for the heavy last waves; the melon pitcher for
+# crowds that walk together.
+POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆", "西瓜投手"]
 UI = "UI管理器"
 
 
