@@ -427,13 +427,15 @@ def card(p, purple=False):
             "components": [d]}
 
 
-def almanac_art(p, body, shell, body_w=232, body_h=160):
-    """The card and almanac picture: the body with its shell beside it, on a soft disc."""
-    k = 150.0 / body_w
+def almanac_art(p, body, shell, body_w=232, body_h=160, arm=None):
+    """The card and almanac picture: the plant filling a soft disc, its shell ready beside it."""
+    k = 176.0 / body_w
+    arm_part = ('  <g transform="translate(6 %.1f) scale(0.62)">\n%s  </g>\n' % (186 - body_h * k - 8, arm)) if arm else ""
     return svg(200, 200, p["comment"],
-               '  <circle cx="100" cy="100" r="96" fill="#fff3cf" stroke="#d9b96a" stroke-width="4"/>\n'
-               '  <g transform="translate(18 %.1f) scale(%.3f)">\n%s  </g>\n'
-               '  <g transform="translate(120 22) scale(1.0)">\n%s  </g>\n' % (190 - body_h * k, k, body, shell))
+               '  <circle cx="100" cy="100" r="96" fill="#dbe8c0"/>\n%s'
+               '  <g transform="translate(12 %.1f) scale(%.3f)">\n%s  </g>\n'
+               '  <g transform="translate(%d 14) scale(1.0)">\n%s  </g>\n'
+               % (arm_part, 188 - body_h * k, k, body, 8 if arm else 122, shell))
 
 
 def sprite_projectile_template(p):
@@ -533,7 +535,8 @@ def main():
         write_json("templates/cards/卡槽_%s.json" % p["kind"], card(p))
         shell = next(q for q in PROJECTILES if q["name"] == p["shell"])
         write("art/ui/almanac/%s.svg" % p["art"],
-              almanac_art(p, pitcher_body_art(p["leaf"], p["dark"], p["light"], p.get("body_extra", "")), shell["flight"]))
+              almanac_art(p, pitcher_body_art(p["leaf"], p["dark"], p["light"], p.get("body_extra", "")), shell["flight"],
+                          arm=pitcher_arm_art(p["vine"], p["dark"], p["basket"])))
     print("wrote %d projectiles, %d pitchers" % (len(PROJECTILES), len(PITCHERS)))
 
 
