@@ -397,8 +397,9 @@ POOL = ["豌豆射手", "向日葵", "阳光菇", "双子向日葵", "燃爆向�
 # godfather to buff a pea line, the machine-gun pea for the heavy last waves.
 POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆"]
 # Ranged shooters for the later front yard: thorns for a crowded lane, the frog for a line of
-# zombies, the pomegranate as a cheap second shooter; twelve cards fill the panel's two rows.
-POOL_LATER += ["荆棘射手", "小蛙", "嘈杂石榴"]
+# zombies, the pomegranate as a cheap second shooter; the melon pitcher for crowds that walk
+# together.
+POOL_LATER += ["荆棘射手", "小蛙", "嘈杂石榴", "西瓜投手"]
 UI = "UI管理器"
 
 
