@@ -5,6 +5,7 @@
 
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
+#include "core/点击响应.h"
 #include "level/Mannger_UI管理器.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -23,9 +24,18 @@ void 处理(Mannger_UI管理器& m) {
   for (hr::BoxCollider* c : hits) {
     hr::GameObject& o = c->game_object();
     if (o.tag() != "点击碰撞" || !o.parent()) continue;
-    auto* u = o.parent()->get_component<Data_单位主属性>();
-    if (!u || u->标签 != "宇宙榛子炮" || u->状态机_状态 == "attack" || u->宇宙能量_当前值 <= 0) continue;
-    u->状态机_状态 = "attack";
+    hr::GameObject& unit = *o.parent();
+    auto* u = unit.get_component<Data_单位主属性>();
+    if (!u) continue;
+    if (u->标签 == "霸王蕉") {
+      u->状态_无法移动 = !u->状态_无法移动;
+      continue;
+    }
+    for (size_t i = 0; i < unit.component_count(); ++i)
+      if (auto* answer = dynamic_cast<点击响应*>(unit.component_at(i))) {
+        answer->被点击(*u);
+        break;
+      }
   }
 }
 

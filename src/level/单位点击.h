@@ -6,7 +6,8 @@ class Mannger_UI管理器;
 
 namespace 单位点击 {
 
-// Fires a cosmic hazelnut cannon under the pointer that holds energy and is not attacking.
+// Every tap collider under the pointer, in query order: the walking banana stops or walks on;
+// any other unit is handed to its behaviour's tap answer (点击响应), if it has one.
 void 处理(Mannger_UI管理器& m);
 
 }  // namespace 单位点击

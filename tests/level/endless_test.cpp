@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/cells/Data_地图格子.h"
 #include "level/Mannger_UI管理器.h"
 #include "level/endless/无尽模式.h"
 #include "level/menus/Data_主界面UI.h"
@@ -15,6 +16,7 @@
 #include "platform/log.h"
 #include "platform/settings_store.h"
 #include "support/lawn.h"
+#include "units/plants/ranged/AI_西瓜迫击炮ai.h"
 
 namespace {
 
@@ -215,6 +217,34 @@ TEST(EndlessSave, LeavesOutWhatCannotComeBackOnItsOwnButCountsItsIndex) {
   const char* kinds[] = {"Obj_豌豆射手", "", "", "Obj_普通僵尸", ""};
   for (int i = 0; i < 5; ++i)
     EXPECT_EQ(w.s().get_string("无尽存档_单位种类" + std::to_string(i), "?"), kinds[i]) << i;
+}
+
+TEST(EndlessRestore, AMortarComesBackWithTheAmmunitionItHadTakenOver) {
+  const struct {
+    const char* ammo;  // what it had taken over; empty: a save with no ammunition key
+    const char* back;
+  } cases[] = {{"冰西瓜投手", "冰西瓜投手"}, {"", "西瓜投手"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ammo);
+    EndlessLawn w;
+    w.frames(1);
+    Data_单位主属性* mortar = w.unit("Obj_西瓜迫击炮", -4.0f, 3);
+    if (*c.ammo) ASSERT_TRUE(Data_地图格子::接管(mortar->game_object(), c.ammo, 0));
+    w.frames(1);
+    无尽::保存战场(w.s(), 0);
+    if (!*c.ammo) w.s().remove("无尽存档_西瓜迫击炮子弹0");
+    w.load("场景_测试_草坪");
+    无尽::读取战场(w.s());
+    w.frames(1);
+    const auto units = w.units();
+    ASSERT_EQ(units.size(), 1u);
+    const auto* ai = units[0]->game_object().get_component<AI_西瓜迫击炮ai>();
+    ASSERT_NE(ai, nullptr);
+    EXPECT_EQ(ai->子弹名字, c.back);
+    EXPECT_EQ(ai->物体_子弹, w.engine.assets().prototype(std::string("BT_子弹_") + c.back));
+    const auto* lobber = w.engine.assets().prototype(std::string("Obj_") + c.back).get()->get_component<Data_单位主属性>();
+    EXPECT_FLOAT_EQ(units[0]->攻击_伤害值, lobber->攻击_伤害值);
+  }
 }
 
 TEST(EndlessRestore, SkipsADamagedEntryWithALogLineAndRestoresTheRest) {

@@ -70,6 +70,9 @@ class Data_地图格子 : public hr::Component {
   // over (a unit of that 标签 without the behaviour does not); the cell then forgets the kind.
   using 接管动作 = bool (*)(hr::GameObject& 单位, std::string_view 消耗标签, float 攻击力);
   static void 注册接管动作(std::string_view 标签, 接管动作 动作);
+  // Runs the take-over of the unit's kind, if its kind has one (the endless restore gives a mortar
+  // back its ammunition this way); false when nothing took the kind over.
+  static bool 接管(hr::GameObject& 单位, std::string_view 消耗标签, float 攻击力);
 
   // Load step: the picture turns fully transparent (still tappable) and the button calls 点击.
   void on_load() override;

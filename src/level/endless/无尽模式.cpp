@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Data_单位主属性.h"
+#include "core/cells/Data_地图格子.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -245,6 +246,12 @@ int 读取战场(hr::SettingsStore& s) {
     d->状态_蛇草头 = snake;
     d->特性_使用咖啡豆 = coffee == 1;
     d->状态_无法移动 = pinned == 1;
+    if (d->标签 == "西瓜迫击炮") {
+      // The mortar comes back with the ammunition it had taken over.
+      const std::string ammo = s.get_string(键("西瓜迫击炮子弹", i), "西瓜投手");
+      hr::log_info("endless restore: 西瓜迫击炮 " + std::to_string(i) + " fires " + ammo);
+      Data_地图格子::接管(*o, ammo, 0);
+    }
     d->无尽创建 = true;
   }
   return 阳光;

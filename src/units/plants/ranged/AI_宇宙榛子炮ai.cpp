@@ -8,6 +8,11 @@ void AI_宇宙榛子炮ai::reflect(hr::TypeBuilder<AI_宇宙榛子炮ai>& b) {
   HR_FIELD(b, 音效_攻击2);
 }
 
+void AI_宇宙榛子炮ai::被点击(Data_单位主属性& 单位) {
+  if (单位.状态机_状态 == "attack" || 单位.宇宙能量_当前值 < 1) return;
+  单位.状态机_状态 = "attack";
+}
+
 void AI_宇宙榛子炮ai::显示_能量(int 能量) { 宇宙能量::显示_槽(骨架(), 能量, "能量槽1", 5); }
 
 void AI_宇宙榛子炮ai::事件_攻击() {

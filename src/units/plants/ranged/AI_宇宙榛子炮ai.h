@@ -5,9 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "core/点击响应.h"
 #include "units/plants/ranged/AI_宇宙射手ai.h"
 
-class AI_宇宙榛子炮ai final : public AI_宇宙射手ai {
+class AI_宇宙榛子炮ai final : public AI_宇宙射手ai, public 点击响应 {
   HR_COMPONENT(AI_宇宙榛子炮ai, AI_宇宙射手ai)
  public:
   static void reflect(hr::TypeBuilder<AI_宇宙榛子炮ai>& b);
@@ -16,6 +17,8 @@ class AI_宇宙榛子炮ai final : public AI_宇宙射手ai {
   std::vector<std::string> 音效_攻击2;     // its clips
 
   void 状态改变_攻击() override {}      // only a tap starts an attack
+  // A tap fires it when it holds energy and is not firing already.
+  void 被点击(Data_单位主属性& 单位) override;
   void 行动_目标集判断() override {}    // no scan
 
  protected:
