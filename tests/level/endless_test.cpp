@@ -229,7 +229,9 @@ TEST(EndlessRestore, AMortarComesBackWithTheAmmunitionItHadTakenOver) {
     EndlessLawn w;
     w.frames(1);
     Data_单位主属性* mortar = w.unit("Obj_西瓜迫击炮", -4.0f, 3);
-    if (*c.ammo) ASSERT_TRUE(Data_地图格子::接管(mortar->game_object(), c.ammo, 0));
+    if (*c.ammo) {
+      ASSERT_TRUE(Data_地图格子::接管(mortar->game_object(), c.ammo, 0));
+    }
     w.frames(1);
     无尽::保存战场(w.s(), 0);
     if (!*c.ammo) w.s().remove("无尽存档_西瓜迫击炮子弹0");

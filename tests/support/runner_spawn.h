@@ -32,6 +32,13 @@ struct Spawned {
 struct SpawnRun {
   BinaryResult run;
   std::vector<nlohmann::json> trace;  // header first, then the moments
+  // Whether a unit of `kind` showed a state that starts with `state` at some moment ("" for any).
+  bool ever(const std::string& kind, const std::string& state = "") const {
+    for (const auto& moment : trace)
+      for (const auto& u : moment.value("units", nlohmann::json::array()))
+        if (u["标签"] == kind && u["状态机_状态"].get<std::string>().rfind(state, 0) == 0) return true;
+    return false;
+  }
   // The units of the last moment whose 标签 is `kind`.
   std::vector<nlohmann::json> last(const std::string& kind) const {
     std::vector<nlohmann::json> out;

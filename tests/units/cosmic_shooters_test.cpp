@@ -58,7 +58,9 @@ TEST(CosmicShooters, AppleSpendsItsEnergyOnFiveFoldShots) {
     EXPECT_FLOAT_EQ(s->移动_移动速度, spell ? 18 : 15);
     EXPECT_EQ(s->判断_行, kRow);
     EXPECT_EQ(a->宇宙能量_当前值, spell ? 1 - i : 0);
-    if (spell) EXPECT_NEAR(a->攻击_间隔, a->攻击_间隔上限 * 0.5f, 0.021f);
+    if (spell) {
+      EXPECT_NEAR(a->攻击_间隔, a->攻击_间隔上限 * 0.5f, 0.021f);
+    }
     w.engine.destroy(&s->game_object());
   }
 }

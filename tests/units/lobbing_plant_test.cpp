@@ -11,6 +11,7 @@
 #include "lobbing_world.h"
 #include "support/lawn.h"
 #include "support/run_binary.h"
+#include "support/runner_spawn.h"
 
 namespace hr::test {
 namespace {
@@ -163,30 +164,17 @@ TEST(LobbingPlant, MelonPitcherArcsOntoTheNearestZombieAndSplashesTheRowsBeside)
 // The runner spawns each lobbing kind from a script; none logs anything wrong and each shows
 // attacking in the trace.
 TEST(LobbingPlant, EachKindSpawnsCleanlyWithTheRunner) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("hedgerow-lobbers-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
   const char* const kinds[] = {"西瓜投手", "冰西瓜投手", "恶魔西瓜投手", "榴莲投手", "西瓜迫击炮"};
-  {
-    std::ofstream s(dir / "s.jsonl");
-    for (int row = 1; row <= 5; ++row) {
-      s << "{\"t\":0.1,\"spawn\":\"Obj_" << kinds[row - 1] << "\",\"at\":[-5.5," << row_y(row)
-        << "],\"camp\":1,\"facing\":1}\n";
-      s << "{\"t\":0.1,\"spawn\":\"Obj_普通僵尸\",\"at\":[4," << row_y(row) << "],\"camp\":2,\"facing\":-1}\n";
-    }
+  std::vector<Spawned> units;
+  for (int row = 1; row <= 5; ++row) {
+    units.push_back({kinds[row - 1], -5.5f, row_y(row), 1, 1});
+    units.push_back({"普通僵尸", 4, row_y(row), 2, -1});
   }
-  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 5 --data-dir " + dir.string() + " --script " +
-                                      (dir / "s.jsonl").string() + " --trace " + (dir / "t.jsonl").string());
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output;
-  std::stringstream trace;
-  trace << std::ifstream(dir / "t.jsonl").rdbuf();
-  fs::remove_all(dir);
-  for (const char* kind : kinds) {
-    const std::string attacking = std::string("\"标签\":\"") + kind + "\",\"状态机_状态\":\"attack\"";
-    EXPECT_NE(trace.str().find(attacking), std::string::npos) << kind;
-  }
+  const SpawnRun r = spawn_on_lawn(units, 5, "lobbers");
+  EXPECT_EQ(r.run.code, 0) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[warning]"), std::string::npos) << r.run.output;
+  for (const char* kind : kinds) EXPECT_TRUE(r.ever(kind, "attack")) << kind;
 }
 
 }  // namespace

@@ -39,7 +39,9 @@ TEST(MagicShooters, ShotValues) {
     ASSERT_EQ(w.shots().size(), 1u);
     Data_子弹主属性* s = w.shots()[0];
     EXPECT_FLOAT_EQ(s->判断_高度, c.height);
-    if (s->攻击_伤害值 == p->攻击_伤害值) EXPECT_FLOAT_EQ(s->移动_移动速度, c.speed);
+    if (s->攻击_伤害值 == p->攻击_伤害值) {
+      EXPECT_FLOAT_EQ(s->移动_移动速度, c.speed);
+    }
     EXPECT_EQ(s->判断_行, 0) << "camp only";
   }
 }

@@ -188,13 +188,7 @@ TEST(PeaVariants, EachKindSpawnsCleanlyWithTheRunner) {
   EXPECT_EQ(r.run.code, 0) << r.run.output;
   EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
   EXPECT_EQ(r.run.output.find("[warning]"), std::string::npos) << r.run.output;
-  for (const char* kind : {"机枪豌豆", "裂荚豌豆", "豌豆教父"}) {
-    bool attacked = false;
-    for (const auto& moment : r.trace)
-      for (const auto& u : moment.value("units", nlohmann::json::array()))
-        attacked |= u["标签"] == kind && u["状态机_状态"] == "attack";
-    EXPECT_TRUE(attacked) << kind;
-  }
+  for (const char* kind : {"机枪豌豆", "裂荚豌豆", "豌豆教父"}) EXPECT_TRUE(r.ever(kind, "attack")) << kind;
 }
 
 }  // namespace

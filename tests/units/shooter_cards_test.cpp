@@ -12,6 +12,7 @@
 #include "level/cards/Data_卡槽.h"
 #include "platform/assets.h"
 #include "support/run_binary.h"
+#include "support/runner_spawn.h"
 
 namespace hr::test {
 namespace {
@@ -59,32 +60,21 @@ TEST(ShooterCards, EachKindSpawnsCleanlyWithTheRunner) {
       {"竹笋炮", ""},     {"火龙果炮", ""},     {"小蛙", ""},         {"嘈杂石榴", ""},     {"宇宙苹果", ""},
       {"宇宙西瓜", "stand_tz"}, {"宇宙榛子炮", "stand"},
   };
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("hedgerow-shooters-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  {
-    std::ofstream s(dir / "s.jsonl");
-    constexpr float ys[5] = {2.0f, 0.4f, -1.2f, -2.8f, -4.4f};
-    int i = 0;
-    for (const Kind& k : kinds) {
-      const float y = ys[i % 5], x = -6.0f + 1.6f * static_cast<float>(i / 5);
-      s << "{\"t\":0.1,\"spawn\":\"Obj_" << k.tag << "\",\"at\":[" << x << "," << y << "],\"camp\":1,\"facing\":1}\n";
-      ++i;
-    }
-    for (float y : ys) s << "{\"t\":0.1,\"spawn\":\"Obj_铁桶僵尸\",\"at\":[7," << y << "],\"camp\":2,\"facing\":-1}\n";
-  }
-  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 6 --data-dir " + dir.string() + " --script " +
-                                      (dir / "s.jsonl").string() + " --trace " + (dir / "t.jsonl").string());
-  EXPECT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
-  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output;
-  std::stringstream trace;
-  trace << std::ifstream(dir / "t.jsonl").rdbuf();
-  fs::remove_all(dir);
+  constexpr float ys[5] = {2.0f, 0.4f, -1.2f, -2.8f, -4.4f};
+  std::vector<Spawned> units;
+  int i = 0;
   for (const Kind& k : kinds) {
-    const std::string shown = std::string("\"标签\":\"") + k.tag + "\",\"状态机_状态\":\"";
-    EXPECT_NE(trace.str().find(shown), std::string::npos) << k.tag << " is in the trace";
-    EXPECT_NE(trace.str().find(shown + k.state), std::string::npos) << k.tag << " " << k.state;
+    units.push_back({k.tag, -6.0f + 1.6f * static_cast<float>(i / 5), ys[i % 5], 1, 1});
+    ++i;
+  }
+  for (float y : ys) units.push_back({"铁桶僵尸", 7, y, 2, -1});
+  const SpawnRun r = spawn_on_lawn(units, 6, "shooters");
+  EXPECT_EQ(r.run.code, 0) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[warning]"), std::string::npos) << r.run.output;
+  for (const Kind& k : kinds) {
+    EXPECT_TRUE(r.ever(k.tag)) << k.tag << " is in the trace";
+    EXPECT_TRUE(r.ever(k.tag, k.state)) << k.tag << " " << k.state;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/render_components.h"
 #include "support/lawn.h"
 #include "support/run_binary.h"
+#include "support/runner_spawn.h"
 #include "units/zombies/walking/AI_史莱姆僵尸ai.h"
 #include "units/zombies/walking/AI_忍者僵尸ai.h"
 #include "units/zombies/walking/AI_舞者僵尸ai.h"
@@ -664,43 +665,23 @@ TEST(DiscoZombie, ARestoredDiscoZombieSoundsItsArmButDropsNone) {
 // ---- runner ---------------------------------------------------------------------------------
 
 TEST(WalkingZombiesRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
-  namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("hedgerow-walking2-" + std::to_string(::getpid()));
-  fs::create_directories(dir);
   struct Case {
     const char* kind;
     const char* state;  // after a second on the lawn
   };
   const Case cases[] = {{"搏击手僵尸", "walk"}, {"胖墩僵尸", "walk"}, {"史莱姆僵尸", "walk"},
                         {"忍者僵尸", "walk"},   {"迪斯科僵尸", "run"}, {"舞者僵尸", "redy"}};
-  {
-    std::ofstream script(dir / "spawn.jsonl");
-    int row = 0;
-    for (const Case& c : cases)
-      script << R"({"t":0.1,"spawn":"Obj_)" << c.kind << R"(","camp":2,"facing":-1,"at":[7,)"
-             << row_y(1 + row++ % 5) << "]}\n";
-  }
-  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 1 --data-dir " + (dir / "data").string() +
-                                      " --script " + (dir / "spawn.jsonl").string() + " --trace " +
-                                      (dir / "t.jsonl").string());
-  ASSERT_EQ(r.code, 0) << r.output;
-  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
-  std::ifstream in(dir / "t.jsonl");
-  std::string line, last;
-  while (std::getline(in, line))
-    if (!line.empty()) last = line;
-  const auto end = nlohmann::json::parse(last);
+  std::vector<Spawned> units;
+  for (const Case& c : cases) units.push_back({c.kind, 7, row_y(1 + static_cast<int>(units.size()) % 5), 2, -1});
+  const SpawnRun r = spawn_on_lawn(units, 1, "walking2");
+  ASSERT_EQ(r.run.code, 0) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
-    bool seen = false;
-    for (const auto& u : end["units"])
-      if (u["标签"] == c.kind) {
-        seen = true;
-        EXPECT_EQ(u["状态机_状态"], c.state);
-      }
-    EXPECT_TRUE(seen);
+    const auto seen = r.last(c.kind);
+    ASSERT_FALSE(seen.empty());
+    for (const auto& u : seen) EXPECT_EQ(u["状态机_状态"], c.state);
   }
-  fs::remove_all(dir);
 }
 
 }  // namespace

@@ -293,7 +293,9 @@ TEST(ZRay, BeamsHeadlessAndABossTakesTheDamageButNoRay) {
     ASSERT_TRUE(f.run_until([&] { return p->生命值_当前值 < 5000; }, 4));
     EXPECT_EQ(p->状态_Z射线 > 0, !c.boss);
     EXPECT_GT(p->状态_受伤, 0);
-    if (c.headless) EXPECT_EQ(z->生命值_临界状态, 2);
+    if (c.headless) {
+      EXPECT_EQ(z->生命值_临界状态, 2);
+    }
   }
 }
 

@@ -308,7 +308,9 @@ TEST(Miner, SurfacesEarlyWhereItIsWhenHeldOrWornDown) {
     EXPECT_EQ(f.count_sounds("zombie/surface.wav"), c.clip ? 1 : 0);
     f.frames(1);
     EXPECT_EQ(z->状态机_状态, c.next);
-    if (!c.hold) EXPECT_GE(z->生命值_临界状态, 2);  // arm and head together
+    if (!c.hold) {
+      EXPECT_GE(z->生命值_临界状态, 2);  // arm and head together
+    }
   }
 }
 
