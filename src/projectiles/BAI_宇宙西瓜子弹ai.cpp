@@ -12,21 +12,9 @@
 void BAI_宇宙西瓜子弹ai::reflect(hr::TypeBuilder<BAI_宇宙西瓜子弹ai>&) {}
 
 void BAI_宇宙西瓜子弹ai::行动_飞行(float 步长) {
-  Data_子弹主属性* d = 数据();
-  hr::GameObject& self = game_object();
-  const float g = Mannger_游戏管理器::当前游戏速度();
-  const float f = d->判断_速度倍率;
-  d->判断_高度 += d->移动_高度速度 * 步长 * g * f;
-  d->移动_高度速度 -= 重力 * 步长 * g * f;
-  if (d->判断_高度 <= 0) {
-    d->判断_高度 = 0;
-    d->生命值_当前值 = 0;
-  }
-  const float k = d->移动_移动速度 * 步长 * g;
-  hr::Vec3 p = self.position();
-  p.x += d->移动_方向.x * k;
-  p.y += d->移动_方向.y * k;
-  self.set_position(p);
+  飞行_弧线(步长);
+  飞行_落地();
+  飞行_前进(步长);
 }
 
 void BAI_宇宙西瓜子弹ai::行动_撞击() { 播放结束动画(动画_结束, 结束_时间缩放, 结束_随机旋转); }

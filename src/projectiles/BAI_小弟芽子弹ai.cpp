@@ -35,24 +35,14 @@ void BAI_小弟芽子弹ai::行动_层更新() {
 void BAI_小弟芽子弹ai::行动_飞行(float 步长) {
   Data_子弹主属性* d = 数据();
   hr::GameObject& self = game_object();
-  const float g = Mannger_游戏管理器::当前游戏速度();
-  const float f = d->判断_速度倍率;
-  d->判断_高度 += d->移动_高度速度 * 步长 * g * f;
-  d->移动_高度速度 -= 重力 * 步长 * g * f;
+  飞行_弧线(步长);
   if (Data_单位主属性* t = 当前目标(); t && 判断_目标判断_碰撞(*t)) d->生命值_当前值 = 0;
-  if (d->判断_高度 <= 0) {
-    d->判断_高度 = 0;
-    d->生命值_当前值 = 0;
-  }
+  飞行_落地();
   if (hr::SpriteRenderer* sr = 图像.get(); sr && &sr->game_object() != &self) {
     hr::GameObject& vis = sr->game_object();
-    vis.set_local_rotation(vis.local_rotation() - d->判断_当前方向 * 旋转速度 * 步长 * g);
+    vis.set_local_rotation(vis.local_rotation() - d->判断_当前方向 * 旋转速度 * 步长 * Mannger_游戏管理器::当前游戏速度());
   }
-  const float k = d->移动_移动速度 * 步长 * g;
-  hr::Vec3 p = self.position();
-  p.x += d->移动_方向.x * k;
-  p.y += d->移动_方向.y * k;
-  self.set_position(p);
+  飞行_前进(步长);
 }
 
 void BAI_小弟芽子弹ai::行动_撞击() {

@@ -65,14 +65,37 @@ bool BAI_西瓜投手子弹ai::判断_溅射终止(const Data_单位主属性& �
 
 // ---- flight -------------------------------------------------------------------------------
 
-void BAI_西瓜投手子弹ai::行动_飞行(float 步长) {
+void BAI_西瓜投手子弹ai::飞行_弧线(float 步长) {
   Data_子弹主属性* d = 数据();
-  hr::GameObject& self = game_object();
   const float g = Mannger_游戏管理器::当前游戏速度();
   const float f = d->判断_速度倍率;
   // The height moves with last step's speed, then gravity acts.
   d->判断_高度 += d->移动_高度速度 * 步长 * g * f;
   d->移动_高度速度 -= 重力 * 步长 * g * f;
+}
+
+void BAI_西瓜投手子弹ai::飞行_前进(float 步长) {
+  Data_子弹主属性* d = 数据();
+  const float k = d->移动_移动速度 * 步长 * Mannger_游戏管理器::当前游戏速度();
+  hr::Vec3 p = game_object().position();
+  p.x += d->移动_方向.x * k;
+  p.y += d->移动_方向.y * k;
+  game_object().set_position(p);
+}
+
+bool BAI_西瓜投手子弹ai::飞行_落地() {
+  Data_子弹主属性* d = 数据();
+  if (d->判断_高度 > 0) return false;
+  d->判断_高度 = 0;
+  d->生命值_当前值 = 0;
+  return true;
+}
+
+void BAI_西瓜投手子弹ai::行动_飞行(float 步长) {
+  Data_子弹主属性* d = 数据();
+  hr::GameObject& self = game_object();
+  const float g = Mannger_游戏管理器::当前游戏速度();
+  飞行_弧线(步长);
 
   if (Data_单位主属性* t = 当前目标()) {
     if (判断_目标判断_碰撞(*t)) d->生命值_当前值 = 0;
@@ -89,20 +112,15 @@ void BAI_西瓜投手子弹ai::行动_飞行(float 步长) {
       col->set_enabled(false);
       col->set_enabled(true);
     }
-  } else if (d->判断_高度 <= 0) {
-    d->判断_高度 = 0;
-    d->生命值_当前值 = 0;
+  } else {
+    飞行_落地();
   }
 
   if (hr::Armature* a = 动画()) {
     hr::GameObject& vis = a->game_object();
     if (&vis != &self) vis.set_local_rotation(vis.local_rotation() - d->判断_当前方向 * 旋转速度 * 步长 * g);
   }
-  const float k = d->移动_移动速度 * 步长 * g;
-  hr::Vec3 p = self.position();
-  p.x += d->移动_方向.x * k;
-  p.y += d->移动_方向.y * k;
-  self.set_position(p);
+  飞行_前进(步长);
 }
 
 void BAI_西瓜投手子弹ai::响应_接触(Data_单位主属性& 单位) {

@@ -40,6 +40,12 @@ class BAI_西瓜投手子弹ai : public BAI_豌豆射手子弹ai {
   // Height under gravity (scaled by the speed factor), target upkeep, the one low re-test or
   // the landing, the spin and the move (neither scaled by the speed factor).
   void 行动_飞行(float 步长) override;
+  // The flight's pieces, for the shells that fly the same arc with their own rules between:
+  // height and fall speed one step on; the shell carried along its direction; a shell at the
+  // ground has landed (true) and ends.
+  void 飞行_弧线(float 步长);
+  void 飞行_前进(float 步长);
+  bool 飞行_落地();
   // The first step that finds the shell spent runs the impact.
   void 行动_结束检测(float 步长) override;
   // Trigger entry while in flight: with a target only a throw-blocking unit catches the shell.
