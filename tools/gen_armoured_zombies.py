@@ -314,16 +314,8 @@ def newspaper(arm, slot):
         "events": [{"t": 0.2, "name": "FN"}, {"t": 1.2, "name": "FN_END"}]}
     twin(arm, "stand", "_fn")
 
-    def hurry(a, factor):
-        a["duration"] = round(a["duration"] * factor, 3)
-        for bone in a["bones"].values():
-            for key in bone:
-                key["t"] = round(key["t"] * factor, 3)
-        for e in a.get("events", []):
-            e["t"] = round(e["t"] * factor, 3)
-
-    twin(arm, "walk", "_fn", lambda a: hurry(a, 0.5))
-    twin(arm, "attack", "_fn", lambda a: hurry(a, 0.5))
+    twin(arm, "walk", "_fn", lambda a: retime(a, 0.5))
+    twin(arm, "attack", "_fn", lambda a: retime(a, 0.5))
 
 
 # ---- templates ---------------------------------------------------------------------------------
@@ -364,6 +356,17 @@ def unit_template(kind, k):
     t["components"][1] = new_ai
     t["children"][0]["components"][0]["armature"] = kind
     return t
+
+
+def retime(a, factor):
+    """Scales a clip's duration, keys and events by factor (0.5: twice as fast); returns it."""
+    a["duration"] = round(a["duration"] * factor, 3)
+    for bone in a["bones"].values():
+        for key in bone:
+            key["t"] = round(key["t"] * factor, 3)
+    for e in a.get("events", []):
+        e["t"] = round(e["t"] * factor, 3)
+    return a
 
 
 def paper_effect():

@@ -125,7 +125,7 @@ def vaulter_armature(kind):
     anims = arm["animations"]
     plain = copy.deepcopy(anims)
     # The run with the pole: a quick stride, the same events.
-    anims["walk0"] = retime(copy.deepcopy(plain["walk0"]), 0.5)
+    anims["walk0"] = ga.retime(copy.deepcopy(plain["walk0"]), 0.5)
     anims["walk0"]["bones"]["body"] = [{"t": 0, "rot": -14}, {"t": 0.4, "rot": -10}, {"t": 0.8, "rot": -14}]
     # The vault: crouch, plant the pole and swing up over the plant, land, then "TY".
     anims["ty0"] = {"duration": 1.2, "play_times": 1, "fade_in": 0.05, "bones": {
@@ -397,7 +397,7 @@ def trash_can_armature(kind):
         ga.fade_out(arm, s)
     anims = arm["animations"]
     hold = [{"t": 0, "rot": -30}, {"t": 1, "rot": -30}]
-    walk_t = retime(copy.deepcopy(anims["walk0"]), 0.6)
+    walk_t = ga.retime(copy.deepcopy(anims["walk0"]), 0.6)
     walk_t["bones"]["arm_front"] = [{"t": 0, "rot": -30}, {"t": walk_t["duration"], "rot": -30}]
     walk_t["bones"]["can"] = [{"t": 0, "y": 0.18}, {"t": walk_t["duration"] / 2, "y": 0.22},
                               {"t": walk_t["duration"], "y": 0.18}]
@@ -414,16 +414,6 @@ def trash_can_armature(kind):
 
 
 # ---- shared ---------------------------------------------------------------------------------
-
-def retime(a, factor):
-    a["duration"] = round(a["duration"] * factor, 3)
-    for bone in a["bones"].values():
-        for key in bone:
-            key["t"] = round(key["t"] * factor, 3)
-    for e in a.get("events", []):
-        e["t"] = round(e["t"] * factor, 3)
-    return a
-
 
 def plain_template():
     with open(os.path.join(ga.ASSETS, "templates", "zombies", "Obj_普通僵尸.json"), encoding="utf-8") as f:

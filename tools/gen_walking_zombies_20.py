@@ -6,7 +6,7 @@ commit what it writes."""
 
 import copy
 
-from gen_armoured_zombies import (INK, base_armature, debris_template, fade_out, slot_index, svg, write,
+from gen_armoured_zombies import (INK, base_armature, retime, debris_template, fade_out, slot_index, svg, write,
                                   write_json)
 
 
@@ -214,15 +214,6 @@ def beard(arm, colour):
     add_slot(arm, {"name": "胡子", "bone": "jaw", "displays": [
         {"shape": "ellipse", "w": 0.26, "h": 0.1, "x": 0.02, "y": 0.06, "color": colour, "outline": INK,
          "outline_width": 0.015}]}, after="嘴")
-
-
-def retime(anim, factor):
-    anim["duration"] = round(anim["duration"] * factor, 3)
-    for bone in anim["bones"].values():
-        for key in bone:
-            key["t"] = round(key["t"] * factor, 3)
-    for e in anim.get("events", []):
-        e["t"] = round(e["t"] * factor, 3)
 
 
 def repeat_walk(arm, cycles, extra_events):
