@@ -71,6 +71,7 @@ GameObject* Engine::allocate(std::string name, bool prototype) {
   GameObject* o = slot.object.get();
   m_views[index] = {o, slot.generation};
   o->m_engine = this;
+  o->m_epoch_source = &m_activity_epoch;
   o->m_handle = {index, slot.generation};
   o->m_name = std::move(name);
   o->m_prototype = prototype;
@@ -106,12 +107,12 @@ void Engine::add_to_scene(GameObject* object) {
 void Engine::list_steps(GameObject& object, size_t first_component) {
   const ObjectHandle h = object.m_handle;
   for (size_t k = first_component; k < object.m_components.size(); ++k) {
-    const uint32_t steps = object.m_components[k]->type().steps();
-    const uint32_t slot = static_cast<uint32_t>(k);
-    if (steps & kStepFixed) m_steps[kFixedStep].emplace_back(h, slot);
-    if (steps & kStepUpdate) m_steps[kUpdateStep].emplace_back(h, slot);
-    if (steps & kStepAnimate) m_steps[kAnimateStep].emplace_back(h, slot);
-    if (steps & kStepLate) m_steps[kLateStep].emplace_back(h, slot);
+    Component* c = object.m_components[k].get();
+    const uint32_t steps = c->type().steps();
+    if (steps & kStepFixed) m_steps[kFixedStep].push_back({h, c});
+    if (steps & kStepUpdate) m_steps[kUpdateStep].push_back({h, c});
+    if (steps & kStepAnimate) m_steps[kAnimateStep].push_back({h, c});
+    if (steps & kStepLate) m_steps[kLateStep].push_back({h, c});
   }
 }
 
@@ -424,14 +425,13 @@ void Engine::for_each_step(StepKind kind, F&& f) {
   // Objects made during the walk join next time: walk only what existed when it began. An
   // object's activity is read once, before its first component, as one walk over its
   // components would.
-  const std::vector<ComponentRefBase>& list = m_steps[kind];
+  const std::vector<StepRef>& list = m_steps[kind];
   const size_t n = list.size();
   ObjectHandle current;
   GameObject* o = nullptr;
   bool active = false;
   for (size_t i = 0; i < n; ++i) {
-    const ObjectHandle h = list[i].object();
-    const uint32_t slot = list[i].slot();
+    const ObjectHandle h = list[i].object;
     if (!(h == current)) {
       current = h;
       o = resolve(h);
@@ -441,7 +441,7 @@ void Engine::for_each_step(StepKind kind, F&& f) {
       active = o != nullptr;
     }
     if (!active) continue;
-    Component* c = o->m_components[slot].get();
+    Component* c = list[i].component;
     if (c->enabled && c->m_created) f(*c);
   }
 }
@@ -513,7 +513,7 @@ void Engine::destroy_pending() {
   if (m_scene_dirty) {
     std::erase_if(m_scene, [this](ObjectHandle h) { return resolve(h) == nullptr; });
     for (auto& list : m_steps)
-      std::erase_if(list, [this](const ComponentRefBase& r) { return resolve(r.object()) == nullptr; });
+      std::erase_if(list, [this](const StepRef& r) { return resolve(r.object) == nullptr; });
     m_scene_dirty = false;
   }
 }

@@ -189,7 +189,13 @@ class Engine {
   std::vector<detail::SlotView> m_views;  // m_slots as handles read them
   std::vector<uint32_t> m_free_slots;
   std::vector<ObjectHandle> m_scene;  // creation order; compacted after destruction
-  std::vector<ComponentRefBase> m_steps[kStepKinds];
+  // The component is read straight from the entry once its object's handle still resolves:
+  // components live as long as their object.
+  struct StepRef {
+    ObjectHandle object;
+    Component* component;
+  };
+  std::vector<StepRef> m_steps[kStepKinds];
   bool m_steps_dirty = false;  // a component joined an object in mid-list: rebuild before the next walk
   uint64_t m_activity_epoch = 1;  // moves on every activation change and re-parenting
   std::vector<ComponentRefBase> m_pending_start;

@@ -46,7 +46,7 @@ class ComponentRefBase {
   ComponentRefBase(ObjectHandle object, uint32_t slot) : m_object(object), m_slot(slot) {}
   explicit ComponentRefBase(const Component* component);
 
-  Component* get_base() const;
+  inline Component* get_base() const;  // defined with GameObject
   ObjectHandle object() const { return m_object; }
   uint32_t slot() const { return m_slot; }
   explicit operator bool() const { return get_base() != nullptr; }
