@@ -198,9 +198,13 @@ void Engine::instantiate_group(const std::vector<ObjectHandle>& originals, std::
 GameObject* Engine::instantiate(ObjectHandle original, GameObject* parent) {
   GameObject* o = resolve(original);
   if (!o) return nullptr;
-  std::vector<std::pair<ObjectHandle, ObjectHandle>> map;
+  // Kept buffers: copying and re-pointing run no game code, so a nested instantiate (from the
+  // load steps below) finds them free again.
+  auto& map = m_clone_map;
+  auto& all = m_clone_objects;
+  map.clear();
+  all.clear();
   GameObject* copy = clone_tree(*o, map);
-  std::vector<GameObject*> all;
   for (auto& [from, to] : map) all.push_back(resolve(to));
   remap_handles(all, map);
   if (parent) copy->set_parent(parent, false);
@@ -211,7 +215,7 @@ GameObject* Engine::instantiate(ObjectHandle original, GameObject* parent) {
 GameObject* Engine::instantiate(std::string_view template_name, GameObject* parent) {
   ObjectHandle proto;
   try {
-    proto = m_assets->prototype(std::string(template_name));
+    proto = m_assets->prototype(template_name);
   } catch (const AssetError& e) {
     log_error(e.what());
     return nullptr;
@@ -238,10 +242,10 @@ void Engine::refresh_activity(GameObject* object) {
       for (size_t i = 0; i < object->m_components.size(); ++i) object->m_components[i]->on_disable();
     }
   }
-  // Children copy the list: a load step may re-parent.
-  const auto children = object->m_children;
-  for (ObjectHandle h : children)
-    if (GameObject* c = resolve(h)) refresh_activity(c);
+  // The children as they are now: a load step may re-parent.
+  const HandleStack children(m_handle_stack, object->m_children);
+  for (size_t i = children.begin; i < children.end; ++i)
+    if (GameObject* c = resolve(m_handle_stack[i])) refresh_activity(c);
 }
 
 void Engine::queue_start(Component& component) {
@@ -520,15 +524,15 @@ void Engine::destroy_pending() {
 
 void Engine::destroy_now(GameObject* object) {
   const ObjectHandle h = object->m_handle;
-  // Children go with their parent.
-  const auto children = object->m_children;
+  // Children go with their parent: those it has before its destruction steps run.
+  const HandleStack children(m_handle_stack, object->m_children);
   for (size_t i = 0; i < object->m_components.size(); ++i) {
     Component* c = object->m_components[i].get();
     if (c->m_loaded) c->on_destroy();
     if (!resolve(h)) return;
   }
-  for (ObjectHandle ch : children)
-    if (GameObject* c = resolve(ch)) destroy_now(c);
+  for (size_t i = children.begin; i < children.end; ++i)
+    if (GameObject* c = resolve(m_handle_stack[i])) destroy_now(c);
   object = resolve(h);
   if (!object) return;
   for (auto& inv : m_invocations)

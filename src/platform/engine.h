@@ -206,6 +206,23 @@ class Engine {
   std::vector<Routine> m_routines;
   std::vector<DelayedDestroy> m_delayed_destroy;
   std::vector<size_t> m_due_scratch;
+  std::vector<std::pair<ObjectHandle, ObjectHandle>> m_clone_map;  // instantiate's, kept
+  std::vector<GameObject*> m_clone_objects;
+  // Copies of child lists for walks that run game code, stacked for nested walks; each walk
+  // reads its own range by index and gives it back when it ends.
+  std::vector<ObjectHandle> m_handle_stack;
+  struct HandleStack {
+    std::vector<ObjectHandle>& stack;
+    size_t begin, end;
+    HandleStack(std::vector<ObjectHandle>& s, const std::vector<ObjectHandle>& items)
+        : stack(s), begin(s.size()) {
+      s.insert(s.end(), items.begin(), items.end());
+      end = s.size();
+    }
+    ~HandleStack() { stack.resize(begin); }
+    HandleStack(const HandleStack&) = delete;
+    HandleStack& operator=(const HandleStack&) = delete;
+  };
   uint64_t m_serial = 0;
   uint64_t m_creation_serial = 0;
 

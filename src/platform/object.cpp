@@ -18,6 +18,11 @@ ComponentRefBase::ComponentRefBase(const Component* component) {
   }
 }
 
+Component* ComponentRefBase::get_base() const {
+  GameObject* o = m_object.get();
+  return o ? o->component_at(m_slot) : nullptr;
+}
+
 ComponentRefBase find_component_ref(ObjectHandle object, const TypeInfo& type) {
   GameObject* o = object.get();
   if (!o) return {};

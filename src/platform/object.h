@@ -154,9 +154,10 @@ class GameObject {
   mutable uint64_t m_active_epoch = 0;
 };
 
-inline Component* ComponentRefBase::get_base() const {
+template <class T>
+T* Ref<T>::get() const {
   GameObject* o = m_object.get();
-  return o ? o->component_at(m_slot) : nullptr;
+  return o ? static_cast<T*>(o->component_at(m_slot)) : nullptr;
 }
 
 template <class T>
