@@ -254,6 +254,7 @@ bool Data_单位主属性::判断_目标判断_毒蝎草毒素爆炸(const Data_
 void Data_单位主属性::on_load() {
   // A copy of a live unit starts with its own bookkeeping.
   m_已离场 = false;
+  m_碰撞体 = nullptr;
 }
 
 void Data_单位主属性::on_create() {

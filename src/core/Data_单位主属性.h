@@ -292,6 +292,8 @@ class Data_单位主属性 : public hr::Component {
   bool m_已离场 = false;
   // The camp the unit lists carry for this unit; a change is passed on at the next step.
   int m_列表阵营 = 0;
+  // The object's collider once found: components stay on their object as long as it lives.
+  hr::BoxCollider* m_碰撞体 = nullptr;
   void 离场();
   void 毒素爆发();
 };

@@ -284,7 +284,8 @@ void Data_单位主属性::事件响应_状态(const hr::Value& v) {
 }
 
 void Data_单位主属性::定义_状态定义() {
-  if (auto* box = get_component<hr::BoxCollider>(); box && 属性修正_尺寸 != 0 && std::isfinite(属性修正_尺寸)) {
+  if (!m_碰撞体) m_碰撞体 = get_component<hr::BoxCollider>();
+  if (auto* box = m_碰撞体; box && 属性修正_尺寸 != 0 && std::isfinite(属性修正_尺寸)) {
     const float h = 属性修正_Y碰撞体 / 属性修正_尺寸;
     box->size.y = h;
     box->offset.y = h * 0.5f;

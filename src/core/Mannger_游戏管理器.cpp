@@ -142,6 +142,28 @@ void Mannger_游戏管理器::水花(hr::Vec3 at, float 尺寸) {
   }
 }
 
+// A list keeps its destroyed entries (readers skip them) until they outnumber the living and
+// the slack is worth a pass: over a long battle the lists stay as long as the field is full.
+void Mannger_游戏管理器::清理已销毁() {
+  constexpr size_t 余量 = 64;
+  const auto 清理 = [](单位集& list, size_t 在场) {
+    if (list.size() <= 2 * 在场 + 余量) return false;
+    std::erase_if(list, [](const 单位集条目& e) { return !e.get(); });
+    return true;
+  };
+  const auto 行 = rows();
+  for (size_t k = 0; k < 行.size(); ++k) {
+    // A live copy in step with its row was just swept: it holds the row's living entries and
+    // stays valid. One out of step is rebuilt at its next use, as before.
+    const bool 同步 = m_在场长度[k] == 行[k]->size();
+    if (清理(*行[k], m_在场[k].size())) m_在场长度[k] = 同步 ? 行[k]->size() : SIZE_MAX;
+  }
+  if (Obj总单位集.size() > 2 * m_总单位集在场 + 余量) {
+    std::erase_if(Obj总单位集, [](const 单位集条目& e) { return !e.get(); });
+    m_总单位集在场 = Obj总单位集.size();
+  }
+}
+
 // Magic-book-leaf aura: once a game second every magic unit gets one stack per leaf on the field.
 void Mannger_游戏管理器::update() {
   // Destroyed units leave the scans' live copies here, between walks, keeping the order.
@@ -151,6 +173,7 @@ void Mannger_游戏管理器::update() {
     m_在场待清理 = false;
     m_在场清理计数 = 0;
     for (单位集& live : m_在场) std::erase_if(live, [](const 单位集条目& e) { return !e.get(); });
+    清理已销毁();
   }
   if (间隔 > 0) 间隔 -= hr::engine().delta_time() * 游戏属性_游戏速度;
   if (间隔 > 0) return;

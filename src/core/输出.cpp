@@ -182,7 +182,7 @@ void 输出::输出_音效(std::string_view 名称) {
   if (e.assets().has_template(名称)) {
     hr::GameObject* 模板 = nullptr;
     try {
-      模板 = e.resolve(e.assets().prototype(std::string(名称)));
+      模板 = e.resolve(e.assets().prototype(名称));
     } catch (const hr::AssetError& err) {
       hr::log_warning(err.what());  // a broken sound template stays silent
       return;

@@ -29,7 +29,7 @@ AssetDb::AssetDb(Engine& engine, fs::path root) : m_engine(engine), m_root(std::
 
 AssetDb::~AssetDb() = default;
 
-void AssetDb::index_folder(const fs::path& folder, std::map<std::string, fs::path>& out,
+void AssetDb::index_folder(const fs::path& folder, FileMap& out,
                            std::vector<std::string>& duplicates) {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) return;
@@ -58,7 +58,7 @@ std::vector<std::string> AssetDb::scene_names() const {
 }
 
 fs::path AssetDb::template_file(std::string_view name) const {
-  auto it = m_template_files.find(std::string(name));
+  auto it = m_template_files.find(name);
   return it == m_template_files.end() ? fs::path() : it->second;
 }
 
@@ -290,8 +290,12 @@ ObjectHandle AssetDb::build_prototype(const json& def, const std::string& file, 
   }
 }
 
-ObjectHandle AssetDb::prototype(const std::string& name) {
+ObjectHandle AssetDb::prototype(std::string_view name) {
   if (auto it = m_prototypes.find(name); it != m_prototypes.end()) return it->second;
+  return load_prototype(std::string(name));
+}
+
+ObjectHandle AssetDb::load_prototype(const std::string& name) {
   if (std::find(m_duplicates.begin(), m_duplicates.end(), name) != m_duplicates.end())
     throw AssetError(name, "", "", "two template or scene files share this name");
   auto it = m_template_files.find(name);

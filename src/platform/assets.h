@@ -37,11 +37,11 @@ class AssetDb {
 
   const std::filesystem::path& root() const { return m_root; }
 
-  // The template's prototype, loaded on first use.
-  ObjectHandle prototype(const std::string& name);
-  bool has_template(std::string_view name) const { return m_template_files.count(std::string(name)) > 0; }
+  // The template's prototype, loaded on first use; one already loaded costs no string.
+  ObjectHandle prototype(std::string_view name);
+  bool has_template(std::string_view name) const { return m_template_files.count(name) > 0; }
   const SceneAsset& scene(const std::string& name);
-  bool has_scene(std::string_view name) const { return m_scene_files.count(std::string(name)) > 0; }
+  bool has_scene(std::string_view name) const { return m_scene_files.count(name) > 0; }
   std::vector<std::string> template_names() const;
   std::vector<std::string> scene_names() const;
   std::filesystem::path template_file(std::string_view name) const;
@@ -52,8 +52,14 @@ class AssetDb {
 
   // A cache for other kinds of asset (armatures, clips, wave tables): built once per key.
   template <class T>
-  const T& cached(const std::string& key, const std::function<std::unique_ptr<T>()>& make) {
-    auto& slot = m_cache[typeid(T).name() + std::string("|") + key];
+  const T& cached(std::string_view key, const std::function<std::unique_ptr<T>()>& make) {
+    // The key is put together in a kept buffer: a value already made costs no string.
+    m_cache_key.assign(typeid(T).name());
+    m_cache_key += '|';
+    m_cache_key += key;
+    auto it = m_cache.find(std::string_view(m_cache_key));
+    if (it == m_cache.end()) it = m_cache.emplace(m_cache_key, nullptr).first;
+    auto& slot = it->second;
     if (!slot) slot = std::shared_ptr<void>(make().release(), [](void* p) { delete static_cast<T*>(p); });
     return *static_cast<const T*>(slot.get());
   }
@@ -63,7 +69,17 @@ class AssetDb {
 
  private:
   struct Pending;
-  void index_folder(const std::filesystem::path& folder, std::map<std::string, std::filesystem::path>& out,
+  ObjectHandle load_prototype(const std::string& name);
+
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  template <class V>
+  using NameMap = std::unordered_map<std::string, V, NameHash, std::equal_to<>>;
+  using FileMap = std::map<std::string, std::filesystem::path, std::less<>>;
+
+  void index_folder(const std::filesystem::path& folder, FileMap& out,
                     std::vector<std::string>& duplicates);
   GameObject* build_object(const nlohmann::json& def, const std::string& file, const std::string& path,
                            GameObject* parent, std::vector<Pending>& pending, std::vector<GameObject*>& made,
@@ -74,11 +90,12 @@ class AssetDb {
 
   Engine& m_engine;
   std::filesystem::path m_root;
-  std::map<std::string, std::filesystem::path> m_template_files, m_scene_files;
+  FileMap m_template_files, m_scene_files;
   std::vector<std::string> m_duplicates;
-  std::unordered_map<std::string, ObjectHandle> m_prototypes;
+  NameMap<ObjectHandle> m_prototypes;
   std::unordered_map<std::string, std::unique_ptr<SceneAsset>> m_scenes;
-  std::unordered_map<std::string, std::shared_ptr<void>> m_cache;
+  NameMap<std::shared_ptr<void>> m_cache;
+  std::string m_cache_key;
   std::vector<std::string> m_building;  // templates being built, each inside the one before
 };
 

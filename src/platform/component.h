@@ -78,3 +78,7 @@ class Component {
 };
 
 }  // namespace hr
+
+// Component references resolve through the object's component list: whoever sees a component
+// sees the object too.
+#include "platform/object.h"

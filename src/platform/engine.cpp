@@ -71,6 +71,7 @@ GameObject* Engine::allocate(std::string name, bool prototype) {
   GameObject* o = slot.object.get();
   m_views[index] = {o, slot.generation};
   o->m_engine = this;
+  o->m_epoch_source = &m_activity_epoch;
   o->m_handle = {index, slot.generation};
   o->m_name = std::move(name);
   o->m_prototype = prototype;
@@ -106,12 +107,12 @@ void Engine::add_to_scene(GameObject* object) {
 void Engine::list_steps(GameObject& object, size_t first_component) {
   const ObjectHandle h = object.m_handle;
   for (size_t k = first_component; k < object.m_components.size(); ++k) {
-    const uint32_t steps = object.m_components[k]->type().steps();
-    const uint32_t slot = static_cast<uint32_t>(k);
-    if (steps & kStepFixed) m_steps[kFixedStep].emplace_back(h, slot);
-    if (steps & kStepUpdate) m_steps[kUpdateStep].emplace_back(h, slot);
-    if (steps & kStepAnimate) m_steps[kAnimateStep].emplace_back(h, slot);
-    if (steps & kStepLate) m_steps[kLateStep].emplace_back(h, slot);
+    Component* c = object.m_components[k].get();
+    const uint32_t steps = c->type().steps();
+    if (steps & kStepFixed) m_steps[kFixedStep].push_back({h, c});
+    if (steps & kStepUpdate) m_steps[kUpdateStep].push_back({h, c});
+    if (steps & kStepAnimate) m_steps[kAnimateStep].push_back({h, c});
+    if (steps & kStepLate) m_steps[kLateStep].push_back({h, c});
   }
 }
 
@@ -197,9 +198,13 @@ void Engine::instantiate_group(const std::vector<ObjectHandle>& originals, std::
 GameObject* Engine::instantiate(ObjectHandle original, GameObject* parent) {
   GameObject* o = resolve(original);
   if (!o) return nullptr;
-  std::vector<std::pair<ObjectHandle, ObjectHandle>> map;
+  // Kept buffers: copying and re-pointing run no game code, so a nested instantiate (from the
+  // load steps below) finds them free again.
+  auto& map = m_clone_map;
+  auto& all = m_clone_objects;
+  map.clear();
+  all.clear();
   GameObject* copy = clone_tree(*o, map);
-  std::vector<GameObject*> all;
   for (auto& [from, to] : map) all.push_back(resolve(to));
   remap_handles(all, map);
   if (parent) copy->set_parent(parent, false);
@@ -210,7 +215,7 @@ GameObject* Engine::instantiate(ObjectHandle original, GameObject* parent) {
 GameObject* Engine::instantiate(std::string_view template_name, GameObject* parent) {
   ObjectHandle proto;
   try {
-    proto = m_assets->prototype(std::string(template_name));
+    proto = m_assets->prototype(template_name);
   } catch (const AssetError& e) {
     log_error(e.what());
     return nullptr;
@@ -237,10 +242,10 @@ void Engine::refresh_activity(GameObject* object) {
       for (size_t i = 0; i < object->m_components.size(); ++i) object->m_components[i]->on_disable();
     }
   }
-  // Children copy the list: a load step may re-parent.
-  const auto children = object->m_children;
-  for (ObjectHandle h : children)
-    if (GameObject* c = resolve(h)) refresh_activity(c);
+  // The children as they are now: a load step may re-parent.
+  const HandleStack children(m_handle_stack, object->m_children);
+  for (size_t i = children.begin; i < children.end; ++i)
+    if (GameObject* c = resolve(m_handle_stack[i])) refresh_activity(c);
 }
 
 void Engine::queue_start(Component& component) {
@@ -424,14 +429,13 @@ void Engine::for_each_step(StepKind kind, F&& f) {
   // Objects made during the walk join next time: walk only what existed when it began. An
   // object's activity is read once, before its first component, as one walk over its
   // components would.
-  const std::vector<ComponentRefBase>& list = m_steps[kind];
+  const std::vector<StepRef>& list = m_steps[kind];
   const size_t n = list.size();
   ObjectHandle current;
   GameObject* o = nullptr;
   bool active = false;
   for (size_t i = 0; i < n; ++i) {
-    const ObjectHandle h = list[i].object();
-    const uint32_t slot = list[i].slot();
+    const ObjectHandle h = list[i].object;
     if (!(h == current)) {
       current = h;
       o = resolve(h);
@@ -441,7 +445,7 @@ void Engine::for_each_step(StepKind kind, F&& f) {
       active = o != nullptr;
     }
     if (!active) continue;
-    Component* c = o->m_components[slot].get();
+    Component* c = list[i].component;
     if (c->enabled && c->m_created) f(*c);
   }
 }
@@ -513,22 +517,22 @@ void Engine::destroy_pending() {
   if (m_scene_dirty) {
     std::erase_if(m_scene, [this](ObjectHandle h) { return resolve(h) == nullptr; });
     for (auto& list : m_steps)
-      std::erase_if(list, [this](const ComponentRefBase& r) { return resolve(r.object()) == nullptr; });
+      std::erase_if(list, [this](const StepRef& r) { return resolve(r.object) == nullptr; });
     m_scene_dirty = false;
   }
 }
 
 void Engine::destroy_now(GameObject* object) {
   const ObjectHandle h = object->m_handle;
-  // Children go with their parent.
-  const auto children = object->m_children;
+  // Children go with their parent: those it has before its destruction steps run.
+  const HandleStack children(m_handle_stack, object->m_children);
   for (size_t i = 0; i < object->m_components.size(); ++i) {
     Component* c = object->m_components[i].get();
     if (c->m_loaded) c->on_destroy();
     if (!resolve(h)) return;
   }
-  for (ObjectHandle ch : children)
-    if (GameObject* c = resolve(ch)) destroy_now(c);
+  for (size_t i = children.begin; i < children.end; ++i)
+    if (GameObject* c = resolve(m_handle_stack[i])) destroy_now(c);
   object = resolve(h);
   if (!object) return;
   for (auto& inv : m_invocations)

@@ -189,7 +189,13 @@ class Engine {
   std::vector<detail::SlotView> m_views;  // m_slots as handles read them
   std::vector<uint32_t> m_free_slots;
   std::vector<ObjectHandle> m_scene;  // creation order; compacted after destruction
-  std::vector<ComponentRefBase> m_steps[kStepKinds];
+  // The component is read straight from the entry once its object's handle still resolves:
+  // components live as long as their object.
+  struct StepRef {
+    ObjectHandle object;
+    Component* component;
+  };
+  std::vector<StepRef> m_steps[kStepKinds];
   bool m_steps_dirty = false;  // a component joined an object in mid-list: rebuild before the next walk
   uint64_t m_activity_epoch = 1;  // moves on every activation change and re-parenting
   std::vector<ComponentRefBase> m_pending_start;
@@ -200,6 +206,23 @@ class Engine {
   std::vector<Routine> m_routines;
   std::vector<DelayedDestroy> m_delayed_destroy;
   std::vector<size_t> m_due_scratch;
+  std::vector<std::pair<ObjectHandle, ObjectHandle>> m_clone_map;  // instantiate's, kept
+  std::vector<GameObject*> m_clone_objects;
+  // Copies of child lists for walks that run game code, stacked for nested walks; each walk
+  // reads its own range by index and gives it back when it ends.
+  std::vector<ObjectHandle> m_handle_stack;
+  struct HandleStack {
+    std::vector<ObjectHandle>& stack;
+    size_t begin, end;
+    HandleStack(std::vector<ObjectHandle>& s, const std::vector<ObjectHandle>& items)
+        : stack(s), begin(s.size()) {
+      s.insert(s.end(), items.begin(), items.end());
+      end = s.size();
+    }
+    ~HandleStack() { stack.resize(begin); }
+    HandleStack(const HandleStack&) = delete;
+    HandleStack& operator=(const HandleStack&) = delete;
+  };
   uint64_t m_serial = 0;
   uint64_t m_creation_serial = 0;
 

@@ -64,7 +64,7 @@ class Ref : public ComponentRefBase {
   Ref(const T* component) : ComponentRefBase(component) {}
   Ref(ObjectHandle object, uint32_t slot) : ComponentRefBase(object, slot) {}
 
-  T* get() const { return static_cast<T*>(get_base()); }
+  T* get() const;  // inline, with GameObject: whoever has T has the object too
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }

@@ -38,6 +38,7 @@ struct Affine {
   float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
 
   static Affine trs(float x, float y, float rotation_deg, float sx, float sy) {
+    if (rotation_deg == 0) return {sx, 0, 0, sy, x, y};  // most objects: cos and sin are exact here
     const float r = rotation_deg * 3.14159265358979f / 180.f;
     const float cs = std::cos(r), sn = std::sin(r);
     return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};

@@ -59,11 +59,8 @@ void GameObject::set_layer(int layer) {
   if (!m_prototype && m_engine) m_engine->physics().object_layer_changed(*this);
 }
 
-uint64_t GameObject::activity_epoch() const { return m_engine ? m_engine->m_activity_epoch : 0; }
-
-bool GameObject::active_in_hierarchy() const {
+bool GameObject::resolve_activity() const {
   const uint64_t epoch = activity_epoch();
-  if (epoch != 0 && m_active_epoch == epoch) return m_active_cached;
   // Up to the nearest ancestor known in this epoch, then down again filling in: each object is
   // walked once per epoch, however deep the chain.
   static thread_local std::vector<const GameObject*> chain;
@@ -97,13 +94,13 @@ void GameObject::mark_world_dirty() {
     GameObject* o = stack.back();
     stack.pop_back();
     o->m_world_dirty = true;
+    ++o->m_world_serial;
     for (ObjectHandle h : o->m_children)
       if (GameObject* c = h.get(); c && !c->m_world_dirty) stack.push_back(c);
   }
 }
 
-const GameObject::World& GameObject::world() const {
-  if (!m_world_dirty) return m_world;
+const GameObject::World& GameObject::compute_world() const {
   // Up to the nearest clean ancestor, then down again: no recursion, however deep the chain.
   static thread_local std::vector<const GameObject*> chain;
   chain.clear();
@@ -123,16 +120,6 @@ const GameObject::World& GameObject::world() const {
     c->m_world_dirty = false;
   }
   return m_world;
-}
-
-Affine GameObject::world_matrix() const { return world().matrix; }
-
-Vec3 GameObject::position() const {
-  const GameObject* p = parent();
-  if (!p) return m_position;
-  const World& pw = p->world();
-  const Vec2 w = pw.matrix.apply({m_position.x, m_position.y});
-  return {w.x, w.y, pw.z + m_position.z};
 }
 
 void GameObject::set_position(Vec3 world) {

@@ -28,7 +28,10 @@ class GameObject {
 
   // Active flag of its own; effective only when every parent is active too.
   bool active_self() const { return m_active; }
-  bool active_in_hierarchy() const;
+  bool active_in_hierarchy() const {
+    if (m_epoch_source && m_active_epoch == *m_epoch_source) return m_active_cached;
+    return resolve_activity();
+  }
   void set_active(bool active);
 
   // A template (prototype) is never part of the scene: it never runs a step.
@@ -53,9 +56,18 @@ class GameObject {
     transform_changed();
   }
 
-  Vec3 position() const;  // world
+  Vec3 position() const {  // world
+    const GameObject* p = parent();
+    if (!p) return m_position;
+    const World& pw = p->world();
+    const Vec2 w = pw.matrix.apply({m_position.x, m_position.y});
+    return {w.x, w.y, pw.z + m_position.z};
+  }
   void set_position(Vec3 world);
-  Affine world_matrix() const;  // 2D part of the world transform
+  Affine world_matrix() const { return world().matrix; }  // 2D part of the world transform
+  // Moves on every change to the world transform (its own or a parent's), so a reader can keep
+  // what it made from the transform until the number changes.
+  uint32_t world_serial() const { return m_world_serial; }
   Vec2 lossy_scale() const;     // product of the scales up the parent chain
   float world_rotation() const;
 
@@ -104,14 +116,17 @@ class GameObject {
     Affine matrix;
     float z = 0;
   };
-  const World& world() const;
+  const World& world() const { return m_world_dirty ? compute_world() : m_world; }
+  const World& compute_world() const;
+  bool resolve_activity() const;
   void transform_changed() {
     if (!m_world_dirty) mark_world_dirty();
   }
   void mark_world_dirty();
-  uint64_t activity_epoch() const;
+  uint64_t activity_epoch() const { return m_epoch_source ? *m_epoch_source : 0; }
 
   Engine* m_engine = nullptr;
+  const uint64_t* m_epoch_source = nullptr;  // the engine's activity epoch
   ObjectHandle m_handle;
   std::string m_name;
   std::string m_tag = "Untagged";
@@ -132,11 +147,18 @@ class GameObject {
 
   mutable World m_world;
   mutable bool m_world_dirty = true;
+  uint32_t m_world_serial = 0;
   // Effective activity as of the engine's activity epoch (which moves on every activation and
   // re-parenting); another epoch means unknown.
   mutable bool m_active_cached = false;
   mutable uint64_t m_active_epoch = 0;
 };
+
+template <class T>
+T* Ref<T>::get() const {
+  GameObject* o = m_object.get();
+  return o ? static_cast<T*>(o->component_at(m_slot)) : nullptr;
+}
 
 template <class T>
 T* Component::get_component() const {

@@ -63,6 +63,8 @@ void Physics::attach(BoxCollider& c) {
   ++e.generation;
   e.live = true;
   e.collider = ComponentRefBase(&c);
+  e.component = &c;
+  e.box_known = false;
   ProxyDef def;
   def.box = c.world_box();
   if (!std::isfinite(def.box.min_x) || !std::isfinite(def.box.min_y) || !std::isfinite(def.box.max_x) ||
@@ -81,6 +83,7 @@ void Physics::detach(BoxCollider& c) {
   m_world.destroy(e.proxy);
   e.live = false;
   e.collider = {};
+  e.component = nullptr;
   m_free.push_back(c.m_entry);
   c.m_entry = UINT32_MAX;
 }
@@ -94,21 +97,29 @@ BoxCollider* Physics::collider_of(uint64_t user) const {
   return static_cast<BoxCollider*>(e.collider.get_base());
 }
 
-void Physics::sync_boxes() {
-  for (Entry& e : m_entries) {
-    if (!e.live) continue;
-    auto* c = static_cast<BoxCollider*>(e.collider.get_base());
-    if (!c) continue;
+void Physics::sync_box(Entry& e) {
+  BoxCollider* c = e.component;
+  const GameObject& o = c->game_object();
+  if (!e.box_known || e.world_serial != o.world_serial() || !(e.size == c->size) || !(e.offset == c->offset)) {
     const Aabb box = c->world_box();
     // A unit thrown to a non-finite place by a broken value keeps its last box rather than
     // poisoning the broad phase.
-    if (std::isfinite(box.min_x) && std::isfinite(box.min_y) && std::isfinite(box.max_x) && std::isfinite(box.max_y))
+    if (std::isfinite(box.min_x) && std::isfinite(box.min_y) && std::isfinite(box.max_x) && std::isfinite(box.max_y)) {
       m_world.set_box(e.proxy, box);
-    const ProxyDef& def = m_world.proxy(e.proxy);
-    // `enabled` is a plain field too: honour writes that bypassed set_enabled.
-    const bool want = c->enabled && c->game_object().active_in_hierarchy();
-    if (def.enabled != want) m_world.set_enabled(e.proxy, want);
+      e.box_known = true;
+      e.world_serial = o.world_serial();
+      e.size = c->size;
+      e.offset = c->offset;
+    }
   }
+  // `enabled` is a plain field too: honour writes that bypassed set_enabled.
+  const bool want = c->enabled && o.active_in_hierarchy();
+  if (m_world.proxy(e.proxy).enabled != want) m_world.set_enabled(e.proxy, want);
+}
+
+void Physics::sync_boxes() {
+  for (Entry& e : m_entries)
+    if (e.live) sync_box(e);
 }
 
 void Physics::step() {

@@ -68,10 +68,17 @@ class Physics {
   friend class BoxCollider;
   struct Entry {
     ComponentRefBase collider;
+    // Live entries only: a collider leaves the table in its destruction step, before it is freed.
+    BoxCollider* component = nullptr;
     ProxyId proxy = 0;
     uint32_t generation = 0;
     bool live = false;
+    // What the proxy's box was made from: an unmoved, unchanged collider costs a compare.
+    bool box_known = false;
+    uint32_t world_serial = 0;
+    Vec2 size, offset;
   };
+  void sync_box(Entry& e);
   void attach(BoxCollider& c);
   void detach(BoxCollider& c);
   void sync_boxes();

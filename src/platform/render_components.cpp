@@ -22,7 +22,10 @@ std::shared_ptr<const Data> load_cached(std::string_view folder, std::string_vie
   Engine* e = Engine::current();
   if (!e || name.empty()) return nullptr;
   using Ptr = std::shared_ptr<const Data>;
-  const std::string key = std::string(folder) + "/" + std::string(name);
+  static thread_local std::string key;  // kept: a loaded armature is found without a new string
+  key.assign(folder);
+  key += '/';
+  key += name;
   return e->assets().cached<Ptr>(key, [&]() {
     try {
       return std::make_unique<Ptr>(Data::load(e->assets().root() / folder / (std::string(name) + ".json")));

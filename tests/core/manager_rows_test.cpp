@@ -232,5 +232,35 @@ TEST(ManagerRows, ScanTimingAdvancesByFrameAndWraps) {
   EXPECT_NEAR(scanners[0]->pings - before, 10, 1);
 }
 
+// Over a long battle the dead leave the lists: each stays bounded by the living, and a scan still
+// meets the living in the order they joined.
+TEST(ManagerRows, DestroyedEntriesArePrunedOverALongBattle) {
+  FieldWorld w;
+  std::vector<const Data_单位主属性*> keepers;
+  const auto keeper = [&] { keepers.push_back(w.unit({1.0f + static_cast<float>(keepers.size()), w.row_y(4), 0})); };
+  keeper();
+  keeper();
+  for (int wave = 0; wave < 12; ++wave) {
+    if (wave == 5) keeper();
+    std::vector<Data_单位主属性*> fallen;
+    for (int i = 0; i < 40; ++i) fallen.push_back(w.unit({5.0f + 0.1f * static_cast<float>(i), w.row_y(4), 0}));
+    w.f.frames(2);
+    for (Data_单位主属性* u : fallen) w.f.engine.destroy(&u->game_object());
+    w.f.frames(60);
+  }
+  EXPECT_LE(w.gm->单位集_获取(4)->size(), 2 * keepers.size() + 64);
+  EXPECT_LE(w.gm->Obj总单位集.size(), 2 * keepers.size() + 64);
+  std::vector<const Data_单位主属性*> seen;
+  w.gm->单位集_扫描(4, Mannger_游戏管理器::不略过阵营, [&](Data_单位主属性& u) {
+    seen.push_back(&u);
+    return false;
+  });
+  EXPECT_EQ(seen, keepers);
+  std::vector<const Data_单位主属性*> listed;
+  for (const auto& e : w.gm->Obj总单位集)
+    if (const Data_单位主属性* u = e.get()) listed.push_back(u);
+  EXPECT_EQ(listed, keepers);
+}
+
 }  // namespace
 }  // namespace hr::test

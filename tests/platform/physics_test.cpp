@@ -141,5 +141,48 @@ TEST(Queries, InclusiveEdgesLayerMaskOrderAndFreshColliders) {
   (void)fresh;
 }
 
+// Boxes are rebuilt only when what they are made of changed since the last sync: every change
+// must still reach the next query, however it was made and however often the box was read.
+TEST(Queries, SeeEveryChangeSinceTheLastSync) {
+  struct Case {
+    const char* what;
+    void (*change)(GameObject& parent, GameObject& child, BoxCollider& box);
+    Vec2 now_at, no_longer_at;
+  };
+  const Case cases[] = {
+      {"parent moved", [](GameObject& p, GameObject&, BoxCollider&) { p.set_local_position({3, 0, 0}); }, {4, 0}, {0, 0}},
+      {"parent moved twice before a read",
+       [](GameObject& p, GameObject&, BoxCollider&) {
+         p.set_local_position({1, 0, 0});
+         p.set_local_position({3, 0, 0});
+       },
+       {4, 0}, {2, 0}},
+      {"parent scaled", [](GameObject& p, GameObject&, BoxCollider&) { p.set_local_scale({5, 1}); }, {2, 0}, {0, 0}},
+      {"size written", [](GameObject&, GameObject&, BoxCollider& b) { b.size = {0.2f, 6}; }, {0, 2.5f}, {0.3f, 0}},
+      {"offset written", [](GameObject&, GameObject&, BoxCollider& b) { b.offset = {0, 3}; }, {0, 3}, {0, 0}},
+      {"child re-parented", [](GameObject&, GameObject& c, BoxCollider&) { c.set_parent(nullptr, false); }, {1, 0},
+       {0, 0}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    Field f;
+    GameObject* parent = f.engine.create_object("parent");
+    GameObject* child = f.box("child", {1, 0}, {1, 1});
+    child->set_parent(parent, false);
+    parent->set_local_position({-1, 0, 0});  // the child's box now sits on the origin
+    f.frames(1);
+    std::vector<BoxCollider*> hits;
+    f.engine.physics().query_point({0, 0}, hits);  // read once before the change
+    ASSERT_EQ(hits.size(), 1u);
+    k.change(*parent, *child, *child->get_component<BoxCollider>());
+    hits.clear();
+    f.engine.physics().query_point(k.now_at, hits);
+    EXPECT_EQ(hits.size(), 1u);
+    hits.clear();
+    f.engine.physics().query_point(k.no_longer_at, hits);
+    EXPECT_TRUE(hits.empty());
+  }
+}
+
 }  // namespace
 }  // namespace hr::test
