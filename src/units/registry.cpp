@@ -3,7 +3,10 @@
 #include "core/cells/Data_地图格子.h"
 #include "platform/component.h"
 #include "units/plants/close/AI_蛇草ai.h"
+#include "units/plants/ranged/AI_复仇菇ai.h"
+#include "units/plants/ranged/AI_小喷菇ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
+#include "units/plants/ranged/AI_胆小菇ai.h"
 #include "units/plants/ranged/AI_裂荚豌豆ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
 #include "units/plants/ranged/AI_豌豆教父ai.h"
@@ -27,13 +30,16 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_双子向日葵ai>();
   r.add<AI_向日葵ai>();
   r.add<AI_周刊僵尸ai>();
+  r.add<AI_复仇菇ai>();
   r.add<AI_宅宅萝卜ai>();
+  r.add<AI_小喷菇ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
   r.add<AI_橄榄球僵尸ai>();
   r.add<AI_燃爆向日葵ai>();
   r.add<AI_燃爆椰子树ai>();
   r.add<AI_玻璃门僵尸ai>();
+  r.add<AI_胆小菇ai>();
   r.add<AI_蛇草ai>();
   r.add<AI_裂荚豌豆ai>();
   r.add<AI_读报僵尸ai>();

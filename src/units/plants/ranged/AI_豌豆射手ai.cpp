@@ -83,6 +83,10 @@ void AI_豌豆射手ai::创建_启动扫描() {
 
 std::string_view AI_豌豆射手ai::创建_初始状态() const { return "stand"; }
 
+void AI_豌豆射手ai::创建_推进扫描时间() {
+  if (auto* m = Mannger_游戏管理器::GetMannger) m->检测_推进();
+}
+
 void AI_豌豆射手ai::update() {
   if (!数据()) return;
   行动_生命值检测();
@@ -174,8 +178,7 @@ void AI_豌豆射手ai::行动_动画更新() {
 
   if (d.状态机_状态 != 状态机_当前动画) {
     状态机_当前动画 = d.状态机_状态;
-    if (arm) arm->fade_in(d.状态机_状态 + "0");
-    if (hr::Skeleton* sk = MySkeleton.get()) sk->set_animation(0, d.状态机_状态, true);
+    动画_开始(d.状态机_状态);
   }
 
   float scale = 0;
@@ -183,6 +186,12 @@ void AI_豌豆射手ai::行动_动画更新() {
   if (arm) arm->set_time_scale(scale);
   if (hr::Skeleton* sk = MySkeleton.get())
     sk->set_time_scale(d.属性修正_全局速度 * d.属性修正_移动速度 * 游戏速度() * 随机系数());
+}
+
+void AI_豌豆射手ai::动画_开始(std::string_view 状态) {
+  const std::string name(状态);
+  if (hr::Armature* arm = 骨架()) arm->fade_in(name + "0");
+  if (hr::Skeleton* sk = MySkeleton.get()) sk->set_animation(0, name, true);
 }
 
 bool AI_豌豆射手ai::判断_动画速度(std::string_view 状态, float& 时间缩放) {

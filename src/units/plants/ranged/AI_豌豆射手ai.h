@@ -84,6 +84,8 @@ class AI_豌豆射手ai : public hr::Component {
   virtual void 创建_启动扫描();
   // The first state. Default: "stand".
   virtual std::string_view 创建_初始状态() const;
+  // For a kind without a scan: advances the shared first-scan offset as a scan start would.
+  void 创建_推进扫描时间();
 
   // ---- state step -----------------------------------------------------------------------
   // Step 1: drops the target when it no longer passes 判断_目标保留.
@@ -113,6 +115,9 @@ class AI_豌豆射手ai : public hr::Component {
   // both time scales as they are. Default: "stand" by the move speed, "attack" by the attack
   // speed. The second skeleton always follows the move speed with a random factor of its own.
   virtual bool 判断_动画速度(std::string_view 状态, float& 时间缩放);
+  // A new state's animations start. Default: the armature fades in state + "0" and the second
+  // skeleton loops the bare state on track 0.
+  virtual void 动画_开始(std::string_view 状态);
 
   // ---- frame events ---------------------------------------------------------------------
   // "ATTACK". Default: 射击_开火(射击_参数()).

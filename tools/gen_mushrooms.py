@@ -1,0 +1,281 @@
+#!/usr/bin/env python3
+"""Writes the content of the night mushrooms and the close-strike and hitscan shooters: their
+pictures (assets/art/plants, ui/almanac), armatures, unit templates and pool cards.
+
+Every kind is one entry of KINDS below; its art is drawn from a few shapes (cap, stalk, face,
+extras) so the kinds read apart at a glance by silhouette, colour and size.
+
+    python3 tools/gen_mushrooms.py
+"""
+
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), ".."))
+ART = os.path.join(ROOT, "assets", "art")
+ARM = os.path.join(ROOT, "assets", "armatures")
+TPL = os.path.join(ROOT, "assets", "templates")
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(text)
+
+
+def write_json(path, data):
+    write(path, json.dumps(data, ensure_ascii=False, indent=1) + "\n")
+
+
+# ---- pictures ----------------------------------------------------------------------------------
+
+def cap_svg(k):
+    """The cap, 200 x 130, with the kind's spots and extras."""
+    c, edge, spot = k["cap"], k["cap_edge"], k["spot"]
+    shape = k.get("cap_shape", "dome")
+    if shape == "tall":
+        body = '<path d="M20 120 Q30 4 100 4 Q170 4 180 120 Q100 132 20 120 Z"'
+    elif shape == "flat":
+        body = '<path d="M4 112 Q20 40 100 36 Q180 40 196 112 Q100 126 4 112 Z"'
+    else:
+        body = '<path d="M8 112 Q8 10 100 8 Q192 10 192 112 Q100 128 8 112 Z"'
+    parts = [body + ' fill="%s" stroke="%s" stroke-width="6" stroke-linejoin="round"/>' % (c, edge)]
+    for (x, y, r) in k.get("spots", [(62, 56, 14), (128, 40, 11), (150, 82, 12), (94, 88, 9)]):
+        parts.append('<circle cx="%d" cy="%d" r="%d" fill="%s"/>' % (x, y, r, spot))
+    parts += k.get("cap_extra", [])
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="130" viewBox="0 0 200 130">\n'
+            '  <!-- %s cap -->\n  ' % k["key"] + "\n  ".join(parts) + "\n</svg>\n")
+
+
+def face_svg(k, asleep):
+    stalk, edge = k["stalk"], k["stalk_edge"]
+    parts = ['<path d="M18 10 Q8 100 30 104 L90 104 Q112 100 102 10 Z" fill="%s" stroke="%s" '
+             'stroke-width="5" stroke-linejoin="round"/>' % (stalk, edge)]
+    if asleep:
+        parts += ['<path d="M34 48 Q44 56 54 48" stroke="#1a0e04" stroke-width="5" fill="none" stroke-linecap="round"/>',
+                  '<path d="M66 48 Q76 56 86 48" stroke="#1a0e04" stroke-width="5" fill="none" stroke-linecap="round"/>',
+                  '<ellipse cx="60" cy="76" rx="7" ry="5" fill="#1a0e04"/>']
+    else:
+        eye = k.get("eyes", "round")
+        if eye == "angry":
+            parts += ['<circle cx="44" cy="50" r="8" fill="#1a0e04"/>', '<circle cx="76" cy="50" r="8" fill="#1a0e04"/>',
+                      '<path d="M30 34 L56 44 M90 34 L64 44" stroke="#1a0e04" stroke-width="6" stroke-linecap="round"/>',
+                      '<path d="M44 80 Q60 70 76 80" stroke="#1a0e04" stroke-width="5" fill="none" stroke-linecap="round"/>']
+        elif eye == "scared":
+            parts += ['<ellipse cx="44" cy="46" rx="10" ry="13" fill="#ffffff" stroke="#1a0e04" stroke-width="4"/>',
+                      '<ellipse cx="76" cy="46" rx="10" ry="13" fill="#ffffff" stroke="#1a0e04" stroke-width="4"/>',
+                      '<circle cx="46" cy="50" r="5" fill="#1a0e04"/>', '<circle cx="78" cy="50" r="5" fill="#1a0e04"/>',
+                      '<path d="M46 82 Q52 76 58 82 Q64 88 70 82 Q74 78 78 82" stroke="#1a0e04" stroke-width="4" '
+                      'fill="none" stroke-linecap="round"/>']
+        else:
+            parts += ['<circle cx="44" cy="46" r="8" fill="#1a0e04"/>', '<circle cx="76" cy="46" r="8" fill="#1a0e04"/>',
+                      '<circle cx="46" cy="43" r="2.5" fill="#ffffff"/>', '<circle cx="78" cy="43" r="2.5" fill="#ffffff"/>',
+                      '<path d="M46 70 Q60 82 74 70" stroke="#1a0e04" stroke-width="5" stroke-linecap="round" fill="none"/>']
+        parts += k.get("face_extra", [])
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="110" viewBox="0 0 120 110">\n  ' +
+            "\n  ".join(parts) + "\n</svg>\n")
+
+
+def snout_svg(k):
+    """The spray snout or cannon the shooters puff from, 120 x 80, pointing right."""
+    c, edge = k["cap"], k["cap_edge"]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="80" viewBox="0 0 120 80">\n'
+            '  <path d="M6 22 L96 10 Q114 10 114 40 Q114 70 96 70 L6 58 Z" fill="%s" stroke="%s" stroke-width="6" '
+            'stroke-linejoin="round"/>\n  <ellipse cx="106" cy="40" rx="8" ry="20" fill="#1a0e1a"/>\n</svg>\n' % (c, edge))
+
+
+def almanac_svg(k):
+    inner_cap = cap_svg(k).split("\n", 2)[2].rsplit("</svg>", 1)[0]
+    inner_face = face_svg(k, False).split("\n", 1)[1].rsplit("</svg>", 1)[0]
+    snout = ""
+    if k.get("snout"):
+        snout = '<g transform="translate(128 96) scale(0.55)">%s</g>' % snout_svg(k).split("\n", 1)[1].rsplit("</svg>", 1)[0]
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">\n'
+            '  <circle cx="100" cy="100" r="96" fill="%s"/>\n'
+            '  %s\n  <g transform="translate(58 92) scale(0.72)">%s</g>\n'
+            '  <g transform="translate(24 30) scale(0.76)">%s</g>\n</svg>\n' %
+            (k["almanac_bg"], snout, inner_face, inner_cap))
+
+
+# ---- armatures ---------------------------------------------------------------------------------
+
+def bob(duration, amount=0.06):
+    return [{"t": 0, "sy": 1, "ease": "in_out"}, {"t": duration / 2, "sy": 1 + amount, "y": 0.02, "ease": "in_out"},
+            {"t": duration, "sy": 1}]
+
+
+def mushroom_armature(k):
+    s = k["size"]
+    slots = [
+        {"name": "脸", "bone": "身", "displays": [
+            {"art": "plants/%s_face.svg" % k["key"], "w": 0.42 * s, "h": 0.4 * s, "y": 0.2 * s},
+            {"art": "plants/%s_face_sleep.svg" % k["key"], "w": 0.42 * s, "h": 0.4 * s, "y": 0.2 * s}]},
+    ]
+    if k.get("snout"):
+        slots.append({"name": "喷口", "bone": "身", "displays": [
+            {"art": "plants/%s_snout.svg" % k["key"], "w": 0.5 * s, "h": 0.33 * s, "x": 0.36 * s, "y": 0.24 * s}]})
+    slots += [
+        {"name": "菇盖", "bone": "盖", "displays": [
+            {"art": "plants/%s_cap.svg" % k["key"], "w": 0.8 * s * k.get("cap_w", 1), "h": 0.52 * s * k.get("cap_h", 1),
+             "y": 0.2 * s}]},
+        {"name": "睡意", "bone": "盖", "display": -1, "displays": [
+            {"shape": "polygon", "points": [[0, 0], [0.16, 0], [0, -0.14], [0.16, -0.14]], "color": "#00000000",
+             "outline": "#3a4a8a", "outline_width": 0.035, "x": 0.35 * s, "y": 0.55 * s}]},
+    ]
+    awake = {"脸": [{"t": 0, "display": 0}], "睡意": [{"t": 0, "display": -1}]}
+    anims = {
+        "stand0": {"duration": 1.4, "play_times": 0, "fade_in": 0.15, "slots": awake, "bones": {"盖": bob(1.4)}},
+        "sj0": {"_note": "Asleep by day.", "duration": 2.4, "play_times": 0, "fade_in": 0.2,
+                "slots": {"脸": [{"t": 0, "display": 1}],
+                          "睡意": [{"t": 0, "display": 0, "alpha": 0}, {"t": 1.2, "alpha": 1}, {"t": 2.4, "alpha": 0}]},
+                "bones": {"身": [{"t": 0, "sy": 1, "ease": "in_out"}, {"t": 1.2, "sy": 0.94, "ease": "in_out"},
+                                {"t": 2.4, "sy": 1}]}},
+        "xl0": {"duration": 0.6, "play_times": 1, "fade_in": 0.05, "slots": awake,
+                "bones": {"身": [{"t": 0, "sy": 0.9}, {"t": 0.3, "sy": 1.12}, {"t": 0.6, "sy": 1}]},
+                "events": [{"t": 0.6, "name": "XL_END"}]},
+    }
+    a = k.get("attack", {"duration": 0.7, "at": 0.4})
+    events = [{"t": a["at"], "name": "ATTACK"}, {"t": a["duration"], "name": "ATTACK_END"}]
+    if "yw" in a:
+        events.insert(0, {"t": a["yw"], "name": "YW"})
+    anims["attack0"] = {"_note": "The wind-up squashes the cap; the puff comes at ATTACK.", "duration": a["duration"],
+                        "play_times": 1, "fade_in": 0.05, "slots": awake,
+                        "bones": {"盖": [{"t": 0, "sy": 1, "sx": 1}, {"t": a["at"] - 0.1, "sy": 0.85, "sx": 1.1},
+                                        {"t": a["at"], "sy": 1.12, "sx": 0.94}, {"t": a["duration"], "sy": 1, "sx": 1}],
+                                  "身": [{"t": 0, "x": 0}, {"t": a["at"] - 0.1, "x": -0.05 * s}, {"t": a["at"], "x": 0.04 * s},
+                                        {"t": a["duration"], "x": 0}]},
+                        "events": events}
+    for name, extra in k.get("extra_anims", {}).items():
+        extra = json.loads(json.dumps(extra))
+        extra.setdefault("slots", awake)
+        anims[name] = extra
+    return {"name": k["kind"], "_note": "Feet at the origin; %s." % k["note"],
+            "bones": [{"name": "root"}, {"name": "身", "parent": "root"}, {"name": "盖", "parent": "身", "y": 0.38 * s}],
+            "slots": slots, "animations": anims}
+
+
+# ---- templates and cards -----------------------------------------------------------------------
+
+def unit_template(k):
+    s = k["size"]
+    unit = {"type": "Data_单位主属性", "标签": k["kind"], "Data_Arm": {"ref": "身体"},
+            "生命值_上限值": k.get("hp", 300), "生命值_当前值": k.get("hp", 300),
+            "判断_阵营": 1, "判断_前进方向": 1, "判断_身高": 0.9 * s, "判断_厚度": 0.3,
+            "判断_占据格子": True, "种植判断_普通": True}
+    unit.update(k["unit"])
+    ai = {"type": k["ai"], "Data_主属性": {"ref": "."}}
+    ai.update(k["ai_fields"])
+    comps = [unit, ai, {"type": "BoxCollider", "size": [0.6 * s, 0.8 * s], "offset": [0, 0.4 * s]},
+             {"type": "Data_卡牌属性", "资源_价格": k["price"], "冷却_上限值": 2, "冷却_默认上限值": k["cooldown"]}]
+    children = [{"name": "身体", "components": [{"type": "Armature", "armature": k["kind"], "animation": "stand0"}]}]
+    children += k.get("children", [])
+    return {"name": "Obj_" + k["kind"], "tag": "单位", "layer": 0, "comment": k["comment"], "components": comps,
+            "children": children}
+
+
+def card(k):
+    return {"template": "卡槽框", "name": "卡槽_" + k["kind"], "comment": "Pool card of the Obj_%s kind." % k["kind"],
+            "components": [{"type": "Data_卡槽", "模式_被选卡框": False, "模式_选卡框": True,
+                            "资源_单位": {"asset": "Obj_" + k["kind"]}, "资源_图像": "ui/almanac/%s.svg" % k["key"],
+                            "资源_信息文字": k["card_text"], "冷却_当前值": 0, "种植_地面单位": True, "种植_普通": True,
+                            "绿卡": True}]}
+
+
+MUSHROOM = {"种族_蘑菇": True}
+
+KINDS = [
+    {"kind": "小喷菇", "key": "puff_shroom", "ai": "AI_小喷菇ai", "size": 0.8,
+     "note": "a little lilac puffer; its snout sits about 0.3 up",
+     "cap": "#b48ad8", "cap_edge": "#5e3c86", "spot": "#dcc6f0", "stalk": "#f3ecf8", "stalk_edge": "#8c78a0",
+     "almanac_bg": "#e4dcf0", "snout": True,
+     "unit": dict(MUSHROOM, **{"攻击_范围": 3.4, "攻击_伤害值": 20, "攻击_初始伤害值": 20, "攻击_间隔": 0.8,
+                                "攻击_间隔上限": 1.4, "判断_碰撞类型": 1}),
+     "ai_fields": {"物体_子弹": {"asset": "BT_子弹_小喷菇"}, "音效_攻击": ["plants/puff.wav"],
+                   "音效_长大": ["ui/plant2.wav"]},
+     "extra_anims": {"cz0": {"_note": "Growing: CZ starts the swell, CZ_END ends it.", "duration": 1.0,
+                             "play_times": 1, "fade_in": 0.1,
+                             "bones": {"身": [{"t": 0, "sx": 1, "sy": 1}, {"t": 0.5, "sx": 1.08, "sy": 0.9},
+                                             {"t": 1.0, "sx": 1, "sy": 1}]},
+                             "events": [{"t": 0.1, "name": "CZ"}, {"t": 1.0, "name": "CZ_END"}]}},
+     "price": 0, "cooldown": 7.5,
+     "comment": "The small spray mushroom: free, short reach (3.4), grows twice at night.",
+     "card_text": "小喷菇\n免费的短程蘑菇，白天会睡觉，会长大两次。"},
+    {"kind": "胆小菇", "key": "scaredy_shroom", "ai": "AI_胆小菇ai", "size": 1.1,
+     "note": "a tall nervous mushroom; it ducks into its grass tuft",
+     "cap": "#8a6cc8", "cap_edge": "#3e2a6a", "spot": "#c4b0ec", "stalk": "#efe6ff", "stalk_edge": "#7a68a0",
+     "almanac_bg": "#dcd4f0", "cap_shape": "tall", "eyes": "scared", "cap_h": 1.2,
+     "unit": dict(MUSHROOM, **{"攻击_范围": 14, "攻击_伤害值": 20, "攻击_初始伤害值": 20, "攻击_间隔": 0.6,
+                                "攻击_间隔上限": 1.4}),
+     "ai_fields": {"物体_子弹": {"asset": "BT_子弹_小喷菇"}, "音效_攻击": ["plants/puff.wav"],
+                   "MySkeleton": {"ref": "草丛"}},
+     "children": [{"name": "草丛", "components": [{"type": "Skeleton", "armature": "胆小菇_草丛", "animation": "stand"}]}],
+     "extra_anims": {
+         "st0": {"_note": "Ducks: small from ST on.", "duration": 0.4, "play_times": 1, "fade_in": 0.05,
+                 "bones": {"身": [{"t": 0, "sy": 1}, {"t": 0.15, "sy": 0.7}, {"t": 0.4, "sy": 0.45}]},
+                 "events": [{"t": 0.15, "name": "ST"}, {"t": 0.4, "name": "ST_END"}]},
+         "stand_st0": {"duration": 0.8, "play_times": 0, "fade_in": 0.05,
+                       "bones": {"身": [{"t": 0, "sy": 0.45, "x": -0.02}, {"t": 0.4, "sy": 0.47, "x": 0.02},
+                                       {"t": 0.8, "sy": 0.45, "x": -0.02}]}},
+         "ql0": {"_note": "Rises: full height from QL on.", "duration": 0.5, "play_times": 1, "fade_in": 0.05,
+                 "bones": {"身": [{"t": 0, "sy": 0.45}, {"t": 0.3, "sy": 0.9}, {"t": 0.5, "sy": 1}]},
+                 "events": [{"t": 0.3, "name": "QL"}, {"t": 0.5, "name": "QL_END"}]}},
+     "price": 25, "cooldown": 7.5,
+     "comment": "The timid mushroom: long reach, hides from zombies within 4 units.",
+     "card_text": "胆小菇\n远程蘑菇，僵尸靠近时会躲起来。白天会睡觉。"},
+    {"kind": "复仇菇", "key": "revenge_shroom", "ai": "AI_复仇菇ai", "size": 1.0,
+     "note": "a red, scowling mushroom; it fires only when a mushroom of its row falls",
+     "cap": "#d8443a", "cap_edge": "#7a1810", "spot": "#f6b0a0", "stalk": "#fbe6dc", "stalk_edge": "#a0605a",
+     "almanac_bg": "#f4d8d0", "eyes": "angry", "snout": True,
+     "unit": dict(MUSHROOM, **{"攻击_伤害值": 120, "攻击_初始伤害值": 120, "生命值_上限值": 400,
+                                "生命值_当前值": 400}),
+     "ai_fields": {"物体_子弹": {"asset": "BT_子弹_复仇菇"}, "音效_攻击": ["plants/revenge.wav"]},
+     "attack": {"duration": 0.5, "at": 0.25},
+     "price": 50, "cooldown": 7.5,
+     "comment": "The revenge mushroom: one heavy shot each time a mushroom of its row is destroyed.",
+     "card_text": "复仇菇\n同一行有蘑菇倒下时，射出一发重击。白天会睡觉。"},
+]
+
+
+def tuft_armature():
+    """The timid mushroom's grass tuft, played by bare state names on the second runtime."""
+    blade = lambda x, h, c: {"shape": "polygon", "points": [[x - 0.08, 0], [x + 0.08, 0], [x + 0.02, h]],
+                             "color": c, "outline": "#2a5a18", "outline_width": 0.02}
+    low = [{"t": 0, "sy": 0.5}]
+    anims = {
+        "stand": {"duration": 1.4, "play_times": 0, "bones": {"丛": [{"t": 0, "sy": 0.5, "ease": "in_out"},
+                                                                   {"t": 0.7, "sy": 0.55, "ease": "in_out"},
+                                                                   {"t": 1.4, "sy": 0.5}]}},
+        "sj": {"duration": 1.0, "play_times": 0, "bones": {"丛": low}},
+        "attack": {"duration": 0.7, "play_times": 0, "bones": {"丛": low}},
+        "st": {"duration": 0.4, "play_times": 0, "bones": {"丛": [{"t": 0, "sy": 0.5}, {"t": 0.4, "sy": 1.2}]}},
+        "stand_st": {"duration": 0.8, "play_times": 0, "bones": {"丛": [{"t": 0, "sy": 1.2, "rot": -3},
+                                                                      {"t": 0.4, "sy": 1.25, "rot": 3},
+                                                                      {"t": 0.8, "sy": 1.2, "rot": -3}]}},
+        "ql": {"duration": 0.5, "play_times": 0, "bones": {"丛": [{"t": 0, "sy": 1.2}, {"t": 0.5, "sy": 0.5}]}},
+    }
+    return {"name": "胆小菇_草丛", "_note": "A grass tuft in front of the timid mushroom's feet.",
+            "bones": [{"name": "root"}, {"name": "丛", "parent": "root"}],
+            "slots": [{"name": "叶%d" % i, "bone": "丛", "displays": [blade(x, h, c)]}
+                      for i, (x, h, c) in enumerate([(-0.28, 0.4, "#5aa832"), (-0.1, 0.55, "#6cc03e"),
+                                                     (0.1, 0.5, "#4c9a2a"), (0.28, 0.42, "#6cc03e")])],
+            "animations": anims}
+
+
+def main():
+    for k in KINDS:
+        key = k["key"]
+        write(os.path.join(ART, "plants", key + "_cap.svg"), cap_svg(k))
+        write(os.path.join(ART, "plants", key + "_face.svg"), face_svg(k, False))
+        write(os.path.join(ART, "plants", key + "_face_sleep.svg"), face_svg(k, True))
+        if k.get("snout"):
+            write(os.path.join(ART, "plants", key + "_snout.svg"), snout_svg(k))
+        write(os.path.join(ART, "ui", "almanac", key + ".svg"), almanac_svg(k))
+        write_json(os.path.join(ARM, k["kind"] + ".json"), mushroom_armature(k))
+        write_json(os.path.join(TPL, "plants", "Obj_%s.json" % k["kind"]), unit_template(k))
+        write_json(os.path.join(TPL, "cards", "卡槽_%s.json" % k["kind"]), card(k))
+    write_json(os.path.join(ARM, "胆小菇_草丛.json"), tuft_armature())
+    print("wrote %d kinds" % len(KINDS))
+
+
+if __name__ == "__main__":
+    main()
