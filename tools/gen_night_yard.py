@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Writes the content of the night mushrooms and the close-strike and hitscan shooters: their
-pictures (assets/art/plants, ui/almanac), armatures, unit templates and pool cards.
+pictures (assets/art/plants, ui/almanac), armatures, unit templates and pool cards; and the night
+front yard's lawn picture.
 
 Every kind is one entry of KINDS below; its art is drawn from a few shapes (cap, stalk, face,
 extras) so the kinds read apart at a glance by silhouette, colour and size.
 
-    python3 tools/gen_mushrooms.py
+    python3 tools/gen_night_yard.py
 """
 
 import json
@@ -261,7 +262,34 @@ def tuft_armature():
             "animations": anims}
 
 
+def night_lawn():
+    """The front lawn by night, 1440 x 800 like the day lawn: the same 9 x 5 checks in dark
+    blue-greens under a moonlit wash, with a few pale toadstools in the grass."""
+    import random
+    rng = random.Random(7)
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1440 800">',
+           '<defs><radialGradient id="moon" cx="0.8" cy="0.1" r="0.9">'
+           '<stop offset="0" stop-color="#dfe8ff" stop-opacity="0.22"/>'
+           '<stop offset="1" stop-color="#0a1030" stop-opacity="0.25"/></radialGradient></defs>']
+    for row in range(5):
+        for col in range(9):
+            c = "#2f5a3c" if (row + col) % 2 == 0 else "#284f36"
+            out.append('<rect x="%d" y="%d" width="160" height="160" fill="%s"/>' % (col * 160, row * 160, c))
+    for _ in range(40):
+        x, y = rng.randint(10, 1430), rng.randint(20, 790)
+        out.append('<path d="M%d %d l-4 -10 M%d %d l0 -12 M%d %d l4 -10" stroke="#1f4028" stroke-width="3" '
+                   'stroke-linecap="round"/>' % (x, y, x, y, x, y))
+    for _ in range(9):
+        x, y = rng.randint(30, 1410), rng.randint(30, 780)
+        out.append('<path d="M%d %d q0 -10 10 -10 q10 0 10 10 z" fill="#b7c4e8" opacity="0.55"/>'
+                   '<rect x="%d" y="%d" width="6" height="7" fill="#d8def0" opacity="0.55"/>' % (x, y, x + 7, y))
+    out.append('<rect x="0" y="0" width="1440" height="800" fill="url(#moon)"/>')
+    out.append("</svg>")
+    return "\n".join(out) + "\n"
+
+
 def main():
+    write(os.path.join(ART, "field", "lawn_night.svg"), night_lawn())
     for k in KINDS:
         key = k["key"]
         write(os.path.join(ART, "plants", key + "_cap.svg"), cap_svg(k))
