@@ -201,44 +201,41 @@ def level_select():
 
 # ---- almanac -----------------------------------------------------------------------------------
 
-# (kind, picture, summary, description, resistances). Price, hit points and damage are not
-# written here: each entry names its kind's template and reads them from it at load.
-ALMANAC_ENTRIES = [
-    ("豌豆射手", "ui/almanac/pea_shooter.svg", "豌豆射手：朝一行僵尸发射豌豆。",
-     "它的头脑里只有一件事：豌豆，豌豆，还是豌豆。", "抗性：无"),
-    ("机枪豌豆", "ui/almanac/gatling_pea.svg", "机枪豌豆：没有冷却，看见僵尸就连发豌豆。",
-     "一秒两颗豌豆。\n它戴上头盔那天起，就再没停过手。", "抗性：无"),
-    ("裂荚豌豆", "ui/almanac/split_pea.svg", "裂荚豌豆：一次向前、向后各发射一颗豌豆。",
-     "前后两侧的僵尸都是目标。\n后脑勺那个脑袋总说自己才是老大。", "抗性：无"),
-    ("豌豆教父", "ui/almanac/pea_godfather.svg", "豌豆教父：强化种在身边的豌豆植物。",
-     "身旁新种的豌豆：伤害 +20，生命 +300。\n他提出的条件，没有豌豆会拒绝。", "抗性：无"),
-    ("向日葵", "ui/almanac/sunflower.svg", "向日葵：定时产出阳光，是经济的根本。",
-     "每次产出 25 阳光。\n阳光是种植的本钱，先种几棵向日葵总没错。", "抗性：无"),
-    ("双子向日葵", "ui/almanac/twin_sunflower.svg", "双子向日葵：种在向日葵上，一次产出两份阳光。",
-     "每次两份阳光，并让其他向日葵加速。\n两个脑袋，两倍的阳光，一样的好脾气。", "抗性：无"),
-    ("阳光菇", "ui/almanac/sun_shroom.svg", "阳光菇：先产出小阳光，长大后产出更多。",
-     "白天会睡觉。\n白天它睡得很香；夜里它才真正发光。", "抗性：无"),
-    ("燃爆向日葵", "ui/almanac/blaze_sunflower.svg", "燃爆向日葵：产出七份大阳光后爆炸。",
-     "爆炸会伤到身旁的己方单位。\n它热情似火，阳光也格外充足，只是脾气太急。", "抗性：无"),
-    ("宅宅萝卜", "ui/almanac/homebody_radish.svg", "宅宅萝卜：种下立即给出阳光。",
-     "白天给出 100 阳光，夜晚 50。\n它从不出门。被吃掉时会让僵尸变强，要护好它。", "抗性：无"),
-    ("普通僵尸", "ui/almanac/normal_zombie.svg", "普通僵尸：最常见的僵尸。",
-     "走得很慢，伤害是每秒的啃食。\n他只想要你的脑子，别的什么都不在乎。", "抗性：无"),
-    ("路障僵尸", "ui/almanac/cone_zombie.svg", "路障僵尸：头顶路障，比普通僵尸耐打一倍多。",
-     "路障挡下的伤害都不会落到身上。\n他在马路边捡到了这个好东西，再也舍不得摘。", "抗性：无"),
-    ("铁桶僵尸", "ui/almanac/bucket_zombie.svg", "铁桶僵尸：铁桶极其结实。",
-     "金属防具，挡下大量伤害。\n他戴上铁桶之后，觉得自己天下无敌。", "抗性：铁桶是金属"),
-    ("橄榄球僵尸", "ui/almanac/rugby_zombie.svg", "橄榄球僵尸：跑得快，头盔很厚。",
-     "速度快，防具厚。\n他在球场上从不传球，只管往前冲。", "抗性：无"),
-    ("铁栅门僵尸", "ui/almanac/grille_door_zombie.svg", "铁栅门僵尸：举着铁门，挡住正面的子弹。",
-     "门受到的子弹打不到身上。\n这扇门是他从自家院子拆下来的。", "抗性：铁门是金属"),
-    ("玻璃门僵尸", "ui/almanac/glass_door_zombie.svg", "玻璃门僵尸：举着玻璃门，比铁门轻一些。",
-     "门受到的子弹打不到身上。\n他说这是最新款的防弹玻璃，其实不是。", "抗性：无"),
-    ("读报僵尸", "ui/almanac/newspaper_zombie.svg", "读报僵尸：报纸没了会暴怒，跑得飞快。",
-     "报纸被打掉或烧掉后，他会狂暴：走得快六倍，啃得快八倍。\n他正看到最精彩的一版。", "弱点：报纸怕火"),
-    ("周刊僵尸", "ui/almanac/magazine_zombie.svg", "周刊僵尸：杂志没了会暴怒，啃得极狠。",
-     "杂志没了后，他有五秒不受伤害，之后啃得快二十倍。\n这一期的周刊他等了整整一周。", "弱点：杂志怕火"),
-]
+# One file per kind under tools/almanac/ (so kinds added side by side never touch one list):
+# {"order", "picture", "summary", "description", "resistance"}. Price, hit points and damage are
+# not written there: each entry names its kind's template and reads them from it at load.
+ALMANAC_DIR = os.path.join(ROOT, "tools", "almanac")
+ALMANAC_SIDES = (("植物", "plants"), ("僵尸", "zombies"))
+ENTRIES_PER_PAGE = 20  # five to a row, four rows
+
+
+def almanac_side(kind):
+    for side, folder in ALMANAC_SIDES:
+        if os.path.exists(os.path.join(TEMPLATES, folder, "Obj_" + kind + ".json")):
+            return side
+    sys.exit("tools/almanac/%s.json: no template Obj_%s under plants/ or zombies/" % (kind, kind))
+
+
+def almanac_entries():
+    """(side, kind, entry) in almanac order: plants first, then zombies, each by its order."""
+    entries = []
+    for name in os.listdir(ALMANAC_DIR):
+        if not name.endswith(".json"):
+            continue
+        kind = name[:-len(".json")]
+        path = os.path.join(ALMANAC_DIR, name)
+        with open(path, encoding="utf-8") as f:
+            try:
+                e = json.load(f)
+            except json.JSONDecodeError as err:
+                sys.exit("%s: %s" % (os.path.relpath(path, ROOT), err))
+        missing = {"order", "picture", "summary", "description", "resistance"} - set(e)
+        if missing:
+            sys.exit("%s: missing %s" % (os.path.relpath(path, ROOT), ", ".join(sorted(missing))))
+        entries.append((almanac_side(kind), kind, e))
+    sides = [s for s, _ in ALMANAC_SIDES]
+    entries.sort(key=lambda t: (sides.index(t[0]), t[2]["order"], t[1]))
+    return entries
 
 
 def card_picture(kind):
@@ -254,23 +251,62 @@ def card_picture(kind):
     return None
 
 
+def almanac_tile(kind, e, path, i):
+    col, row = i % 5, i // 5
+    return obj("图鉴_" + kind, (-200 + col * 100, 150 - row * 124), [
+        {"type": "Image", "color": "#f3e3bf", "size": [92, 112]},
+        {"type": "Button", "on_click": [call(path, "按下"), call("图鉴管理器", "更新图鉴")]},
+        {"type": "Data_图鉴主属性", "显示图片": {"ref": path + "/图片"}, "选中显示": {"ref": path + "/选中"},
+         "资源_图片": card_picture(kind) or e["picture"], "资源_单位": {"asset": "Obj_" + kind},
+         "资源_文字简介": e["summary"], "资源_文字描述": e["description"], "资源_文字抗性": e["resistance"]},
+    ], [image("图片", (0, 10), (76, 76), raycast=False),
+        text("名称", (0, -42), kind, (92, 26), 15, "#3e2a16"),
+        image("选中", (0, 0), (100, 120), art="ui/card_selected.svg", active=False, raycast=False)])
+
+
+def almanac_pages():
+    """Pages of twenty tiles, plants first. Each page carries its own turn buttons and tabs, which
+    switch pages by set_active alone (a tab jumps to the first page of its side)."""
+    by_side = {}
+    for side, kind, e in almanac_entries():
+        by_side.setdefault(side, []).append((kind, e))
+    pages = []  # (side, number within side, count within side, [(kind, e)])
+    for side, _ in ALMANAC_SIDES:
+        kinds = by_side.get(side, [])
+        chunks = [kinds[i:i + ENTRIES_PER_PAGE] for i in range(0, len(kinds), ENTRIES_PER_PAGE)]
+        for n, chunk in enumerate(chunks):
+            pages.append((side, n + 1, len(chunks), chunk))
+    names = ["页%d" % (i + 1) for i in range(len(pages))]
+    root = "界面/图鉴栏/"
+
+    def show(i):
+        return [call(root + names[j], "set_active", j == i) for j in range(len(pages))]
+
+    firsts = {}
+    for i, p in enumerate(pages):
+        firsts.setdefault(p[0], i)
+    objects = []
+    for i, (side, number, count, chunk) in enumerate(pages):
+        path = root + names[i] + "/"
+        kids = [almanac_tile(kind, e, path + "图鉴_" + kind, k) for k, (kind, e) in enumerate(chunk)]
+        kids.append(text("页码", (0, -300), "%s 第 %d / %d 页" % (side, number, count), (200, 36), 20, CREAM))
+        if i > 0:
+            kids.append(button("上一页", (-180, -300), (120, 40), "上一页", show(i - 1), BROWN, 20))
+        if i + 1 < len(pages):
+            kids.append(button("下一页", (180, -300), (120, 40), "下一页", show(i + 1), BROWN, 20))
+        # The tabs sit on every page, the page's own side lit.
+        for t, (tab, _) in enumerate(ALMANAC_SIDES):
+            if tab in firsts:
+                kids.append(button("标签_" + tab, (-120 + t * 240, 240), (200, 40), tab, show(firsts[tab]),
+                                   GREEN if tab == side else WOOD, 22))
+        objects.append(obj(names[i], (0, 0), children=kids, active=i == 0))
+    first_kind = pages[0][3][0][0]
+    return objects, root + names[0] + "/图鉴_" + first_kind
+
+
 def almanac():
-    entries = []
-    for i, (kind, art, summary, desc, res) in enumerate(ALMANAC_ENTRIES):
-        # Five to a row, four rows: room for twenty kinds on the panel.
-        col, row = i % 5, i // 5
-        path = "界面/图鉴栏/图鉴_" + kind
-        entries.append(obj("图鉴_" + kind, (-200 + col * 100, 150 - row * 124), [
-            {"type": "Image", "color": "#f3e3bf", "size": [92, 112]},
-            {"type": "Button", "on_click": [call(path, "按下"), call("图鉴管理器", "更新图鉴")]},
-            {"type": "Data_图鉴主属性", "显示图片": {"ref": path + "/图片"}, "选中显示": {"ref": path + "/选中"},
-             "资源_图片": card_picture(kind) or art, "资源_单位": {"asset": "Obj_" + kind},
-             "资源_文字简介": summary, "资源_文字描述": desc, "资源_文字抗性": res},
-        ], [image("图片", (0, 10), (76, 76), raycast=False),
-            text("名称", (0, -42), kind, (92, 26), 15, "#3e2a16"),
-            image("选中", (0, 0), (100, 120), art="ui/card_selected.svg", active=False, raycast=False)]))
+    pages, first = almanac_pages()
     detail = "界面/详情/"
-    first = "界面/图鉴栏/图鉴_" + ALMANAC_ENTRIES[0][0]
     objects = [
         camera(),
         obj("菜单", components=[{"type": "Data_主界面UI"}]),
@@ -287,7 +323,7 @@ def almanac():
             text("标题", (0, 310), "图鉴", (400, 70), 52, CREAM),
             obj("图鉴栏", (-260, 0), [{"type": "Image", "color": [0.42, 0.29, 0.17, 0.9], "size": [520, 560],
                                      "raycast_target": False}], [
-                text("提示", (0, 240), "点一下植物或僵尸看看它的本事", (480, 40), 22, CREAM)] + entries),
+                ] + pages),
             obj("详情", (300, 0), [{"type": "Image", "color": "#f3e3bf", "size": [460, 560], "raycast_target": False}], [
                 image("图片", (0, 175), (170, 170), raycast=False),
                 # Wrapped to the panel's width: long lines stay inside it.

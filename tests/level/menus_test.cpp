@@ -19,6 +19,13 @@ using hr::test::UiWorld;
 
 Data_主界面UI& menu(UiWorld& w) { return *w.find("菜单")->get_component<Data_主界面UI>(); }
 
+// An almanac tile by its object name, on whichever page it sits (pages not shown are inactive).
+hr::GameObject* tile(UiWorld& w, const std::string& name) {
+  for (hr::ObjectHandle page : w.find("图鉴栏")->children())
+    if (hr::GameObject* t = page.get() ? page.get()->find_child(name) : nullptr) return t;
+  return nullptr;
+}
+
 TEST(MenusLevelButtons, StoreTheLevelAndLoadTheAreaSceneOrStayWhenItIsMissing) {
   using Button = void (Data_主界面UI::*)(std::string);
   const struct {
@@ -140,7 +147,7 @@ TEST(MenusAlmanac, HasAnEntryForEveryUnitKind) {
       const std::string stem = f.path().stem().string();
       if (stem.rfind("Obj_", 0) != 0) continue;
       SCOPED_TRACE(stem);
-      hr::GameObject* entry = w.find("图鉴_" + stem.substr(4));
+      hr::GameObject* entry = tile(w, "图鉴_" + stem.substr(4));
       ASSERT_NE(entry, nullptr);
       EXPECT_FALSE(entry->get_component<Data_图鉴主属性>()->资源_图片.empty());
     }
@@ -152,14 +159,16 @@ TEST(MenusAlmanac, OpensOnTheFirstEntryChoosingOneShowsAndMarksItNoChoiceClearsT
   w.frames(1);
   auto* m = Mannger_图鉴管理器::GetMannger;
   ASSERT_NE(m, nullptr);
-  const auto* first = w.find("图鉴_豌豆射手")->get_component<Data_图鉴主属性>();
+  const auto* first = tile(w, "图鉴_豌豆射手")->get_component<Data_图鉴主属性>();
   EXPECT_EQ(m->当前选择图鉴.get(), first);
   EXPECT_EQ(m->UI_图鉴单位简介->text, first->资源_文字简介);
   EXPECT_TRUE(first->选中显示.get()->active_self());
 
-  w.find("图鉴_普通僵尸")->get_component<hr::Button>()->click();
+  w.find("标签_僵尸")->get_component<hr::Button>()->click();  // a tile is tapped on its own page
   w.frames(1);
-  const auto* entry = w.find("图鉴_普通僵尸")->get_component<Data_图鉴主属性>();
+  tile(w, "图鉴_普通僵尸")->get_component<hr::Button>()->click();
+  w.frames(1);
+  const auto* entry = tile(w, "图鉴_普通僵尸")->get_component<Data_图鉴主属性>();
   EXPECT_EQ(m->当前选择图鉴.get(), entry);
   EXPECT_EQ(m->UI_图鉴单位图片->art, entry->资源_图片);
   EXPECT_EQ(m->UI_图鉴单位图片->color.a, 1);
@@ -167,12 +176,39 @@ TEST(MenusAlmanac, OpensOnTheFirstEntryChoosingOneShowsAndMarksItNoChoiceClearsT
   EXPECT_EQ(m->UI_图鉴单位抗性->text, entry->资源_文字抗性);
   EXPECT_EQ(entry->显示图片->art, entry->资源_图片);
   EXPECT_TRUE(entry->选中显示.get()->active_self());
+  w.find("标签_植物")->get_component<hr::Button>()->click();
+  w.frames(1);
   EXPECT_FALSE(first->选中显示.get()->active_self()) << "one tile marked at a time";
 
   m->当前选择图鉴 = {};
   m->更新图鉴();
   EXPECT_EQ(m->UI_图鉴单位图片->color.a, 0);
   EXPECT_EQ(m->UI_图鉴单位简介->text, "");
+}
+
+TEST(MenusAlmanac, TabsAndPageButtonsShowOnePageAtATime) {
+  UiWorld w;
+  w.load("场景_图鉴");
+  w.frames(1);
+  hr::GameObject* pea = tile(w, "图鉴_豌豆射手");
+  hr::GameObject* zombie = tile(w, "图鉴_普通僵尸");
+  ASSERT_NE(pea, nullptr);
+  ASSERT_NE(zombie, nullptr);
+  EXPECT_TRUE(pea->active_in_hierarchy());
+  EXPECT_FALSE(zombie->active_in_hierarchy());
+
+  w.find("标签_僵尸")->get_component<hr::Button>()->click();
+  w.frames(1);
+  EXPECT_FALSE(pea->active_in_hierarchy());
+  EXPECT_TRUE(zombie->active_in_hierarchy());
+
+  // The zombies' first page turns back to the plants' last one.
+  hr::GameObject* back = zombie->parent()->find_child("上一页");
+  ASSERT_NE(back, nullptr);
+  back->get_component<hr::Button>()->click();
+  w.frames(1);
+  EXPECT_FALSE(zombie->active_in_hierarchy());
+  EXPECT_TRUE(pea->active_in_hierarchy());
 }
 
 TEST(MenusAlmanac, PlantEntriesShowTheirCardPicture) {
@@ -183,7 +219,7 @@ TEST(MenusAlmanac, PlantEntriesShowTheirCardPicture) {
     const std::string stem = f.path().stem().string();
     if (stem.rfind("卡槽_", 0) != 0) continue;
     SCOPED_TRACE(stem);
-    hr::GameObject* entry = w.find("图鉴_" + stem.substr(std::string("卡槽_").size()));
+    hr::GameObject* entry = tile(w, "图鉴_" + stem.substr(std::string("卡槽_").size()));
     if (!entry) continue;  // a card whose kind has no entry is the almanac test's concern
     hr::GameObject* card = w.engine.instantiate(stem);
     ASSERT_NE(card, nullptr);
@@ -233,17 +269,20 @@ TEST(MenusAlmanac, ValuesComeFromTheKindsTemplate) {
   w.load("场景_图鉴");
   auto* m = Mannger_图鉴管理器::GetMannger;
   struct Case {
+    const char* tab;
     const char* entry;
     const char* shown;
   } cases[] = {
-      {"图鉴_向日葵", "价格：65\n生命值：320"},
-      {"图鉴_豌豆射手", "价格：100\n生命值：300\n伤害：20"},
-      {"图鉴_普通僵尸", "生命值：270\n伤害：100"},  // a zombie has no price
-      {"图鉴_铁桶僵尸", "生命值：270\n伤害：100\n防具：1100"},
+      {"标签_植物", "图鉴_向日葵", "价格：65\n生命值：320"},
+      {"标签_植物", "图鉴_豌豆射手", "价格：100\n生命值：300\n伤害：20"},
+      {"标签_僵尸", "图鉴_普通僵尸", "生命值：270\n伤害：100"},  // a zombie has no price
+      {"标签_僵尸", "图鉴_铁桶僵尸", "生命值：270\n伤害：100\n防具：1100"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    w.find(c.entry)->get_component<hr::Button>()->click();
+    w.find(c.tab)->get_component<hr::Button>()->click();
+    w.frames(1);
+    tile(w, c.entry)->get_component<hr::Button>()->click();
     w.frames(1);
     EXPECT_EQ(m->UI_图鉴单位属性->text, c.shown);
   }
