@@ -199,6 +199,8 @@ KINDS = [
                                              {"t": 1.0, "sx": 1, "sy": 1}]},
                              "events": [{"t": 0.1, "name": "CZ"}, {"t": 1.0, "name": "CZ_END"}]}},
      "price": 0, "cooldown": 7.5,
+     "almanac": (300, "小喷菇：向近处的僵尸喷射孢子，免费。",
+                 "射程短，白天睡觉；醒着时长大两次，伤害翻倍再翻倍。\n个子小，志气大。"),
      "comment": "The small spray mushroom: free, short reach (3.4), grows twice at night.",
      "card_text": "小喷菇\n免费的短程蘑菇，白天会睡觉，会长大两次。"},
     {"kind": "胆小菇", "key": "scaredy_shroom", "ai": "AI_胆小菇ai", "size": 1.1,
@@ -221,6 +223,8 @@ KINDS = [
                  "bones": {"身": [{"t": 0, "sy": 0.45}, {"t": 0.3, "sy": 0.9}, {"t": 0.5, "sy": 1}]},
                  "events": [{"t": 0.3, "name": "QL"}, {"t": 0.5, "name": "QL_END"}]}},
      "price": 25, "cooldown": 7.5,
+     "almanac": (301, "胆小菇：远距离射击，僵尸靠近时缩起来。",
+                 "僵尸走到四格以内就躲进草丛，躲着时豌豆从它头上飞过。白天睡觉。\n它不怕远处的僵尸，只怕近处的。"),
      "comment": "The timid mushroom: long reach, hides from zombies within 4 units.",
      "card_text": "胆小菇\n远程蘑菇，僵尸靠近时会躲起来。白天会睡觉。"},
     {"kind": "复仇菇", "key": "revenge_shroom", "ai": "AI_复仇菇ai", "size": 1.0,
@@ -232,6 +236,8 @@ KINDS = [
      "ai_fields": {"物体_子弹": {"asset": "BT_子弹_复仇菇"}, "音效_攻击": ["plants/revenge.wav"]},
      "attack": {"duration": 0.5, "at": 0.25},
      "price": 50, "cooldown": 7.5,
+     "almanac": (302, "复仇菇：同一行的蘑菇倒下时，射出一发重击。",
+                 "平时一动不动；同行的蘑菇被吃掉或铲掉，它就开火。白天睡觉。\n它记得每一个倒下的朋友。"),
      "comment": "The revenge mushroom: one heavy shot each time a mushroom of its row is destroyed.",
      "card_text": "复仇菇\n同一行有蘑菇倒下时，射出一发重击。白天会睡觉。"},
 ]
@@ -288,7 +294,63 @@ def night_lawn():
     return "\n".join(out) + "\n"
 
 
+# ---- wave tables and previews ------------------------------------------------------------------
+
+# level: (max waves, first wave at, each wave's time, huge waves (1-based), [(zombie kind, counts)]).
+WAVES = {
+    "2-1": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 3, 2, 3, 4]), ("路障僵尸", [0, 0, 1, 0, 1, 1, 1, 1])]),
+    "2-2": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 2, 2, 3, 3]), ("路障僵尸", [0, 0, 1, 0, 1, 1, 1, 1]),
+                                ("铁栅门僵尸", [0, 0, 0, 0, 1, 0, 0, 0])]),
+    "2-3": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 2, 2, 3, 3]), ("路障僵尸", [0, 0, 1, 0, 1, 1, 1, 1]),
+                                ("铁栅门僵尸", [0, 0, 0, 0, 1, 0, 0, 0]), ("铁桶僵尸", [0, 0, 0, 0, 0, 0, 0, 1])]),
+    # The huge wave ends producer sun: the waves after it are light enough to hold on the bank.
+    "黄金时间": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 3, 1, 2, 3]),
+                                     ("路障僵尸", [0, 0, 0, 0, 1, 0, 1, 1])]),
+    # Every finished zombie splits in two: few of them, spread out.
+    "病毒性扩散": (6, 90, 24, [6], [("路障僵尸", [1, 1, 1, 1, 1, 1])]),
+    "蘑菇派对": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 3, 2, 3, 3]),
+                                     ("路障僵尸", [0, 0, 1, 0, 1, 1, 1, 1])]),
+}
+PREVIEW_SPOTS = [(0.0, 1.6), (1.5, 0.4), (0.4, -1.0), (2.0, -2.2), (0.9, 2.8), (2.6, 1.5)]
+
+
+def wave_table(level, spec):
+    waves, first, each, huge, enemies = spec
+    d = {"type": "Data_刷怪器"}
+    for i, (kind, counts) in enumerate(enemies, 1):
+        assert len(counts) == waves, level
+        d["敌人%d" % i] = {"asset": "Obj_" + kind}
+        d["数量%d" % i] = counts
+    d["每波时间"] = [each + (5 if w + 2 in huge else 0) for w in range(waves - 1)]
+    d["一大波攻势"] = [w + 1 in huge for w in range(waves)]
+    d["最后一波"] = [w + 1 == waves for w in range(waves)]
+    d["最大波数"] = waves
+    d["初始出兵时间"] = first
+    d["时间"] = 40
+    return {"name": "刷怪器_" + level, "components": [d]}
+
+
+def preview(level, spec):
+    kinds = [k for k, _ in spec[4]]
+    kids = []
+    for i, (x, y) in enumerate(PREVIEW_SPOTS):
+        kind = kinds[i % len(kinds)]
+        kids.append({"name": "%s%d" % (kind, i + 1), "position": [x, y], "scale": [1, 1],
+                     "components": [{"type": "Armature", "armature": kind, "animation": "stand0",
+                                     "sorting_order": int(-100 * (y - 0.8)) + 1000}]})
+    return {"name": "僵尸预览_" + level, "components": [{"type": "Data_僵尸预览"}], "children": kids}
+
+
+def almanac_entry(k):
+    order, summary, description = k["almanac"]
+    return {"order": order, "picture": "ui/almanac/%s.svg" % k["key"], "summary": summary,
+            "description": description, "resistance": "抗性：无"}
+
+
 def main():
+    for level, spec in WAVES.items():
+        write_json(os.path.join(TPL, "waves", "刷怪器_%s.json" % level), wave_table(level, spec))
+        write_json(os.path.join(TPL, "waves", "僵尸预览_%s.json" % level), preview(level, spec))
     write(os.path.join(ART, "field", "lawn_night.svg"), night_lawn())
     for k in KINDS:
         key = k["key"]
@@ -301,6 +363,7 @@ def main():
         write_json(os.path.join(ARM, k["kind"] + ".json"), mushroom_armature(k))
         write_json(os.path.join(TPL, "plants", "Obj_%s.json" % k["kind"]), unit_template(k))
         write_json(os.path.join(TPL, "cards", "卡槽_%s.json" % k["kind"]), card(k))
+        write_json(os.path.join(ROOT, "tools", "almanac", k["kind"] + ".json"), almanac_entry(k))
     write_json(os.path.join(ARM, "胆小菇_草丛.json"), tuft_armature())
     print("wrote %d kinds" % len(KINDS))
 

@@ -145,13 +145,14 @@ def main_menu():
 
 # (area caption, button method, scene, level names)
 FRONT_DAY_LEVELS = ["1-1", "1-2", "1-3", "1-4", "1-5"]
+NIGHT_LEVELS = ["2-1", "2-2", "2-3"]
 AREAS = [
     ("前院 · 白天", [("切换关卡_前院白天路线1", "场景_关卡_前院白天1", FRONT_DAY_LEVELS[0]),
                      ("切换关卡_前院白天路线2", "场景_关卡_前院白天3", FRONT_DAY_LEVELS[1]),
                      ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[2]),
                      ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[3]),
                      ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[4])]),
-    ("前院 · 黑夜", [("切换关卡_前院黑夜", "场景_关卡_前院黑夜", "前院黑夜1")]),
+    ("前院 · 黑夜", [("切换关卡_前院黑夜", "场景_关卡_前院黑夜", level) for level in NIGHT_LEVELS]),
     ("后院 · 白天", [("切换关卡_后院白天", "场景_关卡_后院白天", "后院白天1")]),
     ("郊外 · 白天", [("切换关卡_郊外白天", "场景_关卡_郊外白天", "郊外白天1")]),
     ("郊外 · 黑夜", [("切换关卡_郊外黑夜", "场景_关卡_郊外黑夜", "郊外黑夜1"),
@@ -350,6 +351,9 @@ POOL = ["豌豆射手", "向日葵", "阳光菇", "双子向日葵", "燃爆向�
 # The later front-yard levels add the pea variants: the split pea for zombies on both sides, the
 # godfather to buff a pea line, the machine-gun pea for the heavy last waves.
 POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆"]
+# By night the mushrooms are awake: the free small spray for the front, the timid one for reach,
+# the revenge mushroom behind a mushroom line; no sun falls, so sun mushrooms and sunflowers pay.
+NIGHT_POOL = ["小喷菇", "阳光菇", "胆小菇", "复仇菇", "向日葵", "豌豆射手", "双子向日葵", "裂荚豌豆", "机枪豌豆"]
 UI = "UI管理器"
 
 
@@ -412,13 +416,19 @@ def panel(name, title, lines, buttons, active=False):
 # The front yard's sun: enough at the start for a sunflower and a pea shooter, and sky sun often
 # enough that a player who plants sunflowers early can hold every row.
 FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
+# By night nothing falls (the sky-sun template is cleared); the sky timer's values stay harmless.
+NIGHT_ECONOMY = {"start": 300, "sky_every": 7, "first_sky": 3}
 
 
-def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL):
+def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL,
+                night=False, challenge=None):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
     hosts: (menu method, level names in order) when it hosts several: the next button follows the
-    stored level name."""
+    stored level name. night: the dark lawn, no sky sun, mushrooms awake, the night music.
+    challenge: the UI manager's 挑战关卡标签, whose rule the battle core applies."""
     collision, field = field_objects()
+    if night:
+        field[0]["components"][0]["art"] = "field/lawn_night.svg"
     me = name
     pause = panel("暂停菜单", "游戏暂停", None, [
         text("音效文字", (-170, 40), "音效", (100, 40), 26, CREAM),
@@ -496,11 +506,18 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
           "音效_种植植物": ["ui/plant1.wav", "ui/plant2.wav"], "音效_种植植物_水中": ["field/splash.wav"],
           "音效_铲子": ["ui/shovel.wav"], "音效_错误": ["ui/cant_afford.wav"], "音效_选取卡槽": ["ui/select_card.wav"],
           "音效_游戏胜利": ["ui/victory.wav"], "音效_游戏失败": ["ui/defeat.wav"]}
+    if night:
+        ui["物体_阳光"] = None
+    if challenge:
+        ui["挑战关卡标签"] = challenge
+    manager = {"type": "Mannger_游戏管理器", "游戏属性_游戏速度": 0, "地图左底线": -6.3,
+               "地图右底线": 5.9, "地图左边界": -9.0, "地图右边界": 9.0, "最大行数": 5,
+               "音效_水花": ["field/splash.wav"], "特效_水花": {"asset": "TX_特效_水花"}}
+    if night:
+        manager["游戏属性_白天"] = False
     objects = [camera()] + field[:3] + [
         # Card selection runs at game speed 0; the spawner's start sets 1.
-        obj("游戏管理器", components=[{"type": "Mannger_游戏管理器", "游戏属性_游戏速度": 0, "地图左底线": -6.3,
-                                  "地图右底线": 5.9, "地图左边界": -9.0, "地图右边界": 9.0, "最大行数": 5,
-                                  "音效_水花": ["field/splash.wav"], "特效_水花": {"asset": "TX_特效_水花"}}]),
+        obj("游戏管理器", components=[manager]),
         obj("镜头管理器", components=[{"type": "Mannger_镜头管理器"}]),
         obj(UI, components=[ui]),
         obj("菜单", components=[{"type": "Data_主界面UI"}]),
@@ -509,6 +526,9 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         # Past the lawn's right edge (x 8.1): the preview waits on the street, not on the lanes.
         obj("僵尸预览", (8.4, -0.6)),
     ] + field[3:] + [cell_grid(), hud, panels]
+    if night:
+        objects.append(obj("音乐", components=[{"type": "AudioSource", "clip": "music/night_loop.wav", "volume": 0.5,
+                                              "loop": True, "play_on_load": True}]))
     write_scene(name, objects, {"collision": collision} if collision else None)
 
 
@@ -518,6 +538,15 @@ def level_scenes():
                 next_level=(AREAS[0][1][1][0], AREAS[0][1][1][2]))
     level_scene("场景_关卡_前院白天3", 5, next_level=(AREAS[0][1][2][0], AREAS[0][1][2][2]))
     level_scene("场景_关卡_前院白天", 6, hosts=(AREAS[0][1][2][0], FRONT_DAY_LEVELS[2:]), pool=POOL_LATER)
+    level_scene("场景_关卡_前院黑夜", 6, hosts=(AREAS[1][1][0][0], NIGHT_LEVELS), economy=NIGHT_ECONOMY,
+                pool=NIGHT_POOL, night=True)
+    # The challenges: a rule of the battle core each, named by the UI manager's 挑战关卡标签.
+    level_scene("场景_挑战_黄金时间", 6, pool=POOL_LATER, challenge="黄金时间",
+                tip="一大波僵尸来袭后，植物不再产出阳光：趁早存下阳光！")
+    level_scene("场景_挑战_病毒性扩散", 6, pool=POOL_LATER, challenge="病毒性扩散",
+                tip="被打倒的僵尸会分裂成两只：多准备火力！")
+    level_scene("场景_挑战_蘑菇派对", 6, economy=NIGHT_ECONOMY, pool=NIGHT_POOL, night=True, challenge="蘑菇派对",
+                tip="格子上倒下的植物会变成一棵小喷菇。")
 
 
 if __name__ == "__main__":
