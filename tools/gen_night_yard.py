@@ -32,6 +32,8 @@ def write_json(path, data):
 
 def cap_svg(k):
     """The cap, 200 x 130, with the kind's spots and extras."""
+    if "cap_art" in k:
+        return k["cap_art"]
     c, edge, spot = k["cap"], k["cap_edge"], k["spot"]
     shape = k.get("cap_shape", "dome")
     if shape == "tall":
@@ -49,6 +51,8 @@ def cap_svg(k):
 
 
 def face_svg(k, asleep):
+    if "face_art" in k:
+        return k["face_art"]
     stalk, edge = k["stalk"], k["stalk_edge"]
     parts = ['<path d="M18 10 Q8 100 30 104 L90 104 Q112 100 102 10 Z" fill="%s" stroke="%s" '
              'stroke-width="5" stroke-linejoin="round"/>' % (stalk, edge)]
@@ -109,9 +113,12 @@ def mushroom_armature(k):
     s = k["size"]
     slots = [
         {"name": "脸", "bone": "身", "displays": [
-            {"art": "plants/%s_face.svg" % k["key"], "w": 0.42 * s, "h": 0.4 * s, "y": 0.2 * s},
-            {"art": "plants/%s_face_sleep.svg" % k["key"], "w": 0.42 * s, "h": 0.4 * s, "y": 0.2 * s}]},
+            {"art": "plants/%s_face.svg" % k["key"], "w": 0.42 * s * k.get("face_w", 1), "h": 0.4 * s * k.get("face_h", 1),
+             "y": 0.2 * s * k.get("face_h", 1)}]},
     ]
+    if k.get("sleeps", True):
+        slots[0]["displays"].append({"art": "plants/%s_face_sleep.svg" % k["key"], "w": 0.42 * s, "h": 0.4 * s,
+                                     "y": 0.2 * s})
     if k.get("snout"):
         slots.append({"name": "喷口", "bone": "身", "displays": [
             {"art": "plants/%s_snout.svg" % k["key"], "w": 0.5 * s, "h": 0.33 * s, "x": 0.36 * s, "y": 0.24 * s}]})
@@ -125,7 +132,8 @@ def mushroom_armature(k):
     ]
     awake = {"脸": [{"t": 0, "display": 0}], "睡意": [{"t": 0, "display": -1}]}
     anims = {
-        "stand0": {"duration": 1.4, "play_times": 0, "fade_in": 0.15, "slots": awake, "bones": {"盖": bob(1.4)}},
+        "stand0": {"duration": 1.4, "play_times": 0, "fade_in": 0.15, "slots": awake, "bones": {"盖": bob(1.4)}}}
+    sleep = {
         "sj0": {"_note": "Asleep by day.", "duration": 2.4, "play_times": 0, "fade_in": 0.2,
                 "slots": {"脸": [{"t": 0, "display": 1}],
                           "睡意": [{"t": 0, "display": 0, "alpha": 0}, {"t": 1.2, "alpha": 1}, {"t": 2.4, "alpha": 0}]},
@@ -135,6 +143,8 @@ def mushroom_armature(k):
                 "bones": {"身": [{"t": 0, "sy": 0.9}, {"t": 0.3, "sy": 1.12}, {"t": 0.6, "sy": 1}]},
                 "events": [{"t": 0.6, "name": "XL_END"}]},
     }
+    if k.get("sleeps", True):
+        anims.update(sleep)
     a = k.get("attack", {"duration": 0.7, "at": 0.4})
     events = [{"t": a["at"], "name": "ATTACK"}, {"t": a["duration"], "name": "ATTACK_END"}]
     if "yw" in a:
@@ -150,8 +160,14 @@ def mushroom_armature(k):
         extra = json.loads(json.dumps(extra))
         extra.setdefault("slots", awake)
         anims[name] = extra
+    if not k.get("sleeps", True):
+        # A plant that never sleeps has no drowsy marks to hide.
+        slots = [x for x in slots if x["name"] != "睡意"]
+        anims = json.loads(json.dumps(anims))
+        for a in anims.values():
+            a.get("slots", {}).pop("睡意", None)
     return {"name": k["kind"], "_note": "Feet at the origin; %s." % k["note"],
-            "bones": [{"name": "root"}, {"name": "身", "parent": "root"}, {"name": "盖", "parent": "身", "y": 0.38 * s}],
+            "bones": [{"name": "root"}, {"name": "身", "parent": "root"}, {"name": "盖", "parent": "身", "y": k.get("cap_y", 0.38) * s}],
             "slots": slots, "animations": anims}
 
 
@@ -159,7 +175,7 @@ def mushroom_armature(k):
 
 def unit_template(k):
     s = k["size"]
-    unit = {"type": "Data_单位主属性", "标签": k["kind"], "Data_Arm": {"ref": "身体"},
+    unit = {"type": "Data_单位主属性", "标签": k["kind"], "Data_Arm": {"ref": "身体"},  # noqa: E501
             "生命值_上限值": k.get("hp", 300), "生命值_当前值": k.get("hp", 300),
             "判断_阵营": 1, "判断_前进方向": 1, "判断_身高": 0.9 * s, "判断_厚度": 0.3,
             "判断_占据格子": True, "种植判断_普通": True}
@@ -241,6 +257,42 @@ KINDS = [
      "comment": "The revenge mushroom: one heavy shot each time a mushroom of its row is destroyed.",
      "card_text": "复仇菇\n同一行有蘑菇倒下时，射出一发重击。白天会睡觉。"},
 ]
+
+
+PINECONE_BODY = """<svg xmlns="http://www.w3.org/2000/svg" width="120" height="110" viewBox="0 0 120 110">
+  <!-- copy pinecone body: brown scales in rows, a face on the lowest ones -->
+  <path d="M60 4 Q110 30 104 74 Q96 106 60 106 Q24 106 16 74 Q10 30 60 4 Z" fill="#9a5e2c" stroke="#4a2a10" stroke-width="5"/>
+  <path d="M26 40 Q60 56 94 40 M20 62 Q60 80 100 62 M36 22 Q60 34 84 22" stroke="#5e3614" stroke-width="5" fill="none"/>
+  <path d="M44 40 L40 58 M60 46 L60 66 M76 40 L80 58" stroke="#5e3614" stroke-width="4"/>
+  <circle cx="46" cy="84" r="7" fill="#1a0e04"/><circle cx="74" cy="84" r="7" fill="#1a0e04"/>
+  <circle cx="48" cy="82" r="2.2" fill="#ffffff"/><circle cx="76" cy="82" r="2.2" fill="#ffffff"/>
+  <path d="M52 97 Q60 102 68 97" stroke="#1a0e04" stroke-width="4" fill="none" stroke-linecap="round"/>
+</svg>
+"""
+PINECONE_TOP = """<svg xmlns="http://www.w3.org/2000/svg" width="200" height="130" viewBox="0 0 200 130">
+  <!-- copy pinecone crown: a sprig of green needles and a mirrored twin-arrow mark -->
+  <path d="M100 124 L70 40 M100 124 L100 20 M100 124 L130 40 M100 124 L50 70 M100 124 L150 70" stroke="#3e8a3a" stroke-width="12" stroke-linecap="round"/>
+  <path d="M82 104 l-14 8 l14 8 M118 104 l14 8 l-14 8" stroke="#f2e7c0" stroke-width="6" fill="none" stroke-linecap="round"/>
+</svg>
+"""
+
+KINDS.append(
+    {"kind": "复制松果", "key": "copy_pinecone", "ai": "AI_复制松果ai", "size": 1.0, "sleeps": False,
+     "note": "a brown pinecone with a green sprig; its shot leaves from about 2 up",
+     "cap": "#9a5e2c", "cap_edge": "#4a2a10", "spot": "#c08a50", "stalk": "#9a5e2c", "stalk_edge": "#4a2a10",
+     "almanac_bg": "#efe2cc", "cap_art": PINECONE_TOP, "face_art": PINECONE_BODY, "face_w": 1.8, "face_h": 2.3, "cap_y": 0.8,
+     "unit": {"攻击_范围": 14, "攻击_伤害值": 20, "攻击_间隔": 0.8, "攻击_间隔上限": 1.5},
+     "ai_fields": {"物体_子弹": {"asset": "BT_子弹_复制松果"}, "音效_攻击": ["plants/pinecone_copy.wav"]},
+     "extra_anims": {"redy0": {"_note": "Entering: REDY turns the plants near it into pinecones.", "duration": 1.0,
+                               "play_times": 1, "fade_in": 0.05,
+                               "bones": {"身": [{"t": 0, "sx": 0.4, "sy": 0.4}, {"t": 0.5, "sx": 1.15, "sy": 1.15},
+                                               {"t": 1.0, "sx": 1, "sy": 1}]},
+                               "events": [{"t": 0.5, "name": "REDY"}, {"t": 1.0, "name": "REDY_END"}]}},
+     "price": 175, "cooldown": 30,
+     "almanac": (303, "复制松果：种下时把身边的植物都变成复制松果。",
+                 "四格之内、同一行和相邻两行的静止植物都会变成它的样子，新松果再去变它们身边的。\n一颗松果，一片松林。"),
+     "comment": "The copy pinecone: a plain shooter that turns the stationary plants near it into copies.",
+     "card_text": "复制松果\n种下时把身边的植物变成复制松果，再一个个传下去。"})
 
 
 def tuft_armature():
@@ -356,7 +408,8 @@ def main():
         key = k["key"]
         write(os.path.join(ART, "plants", key + "_cap.svg"), cap_svg(k))
         write(os.path.join(ART, "plants", key + "_face.svg"), face_svg(k, False))
-        write(os.path.join(ART, "plants", key + "_face_sleep.svg"), face_svg(k, True))
+        if k.get("sleeps", True):
+            write(os.path.join(ART, "plants", key + "_face_sleep.svg"), face_svg(k, True))
         if k.get("snout"):
             write(os.path.join(ART, "plants", key + "_snout.svg"), snout_svg(k))
         write(os.path.join(ART, "ui", "almanac", key + ".svg"), almanac_svg(k))

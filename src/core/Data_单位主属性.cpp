@@ -289,6 +289,11 @@ void Data_单位主属性::离场() {
   hr::engine().destroy(&game_object());
 }
 
+void Data_单位主属性::单位_被替换() {
+  生命值_当前值 = 0;
+  if (!m_已离场) 离场();
+}
+
 void Data_单位主属性::update() {
   hr::GameObject& go = game_object();
   if (判断_阵营 != m_列表阵营) {

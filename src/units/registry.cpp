@@ -4,6 +4,7 @@
 #include "platform/component.h"
 #include "units/plants/close/AI_蛇草ai.h"
 #include "units/plants/ranged/AI_复仇菇ai.h"
+#include "units/plants/ranged/AI_复制松果ai.h"
 #include "units/plants/ranged/AI_小喷菇ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
 #include "units/plants/ranged/AI_胆小菇ai.h"
@@ -31,6 +32,7 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_向日葵ai>();
   r.add<AI_周刊僵尸ai>();
   r.add<AI_复仇菇ai>();
+  r.add<AI_复制松果ai>();
   r.add<AI_宅宅萝卜ai>();
   r.add<AI_小喷菇ai>();
   r.add<AI_普通僵尸ai>();
