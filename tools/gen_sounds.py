@@ -691,6 +691,30 @@ def night_loop(rng):
     melody = [(0, "E5", 2), (2, "C5", 1), (3, "B4", 1), (4, "A4", 3),
               (8, "C5", 2), (10, "D5", 1), (11, "E5", 1), (12, "B4", 4)]
     return music_loop(rng, 4, 4, 80, chords, melody, [1, 0, 0, 0], pad_gain=0.06)
+# ---- the lobbed family -----------------------------------------------------------------------
+
+def lob(rng):
+    # A melon heaved up: a soft swing of air and a creak of the catapult.
+    swing = shape_env(biquad(noise(0.28, rng), "bandpass", 500, q=0.9, freq_end=1500), [(0, 0), (0.08, 1.0), (0.28, 0)])
+    creak = envelope(tone(0.12, 260, shape="saw", freq_end=180), attack=0.005, decay=0.04)
+    return finish(add(swing, scale(biquad(creak, "lowpass", 1200), 0.4)), peak=0.55)
+
+
+def hit_melon(rng, variant):
+    # A heavy wet splat: a low thump and a burst of pulp.
+    out = silence(0.32)
+    mix_into(out, thud(rng, 0.25, 120 + 20 * variant, 50, 900, 0.06))
+    pulp = envelope(biquad(noise(0.25, rng), "bandpass", 1300 + 400 * variant, q=1.4), attack=0.002, decay=0.05)
+    mix_into(out, scale(pulp, 0.8), 0.01)
+    return finish(out, peak=0.75)
+
+
+def missile(rng):
+    # A shell coming down and bursting: a falling whistle into a short blast.
+    out = silence(0.6)
+    mix_into(out, envelope(tone(0.25, 1800, freq_end=700), attack=0.01, decay=0.08), 0, gain=0.25)
+    mix_into(out, explosion(rng)[: int(0.35 * RATE)], 0.22)
+    return finish(out, peak=0.8)
 
 
 CLIPS = {
@@ -750,6 +774,11 @@ CLIPS = {
     "plants/mangosteen.wav": mangosteen,
     "plants/pinecone_copy.wav": pinecone_copy,
     "music/night_loop.wav": night_loop,
+    # the lobbed family
+    "plants/lob.wav": lob,
+    "projectile/hit_melon1.wav": lambda r: hit_melon(r, 0),
+    "projectile/hit_melon2.wav": lambda r: hit_melon(r, 1),
+    "projectile/missile.wav": missile,
 }
 
 

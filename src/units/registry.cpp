@@ -7,8 +7,11 @@
 #include "units/plants/ranged/AI_复制松果ai.h"
 #include "units/plants/ranged/AI_小喷菇ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
+#include "units/plants/ranged/AI_榴莲投手ai.h"
 #include "units/plants/ranged/AI_胆小菇ai.h"
 #include "units/plants/ranged/AI_裂荚豌豆ai.h"
+#include "units/plants/ranged/AI_西瓜投手ai.h"
+#include "units/plants/ranged/AI_西瓜迫击炮ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
 #include "units/plants/ranged/AI_豌豆教父ai.h"
 #include "units/plants/support/AI_向日葵ai.h"
@@ -37,6 +40,7 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_小喷菇ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
+  r.add<AI_榴莲投手ai>();
   r.add<AI_橄榄球僵尸ai>();
   r.add<AI_燃爆向日葵ai>();
   r.add<AI_燃爆椰子树ai>();
@@ -44,6 +48,8 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_胆小菇ai>();
   r.add<AI_蛇草ai>();
   r.add<AI_裂荚豌豆ai>();
+  r.add<AI_西瓜投手ai>();
+  r.add<AI_西瓜迫击炮ai>();
   r.add<AI_读报僵尸ai>();
   r.add<AI_豌豆射手ai>();
   r.add<AI_豌豆教父ai>();
@@ -54,6 +60,7 @@ void register_unit_components(ComponentRegistry& r) {
 
   Data_地图格子::注册叠加动作("燃爆椰子树", &AI_燃爆椰子树ai::种植叠加);
   Data_地图格子::注册叠加动作("蛇草", &AI_蛇草ai::种植叠加);
+  Data_地图格子::注册接管动作("西瓜迫击炮", &AI_西瓜迫击炮ai::接管弹药);
 }
 
 }  // namespace hr

@@ -171,7 +171,7 @@ TEST(StraightShot, AtGameSpeedZeroItHangsAndItsBoxShrinksBack) {
   EXPECT_EQ(w.arm(p)->get_sorting_order(), static_cast<int>(-100 * y) + 100);
 }
 
-// The pea's own template carries no fire form; these give it one (a copy of itself) to follow.
+// These give the pea a plain pea as its fire form, so the numbers carried over are easy to follow.
 struct IgniteWorld : ProjectileWorld {
   Data_子弹主属性* fire_with_form(Vec3 at, const Shot& s) {
     Data_子弹主属性* p = fire(at, s);
@@ -228,7 +228,8 @@ TEST(StraightShot, WhenItDoesNotIgnite) {
     IgniteWorld w;
     const float y = w.row_y(kRow);
     Data_单位主属性* u = w.unit({0, y, 0}, c.ally_camp, [&](Data_单位主属性& d) { d.特性_点燃豌豆 = c.ignites_flag; });
-    Data_子弹主属性* p = c.has_form ? w.fire_with_form({-1, y, 0}, {}) : w.fire({-1, y, 0});
+    Data_子弹主属性* p = w.fire_with_form({-1, y, 0}, {});
+    if (!c.has_form) w.ai(p)->物体_火焰子弹 = {};
     w.f.seconds(0.15f);
     EXPECT_EQ(u->生命值_当前值 < 200, c.ally_hit);
     ASSERT_EQ(w.shots().size(), 1u);  // no fire form appeared

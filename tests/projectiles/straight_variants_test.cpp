@@ -41,6 +41,12 @@ const Kind kKinds[] = {
     {"BT_子弹_魔法玫瑰大", "dzd_stand", "dzd_death", 1, false},
     {"BT_子弹_魔法闪耀根", "zd_stand", "zd_death", 1, false},
     {"BT_子弹_Z科技压制者机器人", "zd_stand", "zd_death", 1.25f, false},
+    {"BT_子弹_火焰豌豆", "hzd_stand", "hzd_death", 1, false},
+    {"BT_子弹_燃爆豌豆火焰", "hzd_stand", "hzd_death", 1, false},
+    {"BT_子弹_火龙果炮", "zd_stand", "zd_death", 1, false},
+    {"BT_子弹_宇宙榛子炮", "zd_stand", "zd_death", 1, false},
+    {"BT_子弹_宇宙榛子炮大", "dzd_stand", "dzd_death", 1, false},
+    {"BT_子弹_冰花", "zd_stand", "zd_death", 0, false},
 };
 
 // Every kind hits a ground enemy, ends its own way and is gone; only the puff hits low units.

@@ -102,6 +102,15 @@ void Data_地图格子::注册叠加动作(std::string_view 标签, 叠加动作
   叠加动作表()[std::string(标签)] = 动作;
 }
 
+namespace {
+std::unordered_map<std::string, Data_地图格子::接管动作>& 接管动作表() {
+  static std::unordered_map<std::string, Data_地图格子::接管动作> t;
+  return t;
+}
+}  // namespace
+
+void Data_地图格子::注册接管动作(std::string_view 标签, 接管动作 动作) { 接管动作表()[std::string(标签)] = 动作; }
+
 void Data_地图格子::on_load() {
   if (auto* 图像 = get_component<hr::Image>()) 图像->color = hr::Color{1, 1, 1, 0};
   if (auto* 按钮 = get_component<hr::Button>()) {
@@ -276,6 +285,11 @@ void Data_地图格子::种植(种植卡牌& 卡) {
     o->set_position({q.x, q.y - 0.3f, q.z});
   }
   d->特性_使用咖啡豆 = m_有保留咖啡豆 && m_保留咖啡豆;
+  if (!标签.empty()) {
+    if (auto it = 接管动作表().find(d->标签); it != 接管动作表().end()) {
+      if (it->second(*o, 标签, 攻击力)) 标签.clear();
+    }
+  }
 
   if (ui->沙盒模式) {
     d->判断_阵营 = ui->沙盒数据_阵营;

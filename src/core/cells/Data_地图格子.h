@@ -64,6 +64,13 @@ class Data_地图格子 : public hr::Component {
   using 叠加动作 = void (*)(hr::GameObject& 单位);
   static void 注册叠加动作(std::string_view 标签, 叠加动作 动作);
 
+  // A kind that takes over what its purple card consumed (the mortar and the lobber's shells):
+  // called with the new unit, the consumed kind (the cell's 标签) and its damage (攻击力) right
+  // after the unit is made, before its creation step. It answers whether the unit took the kind
+  // over (a unit of that 标签 without the behaviour does not); the cell then forgets the kind.
+  using 接管动作 = bool (*)(hr::GameObject& 单位, std::string_view 消耗标签, float 攻击力);
+  static void 注册接管动作(std::string_view 标签, 接管动作 动作);
+
   // Load step: the picture turns fully transparent (still tappable) and the button calls 点击.
   void on_load() override;
 

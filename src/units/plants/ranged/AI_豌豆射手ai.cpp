@@ -60,6 +60,30 @@ bool AI_豌豆射手ai::判断_在射程内(const Data_单位主属性& 单位) 
 
 bool AI_豌豆射手ai::判断_同行(const Data_单位主属性& 单位) const { return 单位.判断_行 == 数据()->判断_行; }
 
+// ---- nearest-target scans ---------------------------------------------------------------
+
+float AI_豌豆射手ai::判断_距离(const Data_单位主属性& 单位) const {
+  const hr::Vec2 a = game_object().position().xy();
+  const hr::Vec2 b = 单位.game_object().position().xy();
+  const float dx = a.x - b.x, dy = a.y - b.y;
+  return std::sqrt(dx * dx + dy * dy) - 单位.判断_厚度;
+}
+
+bool AI_豌豆射手ai::判断_更近(const Data_单位主属性& 单位) const {
+  const Data_单位主属性* t = 数据()->判断_当前目标.get();
+  if (!t || t == &单位) return true;
+  return 判断_距离(单位) < 判断_距离(*t);  // strictly: on a tie the held target stays
+}
+
+void AI_豌豆射手ai::扫描_全行(int 行, hr::FunctionRef<void(Data_单位主属性&)> 每个) {
+  auto* m = Mannger_游戏管理器::GetMannger;
+  if (!m) return;
+  m->单位集_扫描(行, 判断_扫描略过阵营(), [&](Data_单位主属性& u) {
+    每个(u);
+    return false;
+  });
+}
+
 // ---- creation and the per-frame step ------------------------------------------------------
 
 void AI_豌豆射手ai::on_create() {

@@ -12,6 +12,7 @@
 #include "core/Mannger_游戏管理器.h"
 #include "core/输出.h"
 #include "platform/component.h"
+#include "platform/function_ref.h"
 #include "platform/math.h"
 #include "platform/render_components.h"
 
@@ -164,6 +165,16 @@ class AI_豌豆射手ai : public hr::Component {
   static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
   static float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }     // 1 outside a battle scene
   static float 随机系数();     // [0.8, 1.2], the animation's per-frame jitter
+
+  // ---- nearest-target scans (lobbers and the plants that pick the nearest enemy) ----------
+  // Distance from the plant to the unit's centre (x and y), less the unit's 判断_厚度.
+  float 判断_距离(const Data_单位主属性& 单位) const;
+  // The nearness rule: passes with no target held or for the held target itself, and otherwise
+  // only for a unit strictly nearer (by 判断_距离) than the held target.
+  bool 判断_更近(const Data_单位主属性& 单位) const;
+  // Hands every live entry of row 行 (but those of 判断_扫描略过阵营) to 每个, in list order,
+  // with no early stop, so a test with the nearness rule ends on the nearest unit.
+  void 扫描_全行(int 行, hr::FunctionRef<void(Data_单位主属性&)> 每个);
 
  private:
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
