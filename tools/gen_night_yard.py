@@ -295,6 +295,87 @@ KINDS.append(
      "card_text": "复制松果\n种下时把身边的植物变成复制松果，再一个个传下去。"})
 
 
+BOLT_CAP = ['<path d="M104 20 L84 62 L102 62 L90 100 L124 52 L104 52 L116 20 Z" fill="#fff45c" stroke="#7a6a00" '
+            'stroke-width="4" stroke-linejoin="round"/>']
+GOO_CAP = ['<path d="M40 112 q4 14 10 0 M120 116 q5 16 11 0 M160 110 q3 10 8 0" stroke="#4e9a1a" stroke-width="8" '
+           'fill="none" stroke-linecap="round"/>']
+
+KINDS += [
+    {"kind": "大喷菇", "key": "fume_shroom", "ai": "AI_大喷菇ai", "size": 1.3,
+     "note": "a big, dark-violet mushroom with a wide snout; its spray fills the row ahead",
+     "cap": "#7d4ab0", "cap_edge": "#3a1a60", "spot": "#b890e0", "stalk": "#ece0f8", "stalk_edge": "#6a5088",
+     "almanac_bg": "#d8cce8", "snout": True, "cap_shape": "flat",
+     "unit": dict(MUSHROOM, **{"攻击_范围": 4.6, "攻击_伤害值": 20, "攻击_间隔": 0.9, "攻击_间隔上限": 1.5}),
+     "ai_fields": {"物体_子弹": {"asset": "TX_特效_大喷菇喷雾"}, "音效_发射": ["plants/spray.wav"],
+                   "音效_攻击": ["projectile/hit_pea1.wav", "projectile/hit_pea2.wav"]},
+     "attack": {"duration": 0.9, "at": 0.5, "yw": 0.42},
+     "price": 75, "cooldown": 7.5,
+     "almanac": (304, "大喷菇：喷雾穿过一行里射程内的所有僵尸。",
+                 "喷雾不用子弹，三格内的僵尸一个不落。白天睡觉。\n它的口气，连门板也挡不住。"),
+     "comment": "The big spray mushroom: hits every zombie within 4.6 ahead in its row at once.",
+     "card_text": "大喷菇\n喷雾打中一行射程内的所有僵尸。白天会睡觉。"},
+    {"kind": "黏液菇", "key": "slime_shroom", "ai": "AI_黏液菇ai", "size": 1.2,
+     "note": "a lime-green dripping mushroom; its spray leaves goo",
+     "cap": "#7cc83a", "cap_edge": "#356a10", "spot": "#c4f08a", "stalk": "#eef8dc", "stalk_edge": "#6a8a48",
+     "almanac_bg": "#dcefc8", "snout": True, "cap_extra": GOO_CAP,
+     "unit": dict(MUSHROOM, **{"攻击_范围": 4.6, "攻击_伤害值": 14, "攻击_间隔": 0.9, "攻击_间隔上限": 1.6}),
+     "ai_fields": {"物体_子弹": {"asset": "TX_特效_黏液菇喷雾"}, "音效_发射": ["plants/spray.wav"],
+                   "音效_攻击": ["projectile/hit_pea1.wav", "projectile/hit_pea3.wav"]},
+     "attack": {"duration": 0.9, "at": 0.5, "yw": 0.42},
+     "price": 100, "cooldown": 7.5,
+     "almanac": (305, "黏液菇：喷出黏液，打中的僵尸都被黏住减速。",
+                 "和大喷菇一样喷满一行，被打中的僵尸黏糊四秒。白天睡觉。\n黏，是一种态度。"),
+     "comment": "The slime mushroom: the big spray with goo for 4 s on every unit it hits.",
+     "card_text": "黏液菇\n喷雾打中一行的僵尸并把它们黏住。白天会睡觉。"},
+    {"kind": "雷蘑菇", "key": "thunder_shroom", "ai": "AI_雷蘑菇ai", "size": 1.1,
+     "note": "a storm-blue mushroom with a yellow bolt on its cap",
+     "cap": "#3a5ad0", "cap_edge": "#14246a", "spot": "#8aa4f0", "stalk": "#e6ecff", "stalk_edge": "#5868a0",
+     "almanac_bg": "#d0daf4", "cap_extra": BOLT_CAP, "eyes": "angry",
+     "unit": dict(MUSHROOM, **{"攻击_范围": 6, "攻击_伤害值": 45, "攻击_间隔": 1.2, "攻击_间隔上限": 2.2}),
+     "ai_fields": {"物体_子弹": {"asset": "TX_特效_雷蘑菇闪电"}, "音效_攻击": ["plants/zap.wav"]},
+     "attack": {"duration": 0.8, "at": 0.45},
+     "price": 125, "cooldown": 7.5,
+     "almanac": (306, "雷蘑菇：闪电劈向三行里最近的僵尸，前后和空中都不放过。",
+                 "六格之内，本行和上下两行，谁最近就劈谁。白天睡觉。\n它从不问僵尸从哪边来。"),
+     "comment": "The thunder mushroom: lightning on the nearest enemy of three rows, ahead or behind, flyers too.",
+     "card_text": "雷蘑菇\n闪电劈向三行内最近的僵尸，包括身后和空中。白天会睡觉。"},
+]
+
+# (template, armature, picture, svg, width, height, duration)
+EFFECTS = [
+    ("TX_特效_大喷菇喷雾", "effect_fume_spray", "effects/fume_spray.svg",
+     '<svg xmlns="http://www.w3.org/2000/svg" width="300" height="100" viewBox="0 0 300 100">\n'
+     '  <path d="M0 50 Q60 10 150 16 Q250 6 298 40 Q300 60 298 64 Q250 96 150 86 Q60 92 0 50 Z" fill="#b48ad8" '
+     'opacity="0.7"/>\n  <circle cx="80" cy="40" r="14" fill="#dcc6f0" opacity="0.8"/><circle cx="170" cy="60" r="18" '
+     'fill="#dcc6f0" opacity="0.7"/><circle cx="250" cy="44" r="12" fill="#dcc6f0" opacity="0.7"/>\n</svg>\n', 3.2, 1.1, 0.5),
+    ("TX_特效_黏液菇喷雾", "effect_slime_spray", "effects/slime_spray.svg",
+     '<svg xmlns="http://www.w3.org/2000/svg" width="300" height="100" viewBox="0 0 300 100">\n'
+     '  <path d="M0 50 Q60 10 150 16 Q250 6 298 40 Q300 60 298 64 Q250 96 150 86 Q60 92 0 50 Z" fill="#7cc83a" '
+     'opacity="0.7"/>\n  <circle cx="90" cy="62" r="12" fill="#c4f08a" opacity="0.9"/><circle cx="190" cy="38" r="16" '
+     'fill="#c4f08a" opacity="0.8"/><circle cx="260" cy="62" r="10" fill="#c4f08a" opacity="0.8"/>\n</svg>\n', 3.2, 1.1, 0.5),
+    ("TX_特效_雷蘑菇闪电", "effect_thunder_bolt", "effects/thunder_bolt.svg",
+     '<svg xmlns="http://www.w3.org/2000/svg" width="100" height="300" viewBox="0 0 100 300">\n'
+     '  <path d="M60 0 L24 130 L52 130 L18 300 L86 110 L56 110 L80 0 Z" fill="#fff45c" stroke="#f0a000" '
+     'stroke-width="6" stroke-linejoin="round"/>\n</svg>\n', 0.9, 2.7, 0.35),
+]
+
+
+def effect_files(e):
+    name, arm, art, svg, w, h, duration = e
+    armature = {"name": name, "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": h / 2}],
+                "slots": [{"name": "effect", "bone": "body", "displays": [{"art": art, "w": w, "h": h}]}],
+                "animations": {"play": {"duration": duration, "play_times": 1,
+                                        "bones": {"body": [{"t": 0, "sx": 0.6, "sy": 0.8},
+                                                           {"t": duration * 0.4, "sx": 1, "sy": 1},
+                                                           {"t": duration, "sx": 1.1, "sy": 1.05}]},
+                                        "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": duration * 0.5, "alpha": 1},
+                                                             {"t": duration, "alpha": 0}]}}}}
+    template = {"name": name, "components": [
+        {"type": "Armature", "armature": "effects/" + arm, "sorting_order": 1000},
+        {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}
+    return armature, template
+
+
 def tuft_armature():
     """The timid mushroom's grass tuft, played by bare state names on the second runtime."""
     blade = lambda x, h, c: {"shape": "polygon", "points": [[x - 0.08, 0], [x + 0.08, 0], [x + 0.02, h]],
@@ -418,6 +499,11 @@ def main():
         write_json(os.path.join(TPL, "cards", "卡槽_%s.json" % k["kind"]), card(k))
         write_json(os.path.join(ROOT, "tools", "almanac", k["kind"] + ".json"), almanac_entry(k))
     write_json(os.path.join(ARM, "胆小菇_草丛.json"), tuft_armature())
+    for e in EFFECTS:
+        armature, template = effect_files(e)
+        write(os.path.join(ART, e[2]), e[3])
+        write_json(os.path.join(ARM, "effects", e[1] + ".json"), armature)
+        write_json(os.path.join(TPL, "effects", e[0] + ".json"), template)
     print("wrote %d kinds" % len(KINDS))
 
 

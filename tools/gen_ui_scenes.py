@@ -353,8 +353,8 @@ POOL = ["豌豆射手", "向日葵", "阳光菇", "双子向日葵", "燃爆向�
 POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆"]
 # By night the mushrooms are awake: the free small spray for the front, the timid one for reach,
 # the revenge mushroom behind a mushroom line; no sun falls, so sun mushrooms and sunflowers pay.
-NIGHT_POOL = ["小喷菇", "阳光菇", "胆小菇", "复仇菇", "向日葵", "豌豆射手", "双子向日葵", "裂荚豌豆", "机枪豌豆",
-              "复制松果"]
+NIGHT_POOL = ["小喷菇", "阳光菇", "胆小菇", "复仇菇", "向日葵", "豌豆射手",
+              "大喷菇", "黏液菇", "雷蘑菇", "双子向日葵", "复制松果"]
 UI = "UI管理器"
 
 

@@ -5,6 +5,7 @@
 #include "units/plants/close/AI_蛇草ai.h"
 #include "units/plants/ranged/AI_复仇菇ai.h"
 #include "units/plants/ranged/AI_复制松果ai.h"
+#include "units/plants/ranged/AI_大喷菇ai.h"
 #include "units/plants/ranged/AI_小喷菇ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
 #include "units/plants/ranged/AI_榴莲投手ai.h"
@@ -14,6 +15,8 @@
 #include "units/plants/ranged/AI_西瓜迫击炮ai.h"
 #include "units/plants/ranged/AI_豌豆射手ai.h"
 #include "units/plants/ranged/AI_豌豆教父ai.h"
+#include "units/plants/ranged/AI_雷蘑菇ai.h"
+#include "units/plants/ranged/AI_黏液菇ai.h"
 #include "units/plants/support/AI_向日葵ai.h"
 #include "units/plants/support/AI_宅宅萝卜ai.h"
 #include "units/plants/support/AI_燃爆向日葵ai.h"
@@ -36,6 +39,7 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_周刊僵尸ai>();
   r.add<AI_复仇菇ai>();
   r.add<AI_复制松果ai>();
+  r.add<AI_大喷菇ai>();
   r.add<AI_宅宅萝卜ai>();
   r.add<AI_小喷菇ai>();
   r.add<AI_普通僵尸ai>();
@@ -57,6 +61,8 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_铁栅门僵尸ai>();
   r.add<AI_铁桶僵尸ai>();
   r.add<AI_阳光菇ai>();
+  r.add<AI_雷蘑菇ai>();
+  r.add<AI_黏液菇ai>();
 
   Data_地图格子::注册叠加动作("燃爆椰子树", &AI_燃爆椰子树ai::种植叠加);
   Data_地图格子::注册叠加动作("蛇草", &AI_蛇草ai::种植叠加);

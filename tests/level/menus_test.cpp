@@ -209,13 +209,17 @@ TEST(MenusAlmanac, TabsAndPageButtonsShowOnePageAtATime) {
   EXPECT_FALSE(pea->active_in_hierarchy());
   EXPECT_TRUE(zombie->active_in_hierarchy());
 
-  // The zombies' first page turns back to the plants' last one.
+  // The zombies' first page turns back to the plants' last one (the first page when they fit one).
   hr::GameObject* back = zombie->parent()->find_child("上一页");
   ASSERT_NE(back, nullptr);
   back->get_component<hr::Button>()->click();
   w.frames(1);
   EXPECT_FALSE(zombie->active_in_hierarchy());
-  EXPECT_TRUE(pea->active_in_hierarchy());
+  std::string shown;
+  for (hr::ObjectHandle h : zombie->parent()->parent()->children())
+    if (hr::GameObject* page = h.get(); page && page->active_self())
+      shown = page->find_child("页码")->get_component<hr::Text>()->text;
+  EXPECT_EQ(shown.rfind("植物", 0), 0u) << shown;
 }
 
 TEST(MenusAlmanac, PlantEntriesShowTheirCardPicture) {

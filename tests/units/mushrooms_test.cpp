@@ -219,15 +219,26 @@ TEST(Mushrooms, RevengeMushroomAnswersAFallenMushroomOfItsRow) {
   }
 }
 
-// The runner spawns each kind from a script, logs nothing wrong, and traces its state.
+// The runner spawns each kind from a script, logs nothing wrong, and traces its state: the
+// sleepers asleep on the day lawn, the pinecone entering.
 TEST(Mushrooms, EachKindSpawnsCleanlyWithTheRunner) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("hedgerow-mushrooms-" + std::to_string(::getpid()));
   fs::create_directories(dir);
-  std::ofstream(dir / "s.jsonl") << "{\"t\":0.1,\"spawn\":\"Obj_小喷菇\",\"at\":[-5.5,2.0],\"camp\":1,\"facing\":1}\n"
-                                    "{\"t\":0.1,\"spawn\":\"Obj_胆小菇\",\"at\":[-5.5,0.4],\"camp\":1,\"facing\":1}\n"
-                                    "{\"t\":0.1,\"spawn\":\"Obj_复仇菇\",\"at\":[-5.5,-1.2],\"camp\":1,\"facing\":1}\n";
-  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 2 --data-dir " + dir.string() + " --script " +
+  const std::pair<const char*, const char*> kinds[] = {{"小喷菇", "sj"}, {"胆小菇", "sj"}, {"复仇菇", "sj"},
+                                                       {"大喷菇", "sj"}, {"黏液菇", "sj"}, {"雷蘑菇", "sj"},
+                                                       {"复制松果", "redy"}};
+  {
+    std::ofstream script(dir / "s.jsonl");
+    int i = 0;
+    for (const auto& [kind, state] : kinds) {
+      const float x = -5.5f + 1.6f * static_cast<float>(i % 4), y = row_y(1 + (i / 4) * 3);
+      script << "{\"t\":0.1,\"spawn\":\"Obj_" << kind << "\",\"at\":[" << x << "," << y
+             << "],\"camp\":1,\"facing\":1}\n";
+      ++i;
+    }
+  }
+  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 0.5 --data-dir " + dir.string() + " --script " +
                                       (dir / "s.jsonl").string() + " --trace " + (dir / "t.jsonl").string());
   EXPECT_EQ(r.code, 0) << r.output;
   EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
@@ -235,9 +246,9 @@ TEST(Mushrooms, EachKindSpawnsCleanlyWithTheRunner) {
   std::stringstream trace;
   trace << std::ifstream(dir / "t.jsonl").rdbuf();
   fs::remove_all(dir);
-  for (const char* kind : {"小喷菇", "胆小菇", "复仇菇"}) {
-    const std::string asleep = std::string("\"标签\":\"") + kind + "\",\"状态机_状态\":\"sj\"";
-    EXPECT_NE(trace.str().find(asleep), std::string::npos) << kind << " sleeps on the day lawn";
+  for (const auto& [kind, state] : kinds) {
+    const std::string traced = std::string("\"标签\":\"") + kind + "\",\"状态机_状态\":\"" + state + "\"";
+    EXPECT_NE(trace.str().find(traced), std::string::npos) << kind;
   }
 }
 

@@ -1,16 +1,11 @@
 // The small spray mushroom.
 #include "units/plants/ranged/AI_小喷菇ai.h"
 
-#include <cmath>
-
 void AI_小喷菇ai::reflect(hr::TypeBuilder<AI_小喷菇ai>& b) { 反射_成长(b); }
 
 bool AI_小喷菇ai::判断_目标判断(const Data_单位主属性& 单位) {
-  const hr::Vec2 a = game_object().position().xy();
-  const hr::Vec2 b = 单位.game_object().position().xy();
-  const float 距离 = std::hypot(a.x - b.x, a.y - b.y) - 单位.判断_厚度;
   return 单位.生命值_当前值 > 0 && 判断_敌方可见(单位) && 判断_碰撞类型可及(单位.判断_碰撞类型) &&
-         判断_在前方(单位) && 距离 <= 数据()->攻击_范围 && 判断_同行(单位);
+         判断_在前方(单位) && 判断_距离(单位) <= 数据()->攻击_范围 && 判断_同行(单位);
 }
 
 void AI_小喷菇ai::成长_生效() { 数据()->攻击_初始伤害值 *= 2; }

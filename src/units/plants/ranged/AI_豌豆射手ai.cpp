@@ -84,6 +84,17 @@ void AI_豌豆射手ai::扫描_全行(int 行, hr::FunctionRef<void(Data_单位�
   });
 }
 
+void AI_豌豆射手ai::打击_命中(Data_单位主属性& 单位, float 伤害, 伤害_攻击类型 攻击类型, 伤害_属性类型 属性类型,
+                            伤害_弹药类型 弹药类型, const std::vector<std::string>& 音效) {
+  hr::GameObject* self = &game_object();
+  hr::GameObject* target = &单位.game_object();
+  const bool 穿透 = 单位.防具_特性_仅前端保护 || 单位.防具_特性_仅局部保护;
+  if (穿透) 输出::输出_防具伤害(self, target, 伤害, 攻击类型, 属性类型, 弹药类型);
+  输出::输出_伤害(self, target, 伤害, 攻击类型, 属性类型, 弹药类型, 穿透);
+  随机音效(音效);
+  输出::输出_状态(target, "受伤", 0.1f);
+}
+
 // ---- creation and the per-frame step ------------------------------------------------------
 
 void AI_豌豆射手ai::on_create() {

@@ -176,6 +176,12 @@ class AI_豌豆射手ai : public hr::Component {
   // with no early stop, so a test with the nearness rule ends on the nearest unit.
   void 扫描_全行(int 行, hr::FunctionRef<void(Data_单位主属性&)> 每个);
 
+  // ---- direct strikes (the plants that hit without a projectile) ---------------------------
+  // One hit of a strike: a unit whose armour guards only its front or a part takes the damage on
+  // its armour and then the same through it; then a clip of 音效 and the hit flash.
+  void 打击_命中(Data_单位主属性& 单位, float 伤害, 伤害_攻击类型 攻击类型, 伤害_属性类型 属性类型,
+                伤害_弹药类型 弹药类型, const std::vector<std::string>& 音效);
+
  private:
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
 };
