@@ -114,7 +114,7 @@ def mushroom_armature(k):
     slots = [
         {"name": "脸", "bone": "身", "displays": [
             {"art": "plants/%s_face.svg" % k["key"], "w": 0.42 * s * k.get("face_w", 1), "h": 0.4 * s * k.get("face_h", 1),
-             "y": 0.2 * s * k.get("face_h", 1)}]},
+             "y": k.get("face_y", 0.2 * k.get("face_h", 1)) * s}]},
     ]
     if k.get("sleeps", True):
         slots[0]["displays"].append({"art": "plants/%s_face_sleep.svg" % k["key"], "w": 0.42 * s, "h": 0.4 * s,
@@ -156,10 +156,16 @@ def mushroom_armature(k):
                                   "身": [{"t": 0, "x": 0}, {"t": a["at"] - 0.1, "x": -0.05 * s}, {"t": a["at"], "x": 0.04 * s},
                                         {"t": a["duration"], "x": 0}]},
                         "events": events}
+    if k.get("stand_low"):
+        # Lowered at rest; "stand_mz" holds it raised.
+        anims["stand0"]["bones"]["身"] = [{"t": 0, "sy": 0.7}]
     for name, extra in k.get("extra_anims", {}).items():
         extra = json.loads(json.dumps(extra))
         extra.setdefault("slots", awake)
         anims[name] = extra
+    if k.get("face_on_top"):
+        # A flower's head sits on its stem: drawn last.
+        slots = [x for x in slots if x["name"] != "脸"] + [x for x in slots if x["name"] == "脸"]
     if not k.get("sleeps", True):
         # A plant that never sleeps has no drowsy marks to hide.
         slots = [x for x in slots if x["name"] != "睡意"]
@@ -339,6 +345,118 @@ KINDS += [
                  "六格之内，本行和上下两行，谁最近就劈谁。白天睡觉。\n它从不问僵尸从哪边来。"),
      "comment": "The thunder mushroom: lightning on the nearest enemy of three rows, ahead or behind, flyers too.",
      "card_text": "雷蘑菇\n闪电劈向三行内最近的僵尸，包括身后和空中。白天会睡觉。"},
+]
+
+HELMET_CAP = ['<path d="M30 70 Q30 20 100 18 Q170 20 170 70 Z" fill="#8a8f9a" stroke="#3a3e46" stroke-width="6"/>',
+              '<path d="M100 18 L100 70 M60 40 L140 40" stroke="#3a3e46" stroke-width="5"/>',
+              '<circle cx="100" cy="14" r="8" fill="#d0a040" stroke="#6a4a10" stroke-width="3"/>']
+
+
+def flower_svg(petal, edge, centre, face=True, count=8, r=44):
+    """A round flower head, 120 x 110, its petals around a face."""
+    import math as m
+    parts = []
+    for i in range(count):
+        a = 2 * m.pi * i / count
+        parts.append('<ellipse cx="%.1f" cy="%.1f" rx="20" ry="12" transform="rotate(%.1f %.1f %.1f)" fill="%s" '
+                     'stroke="%s" stroke-width="3"/>' % (60 + r * m.cos(a), 55 + r * m.sin(a), m.degrees(a),
+                                                      60 + r * m.cos(a), 55 + r * m.sin(a), petal, edge))
+    parts.append('<circle cx="60" cy="55" r="30" fill="%s" stroke="%s" stroke-width="4"/>' % (centre, edge))
+    if face:
+        parts += ['<circle cx="50" cy="50" r="5" fill="#1a0e04"/>', '<circle cx="70" cy="50" r="5" fill="#1a0e04"/>',
+                  '<path d="M50 64 Q60 72 70 64" stroke="#1a0e04" stroke-width="4" fill="none" stroke-linecap="round"/>']
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="120" height="110" viewBox="-10 -10 140 130">\n  ' +
+            "\n  ".join(parts) + "\n</svg>\n")
+
+
+STEM_SVG = """<svg xmlns="http://www.w3.org/2000/svg" width="200" height="130" viewBox="0 0 200 130">
+  <!-- a stem with two leaves, drawn under the flower head -->
+  <path d="M100 130 Q96 70 100 10" stroke="#3e8e2e" stroke-width="14" fill="none" stroke-linecap="round"/>
+  <path d="M100 100 Q60 80 30 96 Q60 116 100 100 Z M100 90 Q140 70 170 86 Q140 106 100 90 Z" fill="#5cb83a" stroke="#2f6e20" stroke-width="4"/>
+</svg>
+"""
+
+SCORPION_TAIL = """<svg xmlns="http://www.w3.org/2000/svg" width="200" height="130" viewBox="0 0 200 130">
+  <!-- scorpion weed: a curled, segmented tail with a violet sting over a tuft of blades -->
+  <path d="M40 126 Q20 60 70 40 Q120 20 150 50 Q170 70 150 90" stroke="#3e7a24" stroke-width="18" fill="none" stroke-linecap="round"/>
+  <path d="M52 74 l14 -6 M80 42 l6 12 M116 34 l-2 14 M146 52 l-12 8" stroke="#24501a" stroke-width="5"/>
+  <path d="M150 90 L176 104 L148 106 Z" fill="#a04ad0" stroke="#4a1a6a" stroke-width="4" stroke-linejoin="round"/>
+  <path d="M20 128 L36 84 L48 128 M150 128 L166 90 L180 128" fill="#5cb83a" stroke="#2f6e20" stroke-width="3"/>
+</svg>
+"""
+
+KINDS += [
+    {"kind": "侍卫菇", "key": "guard_shroom", "ai": "AI_侍卫菇ai", "size": 1.1, "sleeps": False,
+     "note": "a sturdy brown mushroom in a grey helmet; it turns to strike what comes close",
+     "cap": "#a0683a", "cap_edge": "#4a2a10", "spot": "#d4a070", "stalk": "#f4e6d0", "stalk_edge": "#8a6a48",
+     "almanac_bg": "#eadcc8", "cap_extra": HELMET_CAP, "eyes": "angry", "snout": True,
+     "unit": dict(MUSHROOM, **{"攻击_范围": 6, "攻击_伤害值": 25, "攻击_间隔": 0.8, "攻击_间隔上限": 1.4,
+                                "生命值_上限值": 500, "生命值_当前值": 500}),
+     "ai_fields": {"物体_子弹": {"asset": "BT_子弹_小喷菇"}, "音效_攻击": ["plants/puff.wav"],
+                   "音效_近战攻击": ["plants/thwack.wav"]},
+     "extra_anims": {"attack_jz0": {"_note": "Melee: the helmet butts forward at ATTACK_JZ.", "duration": 0.6,
+                                    "play_times": 1, "fade_in": 0.05,
+                                    "bones": {"身": [{"t": 0, "x": 0, "rot": 0}, {"t": 0.25, "x": -0.08, "rot": 8},
+                                                    {"t": 0.35, "x": 0.18, "rot": -12}, {"t": 0.6, "x": 0, "rot": 0}]},
+                                    "events": [{"t": 0.35, "name": "ATTACK_JZ"}, {"t": 0.6, "name": "ATTACK_END"}]}},
+     "price": 125, "cooldown": 7.5,
+     "almanac": (307, "侍卫菇：近处的僵尸挨它一记头槌，远处的吃孢子。",
+                 "三格半内转身头槌，双倍伤害；更远的喷孢子。只能种在国王菇身边，从不睡觉。\n头盔是国王赏的。"),
+     "comment": "The guard mushroom: melee within 3.5 (either side), spores farther off; never sleeps.",
+     "card_text": "侍卫菇\n近身头槌，远处喷孢子。只能种在国王菇旁边。"},
+    {"kind": "毒蝎草", "key": "scorpion_weed", "ai": "AI_毒蝎草ai", "size": 1.0, "sleeps": False,
+     "note": "a green weed with a curled scorpion tail; the sting poisons",
+     "cap": "#5cb83a", "cap_edge": "#2f6e20", "spot": "#a0e070", "stalk": "#5cb83a", "stalk_edge": "#2f6e20",
+     "almanac_bg": "#dcefc8", "cap_art": SCORPION_TAIL, "cap_w": 1.3, "cap_h": 1.6, "cap_y": 0.2,
+     "face_art": flower_svg("#88c850", "#2f6e20", "#c4ec90", count=6, r=36),
+     "unit": {"攻击_范围": 12, "攻击_伤害值": 18, "攻击_间隔": 0.8, "攻击_间隔上限": 1.6, "判断_身高": 1.0},
+     "ai_fields": {"物体_子弹": {"asset": "BT_子弹_毒蝎草"}, "物体_BUFF": {"asset": "Tx_特效_毒蝎草Buff"},
+                   "音效_攻击": ["plants/shoot_pea.wav"], "音效_近战": ["plants/sting.wav"]},
+     "extra_anims": {"attack_jz0": {"_note": "The tail stabs at ATTACK_JZ.", "duration": 0.5, "play_times": 1,
+                                    "fade_in": 0.05,
+                                    "bones": {"盖": [{"t": 0, "rot": 0}, {"t": 0.2, "rot": 12}, {"t": 0.28, "rot": -20},
+                                                    {"t": 0.5, "rot": 0}]},
+                                    "events": [{"t": 0.28, "name": "ATTACK_JZ"}, {"t": 0.5, "name": "ATTACK_END"}]}},
+     "price": 150, "cooldown": 7.5,
+     "almanac": (308, "毒蝎草：蜇伤身前的一排僵尸并让它们中毒，远处发射三连击。",
+                 "目标不到四格就用尾巴蜇，身前四格内的僵尸全部中毒；中毒的僵尸倒下时毒液四溅。\n别踩它的尾巴。"),
+     "comment": "The scorpion weed: stings every enemy within 4 ahead with toxin, else a three-hit shot.",
+     "card_text": "毒蝎草\n近处蜇伤一排僵尸并使其中毒，远处射出三连击。"},
+    {"kind": "冰花", "key": "ice_flower", "ai": "AI_冰花ai", "size": 1.0, "sleeps": False,
+     "note": "a pale-blue frosty flower on a green stem",
+     "cap": "#9ad8f4", "cap_edge": "#2a6a9a", "spot": "#e8f8ff", "stalk": "#9ad8f4", "stalk_edge": "#2a6a9a",
+     "almanac_bg": "#d8eef8", "cap_art": STEM_SVG, "cap_y": 0.0,
+     "face_art": flower_svg("#c8ecfc", "#2a6a9a", "#9ad8f4"), "face_w": 2.2, "face_h": 2.2,
+     "face_y": 0.95, "face_on_top": True, "cap_h": 1.6,
+     "unit": {"攻击_范围": 14, "攻击_伤害值": 20, "攻击_间隔": 0.7, "攻击_间隔上限": 1.5, "判断_身高": 1.3},
+     "ai_fields": {"物体_子弹": {"asset": "BT_子弹_冰花"}, "音效_攻击": ["plants/chill.wav"]},
+     "price": 175, "cooldown": 7.5,
+     "almanac": (309, "冰花：发射冰弹，每秒冻住身边三行里的僵尸。",
+                 "四格之内，本行和上下两行的僵尸每秒都被冻一次，自己人不受影响。\n它的花瓣一年四季都结着霜。"),
+     "comment": "The ice flower: a shooter whose pulse chills the enemies around it every second.",
+     "card_text": "冰花\n发射冰弹，每秒冻住身边三行内的僵尸。"},
+    {"kind": "山竹花", "key": "mangosteen_flower", "ai": "AI_山竹花ai", "size": 1.0, "sleeps": False,
+     "note": "a deep-purple round fruit under a crown of green sepals; it rises to strike",
+     "cap": "#5a2a5e", "cap_edge": "#2a0e2e", "spot": "#8a4a8e", "stalk": "#5a2a5e", "stalk_edge": "#2a0e2e",
+     "almanac_bg": "#e8d4ea", "cap_art": STEM_SVG, "cap_y": 0.0, "cap_h": 1.5,
+     "face_art": flower_svg("#4c9a2a", "#2a0e2e", "#6a3070", count=5, r=38), "face_w": 2.3, "face_h": 2.3,
+     "face_y": 0.9, "face_on_top": True,
+     "unit": {"攻击_范围": 8, "攻击_伤害值": 40, "攻击_间隔": 1.2, "攻击_间隔上限": 2.4, "判断_身高": 1.2},
+     "ai_fields": {"音效_攻击": ["plants/mangosteen.wav"]},
+     "attack": {"duration": 0.6, "at": 0.3},
+     "extra_anims": {
+         "qd0": {"_note": "Rising: QD when up.", "duration": 0.4, "play_times": 1, "fade_in": 0.05,
+                 "bones": {"身": [{"t": 0, "sy": 0.7}, {"t": 0.4, "sy": 1.1}]}, "events": [{"t": 0.4, "name": "QD"}]},
+         "stand_mz0": {"duration": 1.0, "play_times": 0, "fade_in": 0.05,
+                       "bones": {"身": [{"t": 0, "sy": 1.1}, {"t": 0.5, "sy": 1.14}, {"t": 1.0, "sy": 1.1}]}},
+         "sq0": {"_note": "Lowering: SQ when down.", "duration": 0.4, "play_times": 1, "fade_in": 0.05,
+                 "bones": {"身": [{"t": 0, "sy": 1.1}, {"t": 0.4, "sy": 0.7}]}, "events": [{"t": 0.4, "name": "SQ"}]}},
+     "stand_low": True,
+     "price": 150, "cooldown": 7.5,
+     "almanac": (310, "山竹花：直接击中目标，越近越疼，还会波及身旁两只僵尸。",
+                 "不用子弹：两格内五倍伤害，越远越轻；目标身边的两只僵尸也挨四分之一。\n硬壳里面，是一颗火热的心。"),
+     "comment": "The mangosteen flower: a hitscan strike graded by distance, splashing two next to the target.",
+     "card_text": "山竹花\n直接击中僵尸，越近伤害越高，还会波及身旁的僵尸。"},
 ]
 
 # (template, armature, picture, svg, width, height, duration)

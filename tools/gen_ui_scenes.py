@@ -353,6 +353,8 @@ POOL = ["豌豆射手", "向日葵", "阳光菇", "双子向日葵", "燃爆向�
 POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆"]
 # By night the mushrooms are awake: the free small spray for the front, the timid one for reach,
 # the revenge mushroom behind a mushroom line; no sun falls, so sun mushrooms and sunflowers pay.
+# The challenges add the close-strike and hitscan shooters to the later day pool.
+CHALLENGE_POOL = POOL_LATER + ["毒蝎草", "冰花", "山竹花"]
 NIGHT_POOL = ["小喷菇", "阳光菇", "胆小菇", "复仇菇", "向日葵", "豌豆射手",
               "大喷菇", "黏液菇", "雷蘑菇", "双子向日葵", "复制松果"]
 UI = "UI管理器"
@@ -542,9 +544,9 @@ def level_scenes():
     level_scene("场景_关卡_前院黑夜", 6, hosts=(AREAS[1][1][0][0], NIGHT_LEVELS), economy=NIGHT_ECONOMY,
                 pool=NIGHT_POOL, night=True)
     # The challenges: a rule of the battle core each, named by the UI manager's 挑战关卡标签.
-    level_scene("场景_挑战_黄金时间", 6, pool=POOL_LATER, challenge="黄金时间",
+    level_scene("场景_挑战_黄金时间", 6, pool=CHALLENGE_POOL, challenge="黄金时间",
                 tip="一大波僵尸来袭后，植物不再产出阳光：趁早存下阳光！")
-    level_scene("场景_挑战_病毒性扩散", 6, pool=POOL_LATER, challenge="病毒性扩散",
+    level_scene("场景_挑战_病毒性扩散", 6, pool=CHALLENGE_POOL, challenge="病毒性扩散",
                 tip="被打倒的僵尸会分裂成两只：多准备火力！")
     level_scene("场景_挑战_蘑菇派对", 6, economy=NIGHT_ECONOMY, pool=NIGHT_POOL, night=True, challenge="蘑菇派对",
                 tip="格子上倒下的植物会变成一棵小喷菇。")

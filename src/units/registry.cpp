@@ -3,12 +3,16 @@
 #include "core/cells/Data_地图格子.h"
 #include "platform/component.h"
 #include "units/plants/close/AI_蛇草ai.h"
+#include "units/plants/ranged/AI_侍卫菇ai.h"
+#include "units/plants/ranged/AI_冰花ai.h"
 #include "units/plants/ranged/AI_复仇菇ai.h"
 #include "units/plants/ranged/AI_复制松果ai.h"
 #include "units/plants/ranged/AI_大喷菇ai.h"
 #include "units/plants/ranged/AI_小喷菇ai.h"
+#include "units/plants/ranged/AI_山竹花ai.h"
 #include "units/plants/ranged/AI_机枪豌豆ai.h"
 #include "units/plants/ranged/AI_榴莲投手ai.h"
+#include "units/plants/ranged/AI_毒蝎草ai.h"
 #include "units/plants/ranged/AI_胆小菇ai.h"
 #include "units/plants/ranged/AI_裂荚豌豆ai.h"
 #include "units/plants/ranged/AI_西瓜投手ai.h"
@@ -34,6 +38,8 @@
 namespace hr {
 
 void register_unit_components(ComponentRegistry& r) {
+  r.add<AI_侍卫菇ai>();
+  r.add<AI_冰花ai>();
   r.add<AI_双子向日葵ai>();
   r.add<AI_向日葵ai>();
   r.add<AI_周刊僵尸ai>();
@@ -42,10 +48,12 @@ void register_unit_components(ComponentRegistry& r) {
   r.add<AI_大喷菇ai>();
   r.add<AI_宅宅萝卜ai>();
   r.add<AI_小喷菇ai>();
+  r.add<AI_山竹花ai>();
   r.add<AI_普通僵尸ai>();
   r.add<AI_机枪豌豆ai>();
   r.add<AI_榴莲投手ai>();
   r.add<AI_橄榄球僵尸ai>();
+  r.add<AI_毒蝎草ai>();
   r.add<AI_燃爆向日葵ai>();
   r.add<AI_燃爆椰子树ai>();
   r.add<AI_玻璃门僵尸ai>();

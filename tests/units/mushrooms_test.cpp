@@ -220,14 +220,15 @@ TEST(Mushrooms, RevengeMushroomAnswersAFallenMushroomOfItsRow) {
 }
 
 // The runner spawns each kind from a script, logs nothing wrong, and traces its state: the
-// sleepers asleep on the day lawn, the pinecone entering.
+// sleepers asleep on the day lawn, the pinecone entering, the others standing.
 TEST(Mushrooms, EachKindSpawnsCleanlyWithTheRunner) {
   namespace fs = std::filesystem;
   const fs::path dir = fs::temp_directory_path() / ("hedgerow-mushrooms-" + std::to_string(::getpid()));
   fs::create_directories(dir);
   const std::pair<const char*, const char*> kinds[] = {{"小喷菇", "sj"}, {"胆小菇", "sj"}, {"复仇菇", "sj"},
                                                        {"大喷菇", "sj"}, {"黏液菇", "sj"}, {"雷蘑菇", "sj"},
-                                                       {"复制松果", "redy"}};
+                                                       {"复制松果", "redy"}, {"侍卫菇", "stand"}, {"毒蝎草", "stand"},
+                                                       {"冰花", "stand"}, {"山竹花", "stand"}};
   {
     std::ofstream script(dir / "s.jsonl");
     int i = 0;

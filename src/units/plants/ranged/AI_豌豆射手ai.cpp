@@ -139,7 +139,7 @@ void AI_豌豆射手ai::行动_生命值检测() {
 void AI_豌豆射手ai::行动_状态机() {
   Data_单位主属性& d = *数据();
   行动_目标维护();
-  d.判断_当前方向 = d.判断_前进方向;
+  行动_朝向();
   // Before the refill: a cool-down that fills this frame attacks at the earliest next frame.
   if (!d.特征_无法攻击 && 判断_可发起攻击(d.状态机_状态)) 状态改变_攻击();
   if (判断_可回复()) 行动_冷却回复();
@@ -152,6 +152,11 @@ void AI_豌豆射手ai::行动_目标维护() {
 }
 
 bool AI_豌豆射手ai::判断_目标保留(const Data_单位主属性& 目标) { return 判断_目标判断(目标); }
+
+void AI_豌豆射手ai::行动_朝向() {
+  Data_单位主属性& d = *数据();
+  d.判断_当前方向 = d.判断_前进方向;
+}
 
 bool AI_豌豆射手ai::判断_可发起攻击(std::string_view 状态) const { return 状态 == "stand"; }
 

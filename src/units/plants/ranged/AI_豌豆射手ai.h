@@ -93,6 +93,8 @@ class AI_豌豆射手ai : public hr::Component {
   virtual void 行动_目标维护();
   // Whether a held target stays. Default: the target test.
   virtual bool 判断_目标保留(const Data_单位主属性& 目标);
+  // Step 2, the facing. Default: 判断_前进方向 into 判断_当前方向.
+  virtual void 行动_朝向();
   // States from which an attack may start. Default: "stand".
   virtual bool 判断_可发起攻击(std::string_view 状态) const;
   // Whether step 4 refills the cool-down this frame. Default: always.
