@@ -95,6 +95,13 @@ def almanac_svg(k):
     snout = ""
     if k.get("snout"):
         snout = '<g transform="translate(128 96) scale(0.55)">%s</g>' % snout_svg(k).split("\n", 1)[1].rsplit("</svg>", 1)[0]
+    if k.get("face_on_top"):
+        # A flower: the stem first, its head over it.
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">\n'
+                '  <circle cx="100" cy="100" r="96" fill="%s"/>\n'
+                '  <g transform="translate(24 70) scale(0.76 0.95)">%s</g>\n'
+                '  <g transform="translate(40 14) scale(1.0)">%s</g>\n</svg>\n' %
+                (k["almanac_bg"], inner_cap, inner_face))
     return ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">\n'
             '  <circle cx="100" cy="100" r="96" fill="%s"/>\n'
             '  %s\n  <g transform="translate(58 92) scale(0.72)">%s</g>\n'
