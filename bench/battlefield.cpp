@@ -1,4 +1,5 @@
-// A full test lawn stepped headless: 45 pea shooters, N plain zombies, peas in flight.
+// A full test lawn stepped headless: 45 pea shooters (or melon pitchers), N plain zombies, shots in
+// flight.
 //
 // Every measurement starts from the same game time and covers the same number of frames, so the
 // figures do not depend on how many iterations the harness picks; frames are timed in the
@@ -9,6 +10,8 @@
 // - BM_Battlefield/N/piled: the zombies stand in one pile per row, eating the last plant column.
 // Counters: us_per_frame, us_per_unit (per plant and zombie), pairs (overlapping trigger pairs,
 // mean over the window), allocs_per_frame (operator new calls, peas and sounds spawned included).
+// - BM_BattlefieldMelons/N/spread|piled: the same with 45 melon pitchers, whose shells splash
+//   three rows.
 //
 // - BM_LongRun/N: an hour of game time with zombies that die to the peas; each dead zombie is
 //   replaced at the right edge, so the number of live units stays N. It reports the cost of the
@@ -41,14 +44,14 @@ struct Lawn {
   hr::Engine engine;
   std::vector<hr::ObjectHandle> zombies;
 
-  Lawn() {
+  explicit Lawn(const char* plant = "Obj_豌豆射手") {
     hr::register_all_components();
     engine.load_scene_now("场景_测试_草坪");
     // No mowers and no lose line: the game never ends mid-run.
     for (const char* name : {"割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "失败底线"})
       engine.destroy(engine.find(name));
     engine.frame(kDt);
-    hr::bench::plant_pea_lawn(engine);
+    hr::bench::plant_lawn(engine, plant);
   }
 
   void zombie(float x, int row, float hp) { zombies.push_back(spawn(x, row, hp)->handle()); }
@@ -96,14 +99,14 @@ double run(Lawn& lawn, int frames, double* pair_sum = nullptr) {
   return spent;
 }
 
-void BM_Battlefield(benchmark::State& state) {
+void battlefield(benchmark::State& state, const char* plant) {
   const int n = static_cast<int>(state.range(0));
   const bool piled = state.range(1) != 0;
   double us_per_frame = 0, pairs = 0, allocs = 0;
   int alive = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    Lawn lawn;
+    Lawn lawn(plant);
     for (int i = 0; i < n; ++i) {
       const int row = i % 5;
       const int k = i / 5, per_row = (n + 4) / 5;
@@ -129,7 +132,18 @@ void BM_Battlefield(benchmark::State& state) {
   state.counters["allocs_per_frame"] = allocs;
   state.counters["sim_x_real"] = kDt * 1e6 / us_per_frame;
 }
+
+void BM_Battlefield(benchmark::State& state) { battlefield(state, "Obj_豌豆射手"); }
+void BM_BattlefieldMelons(benchmark::State& state) { battlefield(state, "Obj_西瓜投手"); }
 BENCHMARK(BM_Battlefield)
+    ->ArgsProduct({{50, 100, 200, 400, 800}, {0, 1}})
+    ->ArgNames({"zombies", "piled"})
+    ->Iterations(1)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattlefieldMelons)
     ->ArgsProduct({{50, 100, 200, 400, 800}, {0, 1}})
     ->ArgNames({"zombies", "piled"})
     ->Iterations(1)

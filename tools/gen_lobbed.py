@@ -174,6 +174,50 @@ PROJECTILES += [
     },
 ]
 
+# The boss's shells, the deep-sea giant's wave and the flame emperor's fire patch.
+PROJECTILES += [
+    {
+        "name": "根除者导弹", "behaviour": "BAI_根除者导弹ai", "fields": {"音效_攻击": ["projectile/missile.wav"], "物体_火焰子弹": None},
+        "art": "eradicator_missile", "size": 1.0, "height": 8, "box": [0.6, 0.6], "box_y": 0.5,
+        "anim_fly": "dd_stand", "anim_end": "dd_death", "end_len": 0.45, "splat_scale": 2.6,
+        "comment": "The eradicator's missile: a grey finned rocket with a red warhead, pointing along its flight.",
+        "flight": ('  <path d="M6 26 L16 32 L6 38 Z M8 32 L14 24 L16 32 L14 40 Z" fill="#8a8f98" stroke="#3a3f48" stroke-width="2"/>\n'
+                   '  <rect x="14" y="25" width="34" height="14" rx="4" fill="#b8bec8" stroke="#3a3f48" stroke-width="3"/>\n'
+                   '  <path d="M48 25 Q62 32 48 39 Z" fill="#e0302a" stroke="#7a1010" stroke-width="3"/>\n'
+                   '  <path d="M2 32 L8 30 L8 34 Z" fill="#ffb02a"/>\n'),
+        "splat": splat_art("#ff8a2a", "#7a1010", "#fff3a0"),
+    },
+    {
+        "name": "根除者枪炮", "behaviour": "BAI_根除者枪炮子弹ai", "fields": {"音效_攻击": ["projectile/hit_helmet.wav"], "物体_火焰子弹": None},
+        "art": "eradicator_bullet", "size": 0.45, "height": 10, "box": [0.5, 0.5], "box_y": 0.5,
+        "comment": "The eradicator's gun shell: a glowing cyan energy slug.",
+        "flight": round_art("#4ae8ff", "#1a6a88", "#ffffff"),
+        "splat": splat_art("#9af4ff", "#1a6a88", "#ffffff"),
+    },
+    {
+        "name": "深海巨尸", "behaviour": "BAI_深海巨尸子弹ai", "fields": {"音效_攻击": [], "物体_火焰子弹": None},
+        "art": "deep_sea_wave", "size": 1.2, "height": 0, "box": [0.8, 0.9], "box_y": 0.45, "splat_scale": 1.3,
+        "comment": "The deep-sea giant's wave: a curling blue crest of water running along the lane.",
+        "flight": ('  <path d="M2 56 Q10 20 36 14 Q58 10 60 30 Q48 22 40 32 Q52 36 50 46 Q58 50 62 56 Z" fill="#3a8ad8" '
+                   'stroke="#1a4a88" stroke-width="3" stroke-linejoin="round"/>\n'
+                   '  <path d="M12 50 Q18 30 34 24" stroke="#bfe4ff" stroke-width="4" fill="none" stroke-linecap="round"/>\n'),
+        "splat": ('  <circle cx="18" cy="40" r="10" fill="#8ac8ff" opacity="0.8"/><circle cx="36" cy="30" r="12" '
+                  'fill="#bfe4ff" opacity="0.8"/><circle cx="48" cy="44" r="8" fill="#3a8ad8" opacity="0.8"/>\n'),
+    },
+    {
+        "name": "焰皇花", "behaviour": "BAI_焰皇花子弹ai", "fields": {"音效_攻击": ["projectile/hit_fire.wav"], "物体_火焰子弹": None},
+        "art": "flame_patch", "size": 4.4, "height": 0, "box": [4.6, 0.8], "box_y": 0.3, "splat_scale": 1.0,
+        "end_len": 0.6, "end_drop": 0,
+        "comment": "The flame emperor's fire patch: a wide bed of orange flames licking up from the ground.",
+        "flight": ('  <ellipse cx="32" cy="48" rx="30" ry="10" fill="#b8320a" opacity="0.7"/>\n'
+                   '  <path d="M6 50 Q8 34 14 40 Q14 24 22 34 Q24 14 32 30 Q38 12 42 32 Q48 20 50 38 Q56 30 58 50 Z" '
+                   'fill="#ff8a1a" stroke="#c8400a" stroke-width="2" stroke-linejoin="round"/>\n'
+                   '  <path d="M16 50 Q18 40 22 44 Q26 30 32 42 Q38 30 42 44 Q46 38 48 50 Z" fill="#ffd23a"/>\n'),
+        "splat": ('  <ellipse cx="32" cy="50" rx="28" ry="8" fill="#5a2a1a" opacity="0.6"/>\n'
+                  '  <path d="M20 50 Q24 40 28 46 Q32 36 36 46 Q40 42 44 50 Z" fill="#ff8a1a" opacity="0.7"/>\n'),
+    },
+]
+
 # Projectiles drawn by a plain picture (no armature): the template carries the sprite as 图像.
 SPRITE_PROJECTILES = [
     {
@@ -356,7 +400,7 @@ def pitcher_armature(p):
 def plant_template(p, behaviour, extra_fields=None, children_extra=None, unit_extra=None):
     unit = {"type": "Data_单位主属性", "标签": p["kind"], "Data_Arm": {"ref": "身体"},
             "生命值_上限值": p["hp"], "生命值_当前值": p["hp"], "攻击_范围": p.get("range", 14),
-            "攻击_伤害值": p["damage"], "攻击_间隔": p["cooldown"] * 0.5, "攻击_间隔上限": p["cooldown"],
+            "攻击_伤害值": p["damage"], "攻击_间隔": p["cooldown"] * p.get("start", 0.5), "攻击_间隔上限": p["cooldown"],
             "判断_阵营": 1, "判断_前进方向": 1, "判断_身高": 1.3, "判断_厚度": 0.3,
             "判断_占据格子": True, "种植判断_普通": True}
     unit.update(unit_extra or {})
@@ -383,13 +427,15 @@ def card(p, purple=False):
             "components": [d]}
 
 
-def almanac_art(p, body, shell, body_w=232, body_h=160):
-    """The card and almanac picture: the body with its shell beside it, on a soft disc."""
-    k = 150.0 / body_w
+def almanac_art(p, body, shell, body_w=232, body_h=160, arm=None):
+    """The card and almanac picture: the plant filling a soft disc, its shell ready beside it."""
+    k = 176.0 / body_w
+    arm_part = ('  <g transform="translate(6 %.1f) scale(0.62)">\n%s  </g>\n' % (186 - body_h * k - 8, arm)) if arm else ""
     return svg(200, 200, p["comment"],
-               '  <circle cx="100" cy="100" r="96" fill="#fff3cf" stroke="#d9b96a" stroke-width="4"/>\n'
-               '  <g transform="translate(18 %.1f) scale(%.3f)">\n%s  </g>\n'
-               '  <g transform="translate(120 22) scale(1.0)">\n%s  </g>\n' % (190 - body_h * k, k, body, shell))
+               '  <circle cx="100" cy="100" r="96" fill="#dbe8c0"/>\n%s'
+               '  <g transform="translate(12 %.1f) scale(%.3f)">\n%s  </g>\n'
+               '  <g transform="translate(%d 14) scale(1.0)">\n%s  </g>\n'
+               % (arm_part, 188 - body_h * k, k, body, 8 if arm else 122, shell))
 
 
 def sprite_projectile_template(p):
@@ -426,7 +472,7 @@ def effect_template(e):
 
 MORTAR = {"kind": "西瓜迫击炮", "art": "melon_mortar", "shell": "西瓜投手", "shell_art": "melon",
           "leaf": "#4a9a3a", "dark": "#1f4f14", "barrel": "#3f8f2c", "rim": "#1b3a12",
-          "hp": 400, "damage": 80, "cooldown": 4.0, "price": 350, "card_cd": 20, "range": 16,
+          "hp": 400, "damage": 80, "cooldown": 4.0, "start": 0.6, "price": 350, "card_cd": 20, "range": 16,
           "line": "种在西瓜类投手上，接管它的弹药，一次向三行抛出三颗。",
           "comment": "The melon mortar: a squat rind barrel planted over a melon lobber, lobbing three of its shells "
                     "at a time over its row and the rows beside it."}
@@ -489,7 +535,8 @@ def main():
         write_json("templates/cards/卡槽_%s.json" % p["kind"], card(p))
         shell = next(q for q in PROJECTILES if q["name"] == p["shell"])
         write("art/ui/almanac/%s.svg" % p["art"],
-              almanac_art(p, pitcher_body_art(p["leaf"], p["dark"], p["light"], p.get("body_extra", "")), shell["flight"]))
+              almanac_art(p, pitcher_body_art(p["leaf"], p["dark"], p["light"], p.get("body_extra", "")), shell["flight"],
+                          arm=pitcher_arm_art(p["vine"], p["dark"], p["basket"])))
     print("wrote %d projectiles, %d pitchers" % (len(PROJECTILES), len(PITCHERS)))
 
 

@@ -349,14 +349,15 @@ FIELD_OBJECTS = ("草坪", "房屋", "篱笆", "行1", "行2", "行3", "行4", "
                  "割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "边界")
 POOL = ["豌豆射手", "向日葵", "阳光菇", "双子向日葵", "燃爆向日葵", "宅宅萝卜"]
 # The later front-yard levels add the pea variants: the split pea for zombies on both sides, the
-# godfather to buff a pea line, the machine-gun pea for the heavy last waves.
-POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆"]
+# godfather to buff a pea line, the machine-gun pea for the heavy last waves; the melon pitcher for
+# crowds that walk together.
+POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆", "西瓜投手"]
+# The challenges add the sting and the chill to the later day pool (two rows of six at most).
+CHALLENGE_POOL = POOL_LATER + ["毒蝎草", "冰花"]
 # By night the mushrooms are awake: the free small spray for the front, the timid one for reach,
 # the revenge mushroom behind a mushroom line; no sun falls, so sun mushrooms and sunflowers pay.
-# The challenges add the close-strike and hitscan shooters to the later day pool.
-CHALLENGE_POOL = POOL_LATER + ["毒蝎草", "冰花", "山竹花"]
 NIGHT_POOL = ["小喷菇", "阳光菇", "胆小菇", "复仇菇", "向日葵", "豌豆射手",
-              "大喷菇", "黏液菇", "雷蘑菇", "双子向日葵", "复制松果"]
+              "大喷菇", "黏液菇", "雷蘑菇", "双子向日葵", "复制松果", "山竹花"]
 UI = "UI管理器"
 
 

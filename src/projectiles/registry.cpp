@@ -16,10 +16,14 @@
 #include "projectiles/BAI_小弟芽子弹ai.h"
 #include "projectiles/BAI_小蛙子弹ai.h"
 #include "projectiles/BAI_恶魔西瓜投手子弹ai.h"
+#include "projectiles/BAI_根除者导弹ai.h"
+#include "projectiles/BAI_根除者枪炮子弹ai.h"
 #include "projectiles/BAI_榴莲投手子弹ai.h"
 #include "projectiles/BAI_毒蝎草子弹ai.h"
+#include "projectiles/BAI_深海巨尸子弹ai.h"
 #include "projectiles/BAI_火焰豌豆子弹ai.h"
 #include "projectiles/BAI_火龙果炮子弹ai.h"
+#include "projectiles/BAI_焰皇花子弹ai.h"
 #include "projectiles/BAI_燃爆豌豆子弹ai.h"
 #include "projectiles/BAI_燃爆豌豆火焰子弹ai.h"
 #include "projectiles/BAI_竹笋炮子弹ai.h"
@@ -53,10 +57,14 @@ void register_projectile_components(ComponentRegistry& r) {
   r.add<BAI_小弟芽子弹ai>();
   r.add<BAI_小蛙子弹ai>();
   r.add<BAI_恶魔西瓜投手子弹ai>();
+  r.add<BAI_根除者导弹ai>();
+  r.add<BAI_根除者枪炮子弹ai>();
   r.add<BAI_榴莲投手子弹ai>();
   r.add<BAI_毒蝎草子弹ai>();
+  r.add<BAI_深海巨尸子弹ai>();
   r.add<BAI_火焰豌豆子弹ai>();
   r.add<BAI_火龙果炮子弹ai>();
+  r.add<BAI_焰皇花子弹ai>();
   r.add<BAI_燃爆豌豆子弹ai>();
   r.add<BAI_燃爆豌豆火焰子弹ai>();
   r.add<BAI_竹笋炮子弹ai>();

@@ -171,11 +171,11 @@ TEST(StraightShot, AtGameSpeedZeroItHangsAndItsBoxShrinksBack) {
   EXPECT_EQ(w.arm(p)->get_sorting_order(), static_cast<int>(-100 * y) + 100);
 }
 
-// These give the pea a plain pea as its fire form, so the numbers carried over are easy to follow.
+// The pea's template carries the fire pea as its fire form, which does not ignite again.
 struct IgniteWorld : ProjectileWorld {
   Data_子弹主属性* fire_with_form(Vec3 at, const Shot& s) {
     Data_子弹主属性* p = fire(at, s);
-    ai(p)->物体_火焰子弹 = f.engine.assets().prototype("BT_子弹_豌豆射手");
+    EXPECT_TRUE(ai(p)->物体_火焰子弹);
     return p;
   }
 };

@@ -2,8 +2,15 @@
 // give a shell, and a melon pitcher defending a row against real zombies.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
 #include "lobbing_world.h"
 #include "support/lawn.h"
+#include "support/run_binary.h"
 
 namespace hr::test {
 namespace {
@@ -151,6 +158,35 @@ TEST(LobbingPlant, MelonPitcherArcsOntoTheNearestZombieAndSplashesTheRowsBeside)
   EXPECT_NEAR(hp - below->生命值_当前值, 0.4f * dmg, 1);
   EXPECT_NEAR(far->生命值_当前值, hp, 0.5f);
   EXPECT_NEAR(two_rows->生命值_当前值, hp, 0.5f);
+}
+
+// The runner spawns each lobbing kind from a script; none logs anything wrong and each shows
+// attacking in the trace.
+TEST(LobbingPlant, EachKindSpawnsCleanlyWithTheRunner) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("hedgerow-lobbers-" + std::to_string(::getpid()));
+  fs::create_directories(dir);
+  const char* const kinds[] = {"西瓜投手", "冰西瓜投手", "恶魔西瓜投手", "榴莲投手", "西瓜迫击炮"};
+  {
+    std::ofstream s(dir / "s.jsonl");
+    for (int row = 1; row <= 5; ++row) {
+      s << "{\"t\":0.1,\"spawn\":\"Obj_" << kinds[row - 1] << "\",\"at\":[-5.5," << row_y(row)
+        << "],\"camp\":1,\"facing\":1}\n";
+      s << "{\"t\":0.1,\"spawn\":\"Obj_普通僵尸\",\"at\":[4," << row_y(row) << "],\"camp\":2,\"facing\":-1}\n";
+    }
+  }
+  const BinaryResult r = run_headless("--scene 场景_测试_草坪 --seconds 5 --data-dir " + dir.string() + " --script " +
+                                      (dir / "s.jsonl").string() + " --trace " + (dir / "t.jsonl").string());
+  EXPECT_EQ(r.code, 0) << r.output;
+  EXPECT_EQ(r.output.find("[error]"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("[warning]"), std::string::npos) << r.output;
+  std::stringstream trace;
+  trace << std::ifstream(dir / "t.jsonl").rdbuf();
+  fs::remove_all(dir);
+  for (const char* kind : kinds) {
+    const std::string attacking = std::string("\"标签\":\"") + kind + "\",\"状态机_状态\":\"attack\"";
+    EXPECT_NE(trace.str().find(attacking), std::string::npos) << kind;
+  }
 }
 
 }  // namespace

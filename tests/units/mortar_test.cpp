@@ -82,7 +82,9 @@ TEST(Mortar, ThreeShellsIntoTheTargetsRowAndTheRowsBesideThatExist) {
     m->判断_前进方向 = c.facing;
     Data_单位主属性* t = c.target_row ? w.unit({0, w.row_y(c.target_row), 0}) : nullptr;
     w.f.frames(2);
-    if (t) ASSERT_EQ(w.scan(m), t);
+    if (t) {
+      ASSERT_EQ(w.scan(m), t);
+    }
     const int R = t ? c.target_row : c.mortar_row;
     const float X = t ? 0 : mx;
     const float my = w.row_y(c.mortar_row);
@@ -124,9 +126,9 @@ TEST(Mortar, ReplacingAPitcherItShellsThreeRows) {
   k->绿卡 = false;
   k->紫卡 = true;
   cell->点击();
-  Data_单位主属性* zs[3];
+  Ref<Data_单位主属性> zs[3];
   for (int r = 2; r <= 4; ++r) {
-    zs[r - 2] = w.zombie(-2.5f, r);
+    zs[r - 2] = Ref<Data_单位主属性>(w.zombie(-2.5f, r));
     zs[r - 2]->状态_无法移动 = true;
   }
   w.frames(2);
@@ -134,13 +136,13 @@ TEST(Mortar, ReplacingAPitcherItShellsThreeRows) {
   ASSERT_NE(m, nullptr);
   m->攻击_间隔 = m->攻击_间隔上限;
   const float hp = zs[0]->生命值_当前值;
-  w.seconds(14);
-  int chilled = 0;
-  for (Data_单位主属性* z : zs) {
-    EXPECT_LT(z->生命值_当前值, hp);
-    chilled += z->状态_冰冻 > 0;
+  bool chilled = false;
+  for (int i = 0; i < 700; ++i) {
+    w.frames(1);
+    for (const Ref<Data_单位主属性>& z : zs) chilled = chilled || (z.get() && z->状态_冰冻 > 0);
   }
-  EXPECT_GT(chilled, 0) << "the winter melons it took over still chill";
+  for (const Ref<Data_单位主属性>& z : zs) EXPECT_TRUE(!z.get() || z->生命值_当前值 < hp) << "hurt or killed";
+  EXPECT_TRUE(chilled) << "the winter melons it took over still chill";
   EXPECT_EQ(mortar_ai(m)->图标->sorting_order, static_cast<int>(-100 * m->game_object().position().y) - 1);
 }
 
