@@ -483,16 +483,19 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             [text("文字", (0, 0), "加速 ×2", (120, 52), 24, "#3e2a16")]),
         # In the top strip, between the first level's tip and the speed button: at the bottom it sat
         # on the fifth row.
+        # A challenge's name is four characters: smaller, and its tip box gives way to it.
+        text("关卡名称", (320, 325), "", (96, 40), 20, CREAM) if challenge else
         text("关卡名称", (345, 325), "", (54, 40), 24, CREAM),
         card_selection(frames, pool),
     ])
     if tip:
         # A first-level hint the player closes; it sits in the top strip between the shovel and the
         # buttons, above the first row, so it hides no lane while it is open.
-        hud["children"].append(obj("提示框", (115, 305), [
-            {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [400, 52]}, {"type": "Data_UI提示框"}], [
-            text("文字", (-20, 0), tip, (350, 48), 15, CREAM),
-            button("关闭", (178, 0), (36, 36), "×", [call("界面/提示框", "销毁")], BROWN, 22)]))
+        w = 360 if challenge else 400
+        hud["children"].append(obj("提示框", (115 - (400 - w) // 2 - 10 * bool(challenge), 305), [
+            {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [w, 52]}, {"type": "Data_UI提示框"}], [
+            text("文字", (-20, 0), tip, (w - 50, 48), 15, CREAM),
+            button("关闭", (w // 2 - 22, 0), (36, 36), "×", [call("界面/提示框", "销毁")], BROWN, 22)]))
     panels = canvas("面板", 50, [pause, defeat, victory])
     ui = {"type": "Mannger_UI管理器", "卡牌框数": frames,
           "物体_卡牌框": {"asset": "卡槽框"}, "物体_字幕": {"asset": "字幕_横幅"}, "物体_阳光": {"asset": "阳光_天降"},
