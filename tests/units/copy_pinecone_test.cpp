@@ -2,6 +2,7 @@
 // never converted, and one copy per plant even where a fallen plant would leave something behind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/Data_单位主属性.h"
@@ -66,6 +67,26 @@ TEST(CopyPinecone, WhatIsNeverConverted) {
     EXPECT_EQ(w.live("复制松果"), 1);
     EXPECT_EQ(w.live("豌豆射手"), 1);
   }
+}
+
+// A converted mushroom counts as destroyed: an awake revenge mushroom of its row, out of the
+// pinecones' reach, fires.
+TEST(CopyPinecone, AConvertedMushroomSetsOffTheRevengeMushroomOfItsRow) {
+  PineLawn w;
+  Mannger_游戏管理器::GetMannger->游戏属性_白天 = false;
+  Data_单位主属性* revenge = w.spawn("Obj_复仇菇", 1, 3, 1, 1);
+  w.spawn("Obj_小喷菇", -4, 3, 1, 1);
+  w.frames(3);
+  ASSERT_EQ(revenge->状态机_状态, "stand");
+  w.spawn("Obj_复制松果", -6, 3, 1, 1);
+  int shots = 0;
+  w.run_until([&] {
+    shots = std::max(shots, w.count_named("BT_子弹_复仇菇"));
+    return shots > 0;
+  }, 3);
+  EXPECT_EQ(w.live("小喷菇"), 0);
+  EXPECT_EQ(w.live("复仇菇"), 1);
+  EXPECT_EQ(shots, 1);
 }
 
 // In the mushroom party a plant that falls on a cell leaves a small spray mushroom; one converted
