@@ -701,6 +701,74 @@ def spear_thrust(rng):
     mix_into(out, jab)
     mix_into(out, thunk, 0.07, gain=0.8)
     return finish(out, peak=0.7)
+# ---- night mushrooms, close strikes and hitscan shooters ---------------------------------------
+
+def puff(rng):
+    # A soft breathy pop: the small spray and timid mushrooms' spore.
+    air = envelope(biquad(noise(0.16, rng), "bandpass", 900, q=1.2, freq_end=500), attack=0.004, decay=0.05)
+    body = envelope(tone(0.12, 260, freq_end=120, curve=0.7), attack=0.002, decay=0.04)
+    return finish(add(scale(air, 0.8), scale(body, 0.5)), peak=0.5)
+
+
+def revenge(rng):
+    # A low, hard thump with a rising whine: it only fires when a mushroom falls.
+    body = envelope(tone(0.3, 140, freq_end=60, curve=0.6), attack=0.002, decay=0.12)
+    whine = envelope(tone(0.25, 400, freq_end=900, curve=1.4), attack=0.01, decay=0.1)
+    return finish(add(body, scale(whine, 0.3)), peak=0.7)
+
+
+def spray(rng):
+    # A long hiss of spores along the row.
+    hiss = shape_env(biquad(noise(0.6, rng), "bandpass", 1400, q=0.8, freq_end=700),
+                     [(0, 0), (0.05, 1), (0.4, 0.7), (0.6, 0)])
+    return finish(hiss, peak=0.45)
+
+
+def zap(rng):
+    # A crackling electric snap.
+    crack = envelope(biquad(noise(0.25, rng), "highpass", 3000), attack=0.0005, decay=0.05)
+    buzz = envelope(tone(0.25, 120, shape="square", jitter=0.3, rng=rng), attack=0.001, decay=0.08)
+    return finish(add(crack, scale(buzz, 0.35)), peak=0.6)
+
+
+def thwack(rng):
+    # A close strike: a short wooden knock.
+    return finish(thud(rng, 0.14, 320, 140, 2400, 0.035), peak=0.65)
+
+
+def sting(rng):
+    # A thin, quick stab.
+    return finish(envelope(tone(0.09, 1800, freq_end=900, curve=0.5), attack=0.0008, decay=0.02), peak=0.45)
+
+
+def chill(rng):
+    # A faint glassy shimmer, quiet: it comes every second.
+    out = silence(0.35)
+    for i, f in enumerate((1568, 2093, 2637)):
+        mix_into(out, envelope(tone(0.3, f), attack=0.003, decay=0.1), 0.03 * i, gain=0.25)
+    return finish(out, peak=0.3)
+
+
+def mangosteen(rng):
+    # A heavy, hollow pop of a hitscan hit.
+    return finish(add(thud(rng, 0.18, 220, 90, 1600, 0.05),
+                      scale(envelope(tone(0.1, 660, freq_end=330), attack=0.001, decay=0.03), 0.3)), peak=0.7)
+
+
+def pinecone_copy(rng):
+    # A rising sparkle as neighbours turn into pinecones.
+    out = silence(0.5)
+    for i, n in enumerate(("C5", "E5", "G5", "C6")):
+        mix_into(out, pluck(0.3, note_freq(n), bright=0.6, decay=0.15), 0.08 * i, gain=0.5)
+    return finish(out, peak=0.5)
+
+
+def night_loop(rng):
+    # 80 bpm, four bars of four in A minor, low and sparse: Am - Dm - F - E. 12 s exactly.
+    chords = [("A3", "C4", "E4"), ("D3", "F3", "A3"), ("F3", "A3", "C4"), ("E3", "G#3", "B3")]
+    melody = [(0, "E5", 2), (2, "C5", 1), (3, "B4", 1), (4, "A4", 3),
+              (8, "C5", 2), (10, "D5", 1), (11, "E5", 1), (12, "B4", 4)]
+    return music_loop(rng, 4, 4, 80, chords, melody, [1, 0, 0, 0], pad_gain=0.06)
 # ---- the lobbed family -----------------------------------------------------------------------
 
 def lob(rng):
@@ -867,6 +935,17 @@ CLIPS = {
     "zombie/coffin_land.wav": coffin_land,
     "zombie/coffin_break.wav": coffin_break,
     "zombie/spear_thrust.wav": spear_thrust,
+    # night mushrooms, close strikes and hitscan shooters
+    "plants/puff.wav": puff,
+    "plants/revenge.wav": revenge,
+    "plants/spray.wav": spray,
+    "plants/zap.wav": zap,
+    "plants/thwack.wav": thwack,
+    "plants/sting.wav": sting,
+    "plants/chill.wav": chill,
+    "plants/mangosteen.wav": mangosteen,
+    "plants/pinecone_copy.wav": pinecone_copy,
+    "music/night_loop.wav": night_loop,
     # the lobbed family
     "plants/lob.wav": lob,
     "projectile/hit_melon1.wav": lambda r: hit_melon(r, 0),

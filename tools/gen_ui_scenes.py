@@ -177,13 +177,14 @@ def main_menu():
 
 # (area caption, button method, scene, level names)
 FRONT_DAY_LEVELS = ["1-1", "1-2", "1-3", "1-4", "1-5"]
+NIGHT_LEVELS = ["2-1", "2-2", "2-3"]
 AREAS = [
     ("前院 · 白天", [("切换关卡_前院白天路线1", "场景_关卡_前院白天1", FRONT_DAY_LEVELS[0]),
                      ("切换关卡_前院白天路线2", "场景_关卡_前院白天3", FRONT_DAY_LEVELS[1]),
                      ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[2]),
                      ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[3]),
                      ("切换关卡_前院白天", "场景_关卡_前院白天", FRONT_DAY_LEVELS[4])]),
-    ("前院 · 黑夜", [("切换关卡_前院黑夜", "场景_关卡_前院黑夜", "前院黑夜1")]),
+    ("前院 · 黑夜", [("切换关卡_前院黑夜", "场景_关卡_前院黑夜", level) for level in NIGHT_LEVELS]),
     ("后院 · 白天", [("切换关卡_后院白天", "场景_关卡_后院白天", "后院白天1")]),
     ("郊外 · 白天", [("切换关卡_郊外白天", "场景_关卡_郊外白天", "郊外白天1")]),
     ("郊外 · 黑夜", [("切换关卡_郊外黑夜", "场景_关卡_郊外黑夜", "郊外黑夜1"),
@@ -400,6 +401,12 @@ POOL_LATER = POOL + ["裂荚豌豆", "豌豆教父", "机枪豌豆"]
 # zombies, the pomegranate as a cheap second shooter; the melon pitcher for crowds that walk
 # together.
 POOL_LATER += ["荆棘射手", "小蛙", "嘈杂石榴", "西瓜投手"]
+# The challenges add the sting and the chill to the later day pool (two rows of six at most).
+CHALLENGE_POOL = POOL_LATER + ["毒蝎草", "冰花"]
+# By night the mushrooms are awake: the free small spray for the front, the timid one for reach,
+# the revenge mushroom behind a mushroom line; no sun falls, so sun mushrooms and sunflowers pay.
+NIGHT_POOL = ["小喷菇", "阳光菇", "胆小菇", "复仇菇", "向日葵", "豌豆射手",
+              "大喷菇", "黏液菇", "雷蘑菇", "双子向日葵", "复制松果", "山竹花"]
 UI = "UI管理器"
 
 
@@ -499,6 +506,8 @@ def panel(name, title, lines, buttons, active=False):
 # The front yard's sun: enough at the start for a sunflower and a pea shooter, and sky sun often
 # enough that a player who plants sunflowers early can hold every row.
 FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
+# By night nothing falls (the sky-sun template is cleared); the sky timer's values stay harmless.
+NIGHT_ECONOMY = {"start": 300, "sky_every": 7, "first_sky": 3}
 
 
 SANDBOX_SCENE = "场景_沙盒"
@@ -554,13 +563,17 @@ def random_card():
 
 
 def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL,
-                endless=False, sandbox=False, random=False):
+                endless=False, sandbox=False, random=False, night=False, challenge=None):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
     hosts: (menu method, level names in order) when it hosts several: the next button follows the
     stored level name. endless: the endless stage scene, with its own victory and defeat panels.
     sandbox: no wave table and no preview; the sandbox panel sets up each unit placed.
-    random: no card selection; the battle starts by itself with the random card in the bar."""
+    random: no card selection; the battle starts by itself with the random card in the bar.
+    night: the dark lawn, no sky sun, mushrooms awake, the night music.
+    challenge: the UI manager's 挑战关卡标签, whose rule the battle core applies."""
     collision, field = field_objects()
+    if night:
+        field[0]["components"][0]["art"] = "field/lawn_night.svg"
     me = name
     pause = panel("暂停菜单", "游戏暂停", None, [
         text("音效文字", (-170, 40), "音效", (100, 40), 26, CREAM),
@@ -624,8 +637,11 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
             [text("文字", (0, 0), "加速 ×2", (120, 52), 24, "#3e2a16")]),
         # In the top strip, between the first level's tip and the speed button: at the bottom it sat
         # on the fifth row.
-        # Endless stages name the mode, not a level: a wider box left of the speed button.
-        text("关卡名称", (250, 325) if endless else (345, 325), "", (160, 40) if endless else (54, 40), 24, CREAM),
+        # Endless stages name the mode, not a level: a wider box left of the speed button; a
+        # challenge's name is four characters: smaller, and its tip box gives way to it.
+        text("关卡名称", (250, 325), "", (160, 40), 24, CREAM) if endless else
+        text("关卡名称", (320, 325), "", (96, 40), 20, CREAM) if challenge else
+        text("关卡名称", (345, 325), "", (54, 40), 24, CREAM),
     ])
     if random:
         hud["children"][2]["children"] = [random_card()]
@@ -649,10 +665,11 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
     if tip:
         # A first-level hint the player closes; it sits in the top strip between the shovel and the
         # buttons, above the first row, so it hides no lane while it is open.
-        hud["children"].append(obj("提示框", (115, 305), [
-            {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [400, 52]}, {"type": "Data_UI提示框"}], [
-            text("文字", (-20, 0), tip, (350, 48), 15, CREAM),
-            button("关闭", (178, 0), (36, 36), "×", [call("界面/提示框", "销毁")], BROWN, 22)]))
+        w = 360 if challenge else 400
+        hud["children"].append(obj("提示框", (115 - (400 - w) // 2 - 10 * bool(challenge), 305), [
+            {"type": "Image", "color": [0.16, 0.11, 0.06, 0.85], "size": [w, 52]}, {"type": "Data_UI提示框"}], [
+            text("文字", (-20, 0), tip, (w - 50, 48), 15, CREAM),
+            button("关闭", (w // 2 - 22, 0), (36, 36), "×", [call("界面/提示框", "销毁")], BROWN, 22)]))
     panels = canvas("面板", 50, [pause, defeat, victory] + endless_panels)
     ui = {"type": "Mannger_UI管理器", "卡牌框数": frames,
           "物体_卡牌框": {"asset": "卡槽框"}, "物体_字幕": {"asset": "字幕_横幅"}, "物体_阳光": {"asset": "阳光_天降"},
@@ -692,11 +709,18 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
                    "UI_游戏胜利_无尽": {"ref": "面板/无尽胜利面板"}, "无尽_查看按钮": {"ref": "界面/查看场地"},
                    "无尽_UI_继续游戏": {"ref": "面板/无尽失败面板/框/继续游戏"},
                    "无尽_UI_新游戏": {"ref": "面板/无尽失败面板/框/新游戏"}})
+    if night:
+        ui["物体_阳光"] = None
+    if challenge:
+        ui["挑战关卡标签"] = challenge
+    manager = {"type": "Mannger_游戏管理器", "游戏属性_游戏速度": 0, "地图左底线": -6.3,
+               "地图右底线": 5.9, "地图左边界": -9.0, "地图右边界": 9.0, "最大行数": 5,
+               "音效_水花": ["field/splash.wav"], "特效_水花": {"asset": "TX_特效_水花"}}
+    if night:
+        manager["游戏属性_白天"] = False
     objects = [camera()] + field[:3] + [
         # Card selection runs at game speed 0; the spawner's start sets 1.
-        obj("游戏管理器", components=[{"type": "Mannger_游戏管理器", "游戏属性_游戏速度": 0, "地图左底线": -6.3,
-                                  "地图右底线": 5.9, "地图左边界": -9.0, "地图右边界": 9.0, "最大行数": 5,
-                                  "音效_水花": ["field/splash.wav"], "特效_水花": {"asset": "TX_特效_水花"}}]),
+        obj("游戏管理器", components=[manager]),
         obj("镜头管理器", components=[{"type": "Mannger_镜头管理器"}]),
         obj(UI, components=[ui]),
         obj("菜单", components=[{"type": "Data_主界面UI"}]),
@@ -708,6 +732,9 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
         # Past the lawn's right edge (x 8.1): the preview waits on the street, not on the lanes.
         obj("僵尸预览", (8.4, -0.6)),
     ] + field[3:] + [cell_grid(), hud, panels]
+    if night:
+        objects.append(obj("音乐", components=[{"type": "AudioSource", "clip": "music/night_loop.wav", "volume": 0.5,
+                                              "loop": True, "play_on_load": True}]))
     write_scene(name, objects, {"collision": collision} if collision else None)
 
 
@@ -724,6 +751,15 @@ def level_scenes():
     # The random variants of the front-yard scenes, which the level buttons load in random mode.
     for scene in ("场景_关卡_前院白天随机1", "场景_关卡_前院白天随机3", "场景_关卡_前院白天随机"):
         level_scene(scene, 1, random=True)
+    level_scene("场景_关卡_前院黑夜", 6, hosts=(AREAS[1][1][0][0], NIGHT_LEVELS), economy=NIGHT_ECONOMY,
+                pool=NIGHT_POOL, night=True)
+    # The challenges: a rule of the battle core each, named by the UI manager's 挑战关卡标签.
+    level_scene("场景_挑战_黄金时间", 6, pool=CHALLENGE_POOL, challenge="黄金时间",
+                tip="一大波僵尸来袭后，植物不再产出阳光：趁早存下阳光！")
+    level_scene("场景_挑战_病毒性扩散", 6, pool=CHALLENGE_POOL, challenge="病毒性扩散",
+                tip="被打倒的僵尸会分裂成两只：多准备火力！")
+    level_scene("场景_挑战_蘑菇派对", 6, economy=NIGHT_ECONOMY, pool=NIGHT_POOL, night=True, challenge="蘑菇派对",
+                tip="格子上倒下的植物会变成一棵小喷菇。")
 
 
 if __name__ == "__main__":

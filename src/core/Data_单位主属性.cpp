@@ -290,6 +290,11 @@ void Data_单位主属性::离场() {
   hr::engine().destroy(&game_object());
 }
 
+void Data_单位主属性::单位_被替换() {
+  生命值_当前值 = 0;
+  if (!m_已离场) 离场();
+}
+
 void Data_单位主属性::update() {
   hr::GameObject& go = game_object();
   if (判断_阵营 != m_列表阵营) {
@@ -400,7 +405,8 @@ void Data_单位主属性::on_destroy() {
     复仇菇.clear();
     for (auto& r : *list) {
       Data_单位主属性* u = r.get();
-      if (!u || u == this || u->game_object().is_destroy_pending() || u->标签 != "复仇菇") continue;
+      // One going this frame too still answers: it is on the field until the frame ends.
+      if (!u || u == this || u->标签 != "复仇菇") continue;
       if (u->状态机_状态 != "stand" && u->状态机_状态 != "attack") continue;
       复仇菇.push_back(u->game_object().handle());
     }

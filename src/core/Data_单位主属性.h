@@ -286,6 +286,10 @@ class Data_单位主属性 : public hr::Component {
 
   void on_load() override;
 
+  // Leaves the field for a unit that takes its place (a copy pinecone's conversion): no hit points
+  // and destroyed at once, and nothing that makes something of a fall (the party swap) follows.
+  void 单位_被替换();
+
  private:
   // This component has already destroyed its unit (party swap, toxin burst, drowning): the
   // creation step's extra frame must not repeat the effect.

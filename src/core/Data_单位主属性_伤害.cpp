@@ -9,6 +9,7 @@
 #include "core/Data_单位主属性.h"
 #include "core/输出.h"
 #include "core/关卡状态.h"
+#include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/object.h"
 
@@ -77,6 +78,10 @@ void 病毒性扩散(Data_单位主属性& 单位) {
   if (单位.判断_阵营 != 2 || 单位.标签 == "普通小鬼" || 单位.生命值_当前值 > 单位.生命值_临界值) return;
 
   hr::Engine& e = hr::engine();
+  const char* 模板 = 单位.标签 == "普通僵尸" ? "Obj_普通小鬼" : "Obj_普通僵尸";
+  // Without the smaller kind in the assets the zombie falls as it would anywhere else, rather than
+  // vanishing with nothing in its place.
+  if (!e.assets().has_template(模板)) return;
   const hr::Vec3 位置 = 单位.game_object().position();
   static std::vector<hr::GameObject*> 格子;
   格子.clear();
@@ -84,7 +89,6 @@ void 病毒性扩散(Data_单位主属性& 单位) {
   std::erase_if(格子, [&](hr::GameObject* g) { return std::abs(g->position().y - 位置.y) > 4; });
 
   if (!格子.empty()) {
-    const char* 模板 = 单位.标签 == "普通僵尸" ? "Obj_普通小鬼" : "Obj_普通僵尸";
     for (int i = 0; i < 2; ++i) {
       const float y = 格子[e.random().range_int(0, static_cast<int>(格子.size()))]->position().y - 1;
       hr::GameObject* 新 = e.instantiate(模板);

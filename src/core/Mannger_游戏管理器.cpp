@@ -127,6 +127,10 @@ bool Mannger_游戏管理器::判断_目标判断_魔法书叶(const Data_单位
 
 void Mannger_游戏管理器::检测_启动(hr::Component& 行为, std::string_view 方法) {
   行为.invoke_repeating(方法, 检测_时间点, 检测_时间间隔);
+  检测_推进();
+}
+
+void Mannger_游戏管理器::检测_推进() {
   检测_时间点 += hr::engine().delta_time();
   if (检测_时间点 > 检测_时间上限) 检测_时间点 = 0;
 }

@@ -129,6 +129,8 @@ class Mannger_游戏管理器 : public hr::Component {
   // What a behaviour's creation step does with the scan timing: starts its repeating scan with
   // the current first delay, then advances the delay by one frame and wraps it.
   void 检测_启动(hr::Component& 行为, std::string_view 方法 = "行动_目标集判断");
+  // Only the advance: for a behaviour that has no scan of its own but still spreads the others'.
+  void 检测_推进();
 
   // A random clip of 音效_水花 and the splash effect at `at` with scale (s, s); used by the
   // drowning rule, the sinking mower and debris falling into water.

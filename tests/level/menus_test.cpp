@@ -37,12 +37,15 @@ TEST(MenusLevelButtons, StoreTheLevelAndLoadTheAreaSceneOrStayWhenItIsMissing) {
       {&Data_主界面UI::切换关卡_前院白天路线1, "", "1-1", "场景_关卡_前院白天1"},
       {&Data_主界面UI::切换关卡_前院白天路线2, "", "1-2", "场景_关卡_前院白天3"},
       {&Data_主界面UI::切换关卡_前院白天, "0", "1-3", "场景_关卡_前院白天"},
-      // Random mode: the front yard's own random scenes; every other area falls back on the day's.
+      {&Data_主界面UI::切换关卡_前院黑夜, "", "2-1", "场景_关卡_前院黑夜"},
+      // Random mode: the front yard's own random scenes; every other area falls back on the day's,
+      // and a challenge is its own random variant.
       {&Data_主界面UI::切换关卡_前院白天路线1, "1", "1-1", "场景_关卡_前院白天随机1"},
       {&Data_主界面UI::切换关卡_前院白天路线2, "1", "1-2", "场景_关卡_前院白天随机3"},
       {&Data_主界面UI::切换关卡_前院黑夜, "1", "2-1", "场景_关卡_前院白天随机"},
+      {&Data_主界面UI::切换关卡_挑战_黄金时间, "1", "黄金时间", "场景_挑战_黄金时间"},
       // Areas without a scene yet keep the menu (and still store the level).
-      {&Data_主界面UI::切换关卡_后院白天, "", "3-1", "场景_关卡选择"},
+      {&Data_主界面UI::切换关卡_后院白天, "", "后院白天1", "场景_关卡选择"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.level) + " random " + c.random);
@@ -84,16 +87,21 @@ TEST(MenusLevelSelection, StartsWithoutALevelAndShowsMissingAreasAsNotAvailable)
   w.load("场景_关卡选择");
   EXPECT_FALSE(w.engine.settings().has("关卡"));
   EXPECT_TRUE(w.find("关卡_1-1")->get_component<hr::Button>()->interactable);
-  hr::GameObject* night = w.find("关卡_前院黑夜1");
-  ASSERT_NE(night, nullptr);
-  EXPECT_TRUE(night->active_in_hierarchy());
+  for (const char* open : {"关卡_2-1", "关卡_2-3", "关卡_黄金时间", "关卡_病毒性扩散", "关卡_蘑菇派对"}) {
+    SCOPED_TRACE(open);
+    ASSERT_NE(w.find(open), nullptr);
+    EXPECT_TRUE(w.find(open)->get_component<hr::Button>()->interactable);
+  }
+  hr::GameObject* closed = w.find("关卡_后院白天1");
+  ASSERT_NE(closed, nullptr);
+  EXPECT_TRUE(closed->active_in_hierarchy());
   // A closed level takes the tap only to say it is closed.
   hr::GameObject* notice = nullptr;  // hidden, so found through its parent
   for (hr::ObjectHandle h : w.find("界面")->children())
     if (h.get() && h.get()->name() == "未开放提示") notice = h.get();
   ASSERT_NE(notice, nullptr);
   EXPECT_FALSE(notice->active_self());
-  night->get_component<hr::Button>()->click();
+  closed->get_component<hr::Button>()->click();
   w.frames(2);
   EXPECT_TRUE(notice->active_self());
   EXPECT_EQ(w.engine.scene_name(), "场景_关卡选择");
@@ -218,13 +226,11 @@ TEST(MenusAlmanac, TabsAndPageButtonsShowOnePageAtATime) {
   back->get_component<hr::Button>()->click();
   w.frames(1);
   EXPECT_FALSE(zombie->active_in_hierarchy());
-  namespace fs = std::filesystem;
-  int plants_shown = 0;
-  for (const auto& f : fs::directory_iterator(fs::path(HEDGEROW_SOURCE_ASSETS) / "templates" / "plants")) {
-    const std::string stem = f.path().stem().string();  // Obj_<kind>
-    if (hr::GameObject* t = tile(w, "图鉴_" + stem.substr(4)); t && t->active_in_hierarchy()) ++plants_shown;
-  }
-  EXPECT_GT(plants_shown, 0) << "a page of plants";
+  std::string shown;
+  for (hr::ObjectHandle h : zombie->parent()->parent()->children())
+    if (hr::GameObject* page = h.get(); page && page->active_self())
+      shown = page->find_child("页码")->get_component<hr::Text>()->text;
+  EXPECT_EQ(shown.rfind("植物", 0), 0u) << shown;
 }
 
 TEST(MenusAlmanac, PlantEntriesShowTheirCardPicture) {

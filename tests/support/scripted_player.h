@@ -71,13 +71,20 @@ struct Script {
   }
   // Sky sun drifts down through the top of the lawn: a pointer running along that line, one
   // point a frame, passes over every piece before it lands. Frames with a tap are left alone.
-  void sweep(double until) {
+  // By night it runs over the back two columns instead, where the producers' sun lands.
+  void sweep(double until, bool night = false) {
     std::set<long> taps;
     for (const auto& l : lines) taps.insert(std::lround(l.first / kFrame));
+    std::vector<Cell> producers;
+    for (int row = 1; row <= 5; ++row)
+      for (double x : {-6.1, -5.5, -4.9, -4.3, -3.7})
+        for (double dy : {-0.9, -0.3}) producers.push_back({x, cell(row, 1).y + dy});
     int k = 0;
     for (long f = std::lround(1.1 / kFrame); f * kFrame < until; ++f) {
       if (taps.count(f) || taps.count(f - 1)) continue;
-      lines.push_back({f * kFrame, point("pointer", f * kFrame, {-9.5 + 0.85 * (k++ % 22), 4.1})});
+      const Cell at = night ? producers[k % producers.size()] : Cell{-9.5 + 0.85 * (k % 22), 4.1};
+      ++k;
+      lines.push_back({f * kFrame, point("pointer", f * kFrame, at)});
     }
   }
   void write(const std::filesystem::path& to) {

@@ -84,6 +84,17 @@ void AI_豌豆射手ai::扫描_全行(int 行, hr::FunctionRef<void(Data_单位�
   });
 }
 
+void AI_豌豆射手ai::打击_命中(Data_单位主属性& 单位, float 伤害, 伤害_攻击类型 攻击类型, 伤害_属性类型 属性类型,
+                            伤害_弹药类型 弹药类型, const std::vector<std::string>& 音效) {
+  hr::GameObject* self = &game_object();
+  hr::GameObject* target = &单位.game_object();
+  const bool 穿透 = 单位.防具_特性_仅前端保护 || 单位.防具_特性_仅局部保护;
+  if (穿透) 输出::输出_防具伤害(self, target, 伤害, 攻击类型, 属性类型, 弹药类型);
+  输出::输出_伤害(self, target, 伤害, 攻击类型, 属性类型, 弹药类型, 穿透);
+  随机音效(音效);
+  输出::输出_状态(target, "受伤", 0.1f);
+}
+
 // ---- creation and the per-frame step ------------------------------------------------------
 
 void AI_豌豆射手ai::on_create() {
@@ -107,6 +118,10 @@ void AI_豌豆射手ai::创建_启动扫描() {
 
 std::string_view AI_豌豆射手ai::创建_初始状态() const { return "stand"; }
 
+void AI_豌豆射手ai::创建_推进扫描时间() {
+  if (auto* m = Mannger_游戏管理器::GetMannger) m->检测_推进();
+}
+
 void AI_豌豆射手ai::update() {
   if (!数据()) return;
   行动_生命值检测();
@@ -124,7 +139,7 @@ void AI_豌豆射手ai::行动_生命值检测() {
 void AI_豌豆射手ai::行动_状态机() {
   Data_单位主属性& d = *数据();
   行动_目标维护();
-  d.判断_当前方向 = d.判断_前进方向;
+  行动_朝向();
   // Before the refill: a cool-down that fills this frame attacks at the earliest next frame.
   if (!d.特征_无法攻击 && 判断_可发起攻击(d.状态机_状态)) 状态改变_攻击();
   if (判断_可回复()) 行动_冷却回复();
@@ -137,6 +152,11 @@ void AI_豌豆射手ai::行动_目标维护() {
 }
 
 bool AI_豌豆射手ai::判断_目标保留(const Data_单位主属性& 目标) { return 判断_目标判断(目标); }
+
+void AI_豌豆射手ai::行动_朝向() {
+  Data_单位主属性& d = *数据();
+  d.判断_当前方向 = d.判断_前进方向;
+}
 
 bool AI_豌豆射手ai::判断_可发起攻击(std::string_view 状态) const { return 状态 == "stand"; }
 
@@ -198,8 +218,7 @@ void AI_豌豆射手ai::行动_动画更新() {
 
   if (d.状态机_状态 != 状态机_当前动画) {
     状态机_当前动画 = d.状态机_状态;
-    if (arm) arm->fade_in(d.状态机_状态 + "0");
-    if (hr::Skeleton* sk = MySkeleton.get()) sk->set_animation(0, d.状态机_状态, true);
+    动画_开始(d.状态机_状态);
   }
 
   float scale = 0;
@@ -207,6 +226,12 @@ void AI_豌豆射手ai::行动_动画更新() {
   if (arm) arm->set_time_scale(scale);
   if (hr::Skeleton* sk = MySkeleton.get())
     sk->set_time_scale(d.属性修正_全局速度 * d.属性修正_移动速度 * 游戏速度() * 随机系数());
+}
+
+void AI_豌豆射手ai::动画_开始(std::string_view 状态) {
+  const std::string name(状态);
+  if (hr::Armature* arm = 骨架()) arm->fade_in(name + "0");
+  if (hr::Skeleton* sk = MySkeleton.get()) sk->set_animation(0, name, true);
 }
 
 bool AI_豌豆射手ai::判断_动画速度(std::string_view 状态, float& 时间缩放) {

@@ -85,12 +85,16 @@ class AI_豌豆射手ai : public hr::Component {
   virtual void 创建_启动扫描();
   // The first state. Default: "stand".
   virtual std::string_view 创建_初始状态() const;
+  // For a kind without a scan: advances the shared first-scan offset as a scan start would.
+  void 创建_推进扫描时间();
 
   // ---- state step -----------------------------------------------------------------------
   // Step 1: drops the target when it no longer passes 判断_目标保留.
   virtual void 行动_目标维护();
   // Whether a held target stays. Default: the target test.
   virtual bool 判断_目标保留(const Data_单位主属性& 目标);
+  // Step 2, the facing. Default: 判断_前进方向 into 判断_当前方向.
+  virtual void 行动_朝向();
   // States from which an attack may start. Default: "stand".
   virtual bool 判断_可发起攻击(std::string_view 状态) const;
   // Whether step 4 refills the cool-down this frame. Default: always.
@@ -114,6 +118,9 @@ class AI_豌豆射手ai : public hr::Component {
   // both time scales as they are. Default: "stand" by the move speed, "attack" by the attack
   // speed. The second skeleton always follows the move speed with a random factor of its own.
   virtual bool 判断_动画速度(std::string_view 状态, float& 时间缩放);
+  // A new state's animations start. Default: the armature fades in state + "0" and the second
+  // skeleton loops the bare state on track 0.
+  virtual void 动画_开始(std::string_view 状态);
 
   // ---- frame events ---------------------------------------------------------------------
   // "ATTACK". Default: 射击_开火(射击_参数()).
@@ -170,6 +177,12 @@ class AI_豌豆射手ai : public hr::Component {
   // Hands every live entry of row 行 (but those of 判断_扫描略过阵营) to 每个, in list order,
   // with no early stop, so a test with the nearness rule ends on the nearest unit.
   void 扫描_全行(int 行, hr::FunctionRef<void(Data_单位主属性&)> 每个);
+
+  // ---- direct strikes (the plants that hit without a projectile) ---------------------------
+  // One hit of a strike: a unit whose armour guards only its front or a part takes the damage on
+  // its armour and then the same through it; then a clip of 音效 and the hit flash.
+  void 打击_命中(Data_单位主属性& 单位, float 伤害, 伤害_攻击类型 攻击类型, 伤害_属性类型 属性类型,
+                伤害_弹药类型 弹药类型, const std::vector<std::string>& 音效);
 
  private:
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
