@@ -12,6 +12,7 @@
 #include "units/plants/support/AI_燃爆向日葵ai.h"
 #include "units/plants/support/AI_燃爆椰子树ai.h"
 #include "units/plants/support/AI_阳光菇ai.h"
+#include "units/zombies/special/AI_Z科技旗帜ai.h"
 #include "units/zombies/walking/AI_军图僵尸ai.h"
 #include "units/zombies/walking/AI_周刊僵尸ai.h"
 #include "units/zombies/walking/AI_垃圾桶僵尸ai.h"
@@ -29,6 +30,7 @@
 namespace hr {
 
 void register_unit_components(ComponentRegistry& r) {
+  r.add<AI_Z科技旗帜ai>();
   r.add<AI_军图僵尸ai>();
   r.add<AI_双子向日葵ai>();
   r.add<AI_向日葵ai>();
