@@ -729,8 +729,9 @@ def pvp_selection(camp, kinds, title):
     height = 250 + rows * 92
     top = height // 2
     name = "总选卡框" if camp == 1 else "总选卡框2"
-    path = "界面/%s/准备/文字" % name
-    ready = button("准备", (0, -top + 40), (220, 56), "准 备", [
+    # Names of their own in the scene, so a script can click either camp's.
+    path = "界面/%s/阵营%d准备/文字" % (name, camp)
+    ready = button("阵营%d准备" % camp, (0, -top + 40), (220, 56), "准 备", [
         call(UI, "阵营%d开始准备" % camp, {"ref": path}), call(UI, "PVP准备", {"ref": path})], "#c2503a", 28)
     return obj(name, (-322 if camp == 1 else 322, 0), [
         {"type": "Image", "art": "ui/panel.svg", "size": [600, height]},

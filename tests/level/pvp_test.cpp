@@ -33,7 +33,7 @@ struct Match : hr::test::GameFixture {
     return root && slash != std::string::npos ? root->find_child(path.substr(slash + 1)) : root;
   }
   hr::Text& label(int camp) {
-    return *at(std::string("界面/") + (camp == 1 ? "总选卡框" : "总选卡框2") + "/准备/文字")->get_component<hr::Text>();
+    return *at(std::string("界面/") + (camp == 1 ? "总选卡框/阵营1准备" : "总选卡框2/阵营2准备") + "/文字")->get_component<hr::Text>();
   }
   // Taps the named pool cards of a camp into its frames.
   void choose(int camp, const std::vector<std::string>& kinds) {
@@ -42,7 +42,7 @@ struct Match : hr::test::GameFixture {
     frames(1);
   }
   void ready(int camp) {
-    at(std::string("界面/") + (camp == 1 ? "总选卡框" : "总选卡框2") + "/准备")->get_component<hr::Button>()->click();
+    at(std::string("界面/") + (camp == 1 ? "总选卡框/阵营1准备" : "总选卡框2/阵营2准备"))->get_component<hr::Button>()->click();
     frames(1);
   }
   void start(const std::vector<std::string>& plants = {"豌豆射手", "向日葵", "大锅", "阳光菇"},

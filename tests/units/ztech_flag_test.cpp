@@ -56,7 +56,7 @@ TEST(ZTechFlag, AFallenFlagScoresOnceAgainstItsCampWithShardsUnlessRestored) {
   }
 }
 
-TEST(ZTechFlag, PeasAndBitesWearItDownAndOnlyBlowsAndShotsClank) {
+TEST(ZTechFlag, PeasWearItDownWithAKnockAndABlastMakesNone) {
   FlagLawn w;
   Data_单位主属性* flag = w.flag(2);
   w.pea_shooter(2.0f);
