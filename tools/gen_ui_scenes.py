@@ -726,22 +726,23 @@ def pvp_selection(camp, kinds, title):
             entry["components"] = [{"type": "Data_卡槽", "阵营": 2}]
         pool.append(entry)
     rows = (len(kinds) + 5) // 6
-    height = 250 + rows * 92
+    height = 300 + rows * 92
     top = height // 2
     name = "总选卡框" if camp == 1 else "总选卡框2"
     # Names of their own in the scene, so a script can click either camp's.
     path = "界面/%s/阵营%d准备/文字" % (name, camp)
     ready = button("阵营%d准备" % camp, (0, -top + 40), (220, 56), "准 备", [
         call(UI, "阵营%d开始准备" % camp, {"ref": path}), call(UI, "PVP准备", {"ref": path})], "#c2503a", 28)
-    return obj(name, (-322 if camp == 1 else 322, 0), [
+    # A little below the middle, clear of the card bars.
+    return obj(name, (-322 if camp == 1 else 322, -22), [
         {"type": "Image", "art": "ui/panel.svg", "size": [600, height]},
     ], [
         text("标题", (0, top - 34), title, (420, 44), 30, CREAM),
         text("提示", (0, top - 70), "选满 %d 张卡片后准备（Q/E 或 [ ] 在战斗中选卡）" % PVP_FRAMES if camp == 1 else
              "选满 %d 张卡片后准备" % PVP_FRAMES, (560, 28), 18, "#f3e3bf"),
         obj("选择卡牌框", (0, top - 140), children=pool),
-        image("信息图像", (-210, -top + 125), (80, 80), [1, 1, 1, 0], raycast=False),
-        obj("信息文字", (50, -top + 125), [{"type": "Text", "text": "", "size": [400, 80], "font_size": 18,
+        image("信息图像", (-210, -top + 120), (80, 80), [1, 1, 1, 0], raycast=False),
+        obj("信息文字", (50, -top + 120), [{"type": "Text", "text": "", "size": [400, 80], "font_size": 18,
                                              "color": CREAM, "alignment": "left", "box_width": 400}]),
         ready,
     ])
