@@ -84,7 +84,7 @@ TEST(PvpEndToEnd, ZombiesPlantedByKeysWalkThroughAnEmptyLawnAndWinTheMatch) {
       ++plants;
     } else {
       ++zombies;
-      EXPECT_EQ(u["判断_行"] == 2 || u["判断_行"] == 4, true) << tag;
+      EXPECT_TRUE(u["判断_行"] == 2 || u["判断_行"] == 4) << tag;
       leftmost = std::min(leftmost, u["x"].get<double>());
     }
   }
