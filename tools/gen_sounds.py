@@ -1123,6 +1123,35 @@ def write_wav(path, samples):
         w.writeframes(frames)
 
 
+
+# ---- two-player flag -------------------------------------------------------------------------
+
+def flag_hit(rng):
+    # A hollow metal pole knocked: a short low ring with a flap of cloth.
+    f = 330.0
+    ring = modes(0.22, [(f, 1.0, 0.07), (f * 2.3, 0.5, 0.05), (f * 4.1, 0.25, 0.03)], rng, 0.005)
+    flap = envelope(biquad(noise(0.22, rng), "bandpass", 900, q=0.9), attack=0.002, decay=0.03)
+    return finish(add(ring, scale(flap, 0.6)), peak=0.6)
+
+
+def flag_fall(rng):
+    # The flag breaks: a crack, the pole clattering down and a few shards.
+    out = silence(0.7)
+    mix_into(out, envelope(biquad(noise(0.1, rng), "highpass", 2200), attack=0.0005, decay=0.02))
+    mix_into(out, thud(rng, 0.4, 150, 55, 900, 0.1), 0.08, gain=0.9)
+    for i in range(4):
+        f = rng.uniform(900, 1500)
+        tink = modes(0.15, [(f, 1.0, 0.04), (f * 2.4, 0.4, 0.025)], rng, 0.01)
+        mix_into(out, tink, 0.2 + i * 0.09, gain=0.4)
+    return finish(out, peak=0.7)
+
+
+CLIPS.update({
+    "zombie/flag_hit.wav": flag_hit,
+    "zombie/flag_fall.wav": flag_fall,
+})
+
+
 def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])

@@ -149,7 +149,8 @@ def endless_menu():
 
 
 def main_menu():
-    menu_button = lambda name, y, label, calls: button(name, (380, y), (320, 84), label, calls, GREEN, 34)
+    # Six buttons down the right: a little lower than tall so the column keeps its margins.
+    menu_button = lambda name, y, label, calls: button(name, (380, y), (320, 62), label, calls, GREEN, 30)
     objects = [
         camera(),
         obj("菜单", components=[{"type": "Data_主界面UI", "无尽最高波数": {"ref": "界面/无尽面板/框/最高"},
@@ -159,13 +160,15 @@ def main_menu():
             image("背景", (0, 0), (1280, 720), art="ui/menu_background.svg", raycast=False),
             text("标题", (300, 250), "树篱保卫战", (700, 110), 84, "#2f5a1c"),
             text("副标题", (300, 180), "守住草坪，别让僵尸进屋！", (700, 50), 28, "#3e2a16"),
-            menu_button("开始冒险", 110, "开始冒险",
+            menu_button("开始冒险", 112, "开始冒险",
                         [call("菜单", "开始游戏"), call("菜单", "切换场景", LEVEL_SELECT)]),
-            menu_button("无尽模式", 20, "无尽模式", [call("界面/无尽面板", "set_active", True)]),
-            menu_button("沙盒模式", -70, "沙盒模式", [call("菜单", "切换场景", SANDBOX_SCENE)]),
-            menu_button("图鉴", -160, "图鉴", [call("菜单", "切换场景", ALMANAC)]),
+            menu_button("无尽模式", 40, "无尽模式", [call("界面/无尽面板", "set_active", True)]),
+            menu_button("沙盒模式", -32, "沙盒模式", [call("菜单", "切换场景", SANDBOX_SCENE)]),
+            # Wood, not green, on the grass, where a green button sinks into the lawn.
+            button("双人对战", (380, -104), (320, 62), "双人对战", [call("菜单", "切换场景", PVP_SCENE)], WOOD, 30),
+            button("图鉴", (380, -176), (320, 62), "图鉴", [call("菜单", "切换场景", ALMANAC)], WOOD, 30),
             # Brown, not green: a green button sinks into the grass of the background.
-            button("退出游戏", (380, -250), (320, 84), "退出游戏", [call("菜单", "退出游戏")], BROWN, 34),
+            button("退出游戏", (380, -256), (320, 62), "退出游戏", [call("菜单", "退出游戏")], BROWN, 30),
             endless_menu(),
         ]),
         splash(),
@@ -551,13 +554,17 @@ def kinds_in(folder):
                   if n.startswith("Obj_") and n.endswith(".json"))
 
 
+# Kinds only a scene places (the two-player flag): never drawn by a random card.
+SCENE_PLACED = {"Z科技旗帜"}
+
+
 def random_card():
     """The random card of a random level: every tap draws a kind, a plant one time in four and a
     zombie otherwise, and the imitator hides which until it stands on the lawn."""
     return {"template": "卡槽框", "name": "随机卡", "components": [{
         "type": "Data_卡槽", "模式_被选卡框": False, "模式_战斗框": True, "模式_植物随机模式": True,
         "植物随机模式obj": [{"asset": "Obj_" + k} for k in kinds_in("plants")],
-        "僵尸随机模式obj": [{"asset": "Obj_" + k} for k in kinds_in("zombies")],
+        "僵尸随机模式obj": [{"asset": "Obj_" + k} for k in kinds_in("zombies") if k not in SCENE_PLACED],
         "资源_图像": "ui/random_card.svg", "资源_信息文字": "随机卡", "资源_价格": 50, "资源_初始价格": 50,
         "冷却_上限值": 0, "冷却_默认上限值": 4}]}
 
@@ -762,8 +769,177 @@ def level_scenes():
                 tip="格子上倒下的植物会变成一棵小喷菇。")
 
 
+# ---- two-player scene ---------------------------------------------------------------------------
+
+PVP_SCENE = "场景_双人对战"
+PVP_FRAMES = 4
+PERKS = ["大锅", "Z科技保险公司", "准备充分"]
+# Rows that carry a flag of each camp, and where the flags stand: camp 1's by the house, camp 2's
+# on the street past the lawn's right edge.
+PVP_FLAG_ROWS = [1, 3, 5]
+PVP_FLAG_X = {1: -6.7, 2: 8.3}
+ROW_Y = {1: 1.9, 2: 0.3, 3: -1.3, 4: -2.9, 5: -4.5}
+# Income: 25 of the camp's currency every so many game seconds. Zombies have no producers of their
+# own, so their brains come quicker; plants also collect their sunflowers' sun.
+PVP_INCOME = {1: 5, 2: 3}
+PVP_START = {1: 150, 2: 150}
+
+
+def pvp_zombie_kinds():
+    return sorted(n[len("卡槽_"):-len(".json")] for n in os.listdir(os.path.join(TEMPLATES, "cards"))
+                  if n.startswith("卡槽_") and n.endswith("僵尸.json"))
+
+
+def pvp_selection(camp, kinds, title):
+    """A camp's selection panel: pool cards six to a row, their info, the ready button."""
+    pool = []
+    for i, kind in enumerate(kinds):
+        entry = {"template": "卡槽_" + kind, "name": "卡槽_" + kind, "position": [-190 + (i % 6) * 76, -(i // 6) * 92]}
+        if camp == 2:
+            entry["components"] = [{"type": "Data_卡槽", "阵营": 2}]
+        pool.append(entry)
+    rows = (len(kinds) + 5) // 6
+    height = 300 + rows * 92
+    top = height // 2
+    name = "总选卡框" if camp == 1 else "总选卡框2"
+    # Names of their own in the scene, so a script can click either camp's.
+    path = "界面/%s/阵营%d准备/文字" % (name, camp)
+    ready = button("阵营%d准备" % camp, (0, -top + 40), (220, 56), "准 备", [
+        call(UI, "阵营%d开始准备" % camp, {"ref": path}), call(UI, "PVP准备", {"ref": path})], "#c2503a", 28)
+    # A little below the middle, clear of the card bars.
+    return obj(name, (-322 if camp == 1 else 322, -22), [
+        {"type": "Image", "art": "ui/panel.svg", "size": [600, height]},
+    ], [
+        text("标题", (0, top - 34), title, (420, 44), 30, CREAM),
+        text("提示", (0, top - 70), "选满 %d 张卡片后准备（Q/E 或 [ ] 在战斗中选卡）" % PVP_FRAMES if camp == 1 else
+             "选满 %d 张卡片后准备" % PVP_FRAMES, (560, 28), 18, "#f3e3bf"),
+        obj("选择卡牌框", (0, top - 140), children=pool),
+        image("信息图像", (-210, -top + 120), (80, 80), [1, 1, 1, 0], raycast=False),
+        obj("信息文字", (50, -top + 120), [{"type": "Text", "text": "", "size": [400, 80], "font_size": 18,
+                                             "color": CREAM, "alignment": "left", "box_width": 400}]),
+        ready,
+    ])
+
+
+def pvp_bar(camp, x):
+    """A camp's card bar: its own shovel first; the frames made at the start follow it."""
+    shovel = {"template": "卡槽框", "name": "铲子", "components": [{
+        "type": "Data_卡槽", "模式_被选卡框": False, "模式_战斗框": True, "资源_单位": {"asset": "bt_铲子"}, "UI_价格": None,
+        "资源_图像": "ui/shovel.svg", "资源_信息文字": "铲子", "蓝卡": True, "阵营": camp}]}
+    return [image("卡牌栏底%d" % camp, (x + PVP_FRAMES * 37, 310), ((PVP_FRAMES + 1) * 74 + 8, 104),
+                  [0.36, 0.25, 0.14, 0.9] if camp == 1 else [0.3, 0.2, 0.32, 0.9], raycast=False),
+            obj("卡牌框" if camp == 1 else "卡牌框2", (x, 310), children=[shovel])]
+
+
+def pvp_scores(camp, x):
+    prefix = "" if camp == 1 else "阵营2"
+    kids = [image("底", (0, 0), (120, 44), [0.16, 0.11, 0.06, 0.8], raycast=False)]
+    for k in range(3):
+        kids.append(image(prefix + "分数%d" % (k + 1), (-36 + k * 36, 0), (30, 36), art="ui/pvp_flag_icon.svg",
+                          raycast=False))
+        kids.append(image(prefix + "失去分数%d" % (k + 1), (-36 + k * 36, 0), (30, 36), art="ui/pvp_flag_lost.svg",
+                          raycast=False, active=False))
+    return obj("分数框" if camp == 1 else "阵营2分数框", (x, 282), children=kids, active=False)
+
+
+def pvp_scene():
+    """Two players on one device: plants (camp 1) from the left, zombies (camp 2) from the right;
+    each chooses a loadout, declares itself ready, then plants with its keyboard cursors or by touch.
+    Three lost flags, or a zombie past the house's line, decide the match."""
+    collision, field = field_objects()
+    me = PVP_SCENE
+    sys.dont_write_bytecode = True
+    sys.path.insert(0, os.path.dirname(__file__))
+    import gen_cells
+    cells = gen_cells.grid(gen_cells.argparse.Namespace(rows=5, cols=9, x0=-5.5, y0=2.4, dx=1.6, dy=1.6, water_rows="",
+                                                        baseline_cols="1,9", camp2_cols="6,7,8,9", facing2=-1))
+    again = lambda: [
+        button("再来一局", (-115, -80), (200, 56), "再来一局", [call("菜单", "切换场景", me)], GREEN, 28),
+        button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26)]
+    pause = panel("暂停菜单", "游戏暂停", None, [
+        text("音效文字", (-170, 40), "音效", (100, 40), 26, CREAM),
+        obj("音效", (50, 40), [{"type": "Slider", "size": [300, 30], "value": 1}]),
+        button("继续游戏", (0, -30), (260, 56), "继续游戏", [call(UI, "打开暂停菜单")], GREEN, 28),
+        button("重新开始", (-115, -100), (200, 52), "重新开始", [call("菜单", "切换场景", me)], BROWN, 26),
+        button("返回主菜单", (115, -100), (200, 52), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+    ])
+    plants_won = panel("阵营1胜利", "植物一方获胜！", "僵尸的三面旗帜都倒下了。", again())
+    zombies_won = panel("阵营2胜利", "僵尸一方获胜！", "植物的旗帜倒下了，或者僵尸闯进了房子。", again())
+    zombies = pvp_zombie_kinds()
+    hud = canvas("界面", 10, [
+        {"template": "阳光框", "name": "阳光框", "position": [-568, 318]},
+        obj("脑子框", (568, 318), [{"type": "Image", "art": "ui/brain_counter.svg", "size": [150, 62]}], [
+            obj("文字", (24, 0), [{"type": "Text", "text": "0", "font_size": 30, "size": [80, 40], "color": "#3a2208"}])]),
+    ] + pvp_bar(1, -458) + pvp_bar(2, 162) + [
+        button("暂停", (0, 334), (96, 40), "暂停", [call(UI, "打开暂停菜单")], BROWN, 22),
+        pvp_scores(1, -66), pvp_scores(2, 66),
+        obj("卡牌选择框1", (-384, 310), [{"type": "Image", "art": "ui/pvp_card_cursor_1.svg", "size": [84, 110],
+                                          "raycast_target": False},
+                                         {"type": "Data_PVP卡槽选择框", "阵营": 1, "卡槽框": {"ref": "界面/卡牌框"}, "位置": 1}],
+            active=False),
+        obj("卡牌选择框2", (236, 310), [{"type": "Image", "art": "ui/pvp_card_cursor_2.svg", "size": [84, 110],
+                                          "raycast_target": False},
+                                         {"type": "Data_PVP卡槽选择框", "阵营": 2, "卡槽框": {"ref": "界面/卡牌框2"}, "位置": 1}],
+            active=False),
+        pvp_selection(1, POOL_LATER + PERKS, "植物一方：选择卡片"),
+        pvp_selection(2, zombies + PERKS, "僵尸一方：选择卡片"),
+        button("隐藏阵营1", (-322, -330), (200, 44), "隐藏 / 显示", [call(UI, "隐藏阵营1")], WOOD, 22),
+        button("隐藏阵营2", (322, -330), (200, 44), "隐藏 / 显示", [call(UI, "隐藏阵营2")], WOOD, 22),
+    ])
+    panels = canvas("面板", 50, [pause, plants_won, zombies_won])
+    ui = {"type": "Mannger_UI管理器", "模式_PVP": True, "卡牌框数": PVP_FRAMES,
+          "物体_卡牌框": {"asset": "卡槽框"}, "物体_字幕": {"asset": "字幕_横幅"},
+          "卡槽图像_绿卡": "ui/card_green.svg", "卡槽图像_紫卡": "ui/card_purple.svg",
+          "UI_总选卡框": {"ref": "界面/总选卡框"}, "UI_总选卡框2": {"ref": "界面/总选卡框2"},
+          "UI_卡牌框": {"ref": "界面/卡牌框"}, "UI_卡牌框2": {"ref": "界面/卡牌框2"},
+          "UI_选择卡牌框": {"ref": "界面/总选卡框/选择卡牌框"},
+          "UI_选卡信息图像": {"ref": "界面/总选卡框/信息图像"}, "UI_选卡信息文字": {"ref": "界面/总选卡框/信息文字"},
+          "UI_选卡信息图像2": {"ref": "界面/总选卡框2/信息图像"}, "UI_选卡信息文字2": {"ref": "界面/总选卡框2/信息文字"},
+          "UI_暂停菜单": {"ref": "面板/暂停菜单"}, "暂停菜单_音效": {"ref": "面板/暂停菜单/框/音效"},
+          "UI_阳光框": {"ref": "界面/阳光框/文字"}, "UI_阳光框2": {"ref": "界面/脑子框/文字"},
+          "资源_阳光": PVP_START[1], "资源_阳光2": PVP_START[2],
+          "PVP植物收入_上限": PVP_INCOME[1], "PVP僵尸收入_上限": PVP_INCOME[2],
+          "UI_阵营1胜利": {"ref": "面板/阵营1胜利"}, "UI_阵营2胜利": {"ref": "面板/阵营2胜利"},
+          "按钮_隐藏阵营1": {"ref": "界面/隐藏阵营1"}, "按钮_隐藏阵营2": {"ref": "界面/隐藏阵营2"},
+          "分数框": {"ref": "界面/分数框"}, "阵营2分数框": {"ref": "界面/阵营2分数框"},
+          "UI_PVP卡槽选择框1": {"ref": "界面/卡牌选择框1"}, "UI_PVP卡槽选择框2": {"ref": "界面/卡牌选择框2"},
+          "音效_种植植物": ["ui/plant1.wav", "ui/plant2.wav"], "音效_种植植物_水中": ["field/splash.wav"],
+          "音效_铲子": ["ui/shovel.wav"], "音效_错误": ["ui/cant_afford.wav"], "音效_选取卡槽": ["ui/select_card.wav"],
+          "音效_游戏胜利": ["ui/victory.wav"], "音效_游戏失败": ["ui/defeat.wav"]}
+    for camp, prefix in ((1, ""), (2, "阵营2")):
+        box = "界面/" + ("分数框" if camp == 1 else "阵营2分数框") + "/"
+        for k in range(1, 4):
+            ui[prefix + "分数%d" % k] = {"ref": box + prefix + "分数%d" % k}
+            ui[prefix + "失去分数%d" % k] = {"ref": box + prefix + "失去分数%d" % k}
+    flags = []
+    for camp in (1, 2):
+        for row in PVP_FLAG_ROWS:
+            f = {"template": "Obj_Z科技旗帜", "name": "旗帜%d_%d" % (camp, row), "position": [PVP_FLAG_X[camp], ROW_Y[row]]}
+            if camp == 1:
+                f["components"] = [{"type": "Data_单位主属性", "判断_阵营": 1, "判断_前进方向": 1}]
+            flags.append(f)
+    cursors = [
+        obj("地块选择框%d" % camp, None, [{"type": "SpriteRenderer", "art": "ui/pvp_cell_cursor_%d.svg" % camp,
+                                            "size": [1.5, 1.5], "sorting_order": 900},
+                                           {"type": "Data_PVP选择地块", "阵营": camp, "探测距离": 1.6,
+                                            "地块": {"ref": "地图格子集/格子_3_%d" % col}}])
+        for camp, col in ((1, 1), (2, 9))]
+    # No mowers: a row's last defence would also sweep the zombie side's flags away.
+    field_rest = [o for o in field[3:] if not o["name"].startswith("割草机")]
+    objects = [camera()] + field[:3] + [
+        obj("游戏管理器", components=[{"type": "Mannger_游戏管理器", "游戏属性_游戏速度": 0, "地图左底线": -6.3,
+                                  "地图右底线": 5.9, "地图左边界": -9.0, "地图右边界": 9.0, "最大行数": 5,
+                                  "音效_水花": ["field/splash.wav"], "特效_水花": {"asset": "TX_特效_水花"}}]),
+        obj("镜头管理器", components=[{"type": "Mannger_镜头管理器"}]),
+        obj(UI, components=[ui]),
+        obj("菜单", components=[{"type": "Data_主界面UI"}]),
+    ] + field_rest + flags + [cells] + cursors + [hud, panels]
+    write_scene(PVP_SCENE, objects, {"collision": collision} if collision else None)
+
+
 if __name__ == "__main__":
     level_scenes()
     main_menu()
     almanac()
     level_select()
+    pvp_scene()

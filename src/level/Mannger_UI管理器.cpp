@@ -75,6 +75,8 @@ void Mannger_UI管理器::update() {
     状态_冰花 = found;
   }
 
+  if (模式_PVP) PVP分数();
+
   阳光经济::封顶(*this);
 
   if (hr::Button* b = 无尽_UI_继续游戏.get(); b && settings.get_int("无尽存档", 0) == 0) b->interactable = false;
@@ -97,6 +99,8 @@ void Mannger_UI管理器::update() {
   沙盒面板();
 
   阳光经济::天降阳光(*this);
+
+  if (模式_PVP) PVP收入();
 
   if (hr::Button* b = 开始战斗按钮.get()) b->interactable = frames_full(UI_卡牌框集);
   if (hr::Button* b = 开始战斗按钮2.get()) b->interactable = frames_full(UI_卡牌框集2);

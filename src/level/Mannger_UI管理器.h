@@ -27,6 +27,28 @@ class Mannger_UI管理器 : public 关卡状态 {
     HR_FIELD(b, 阵营2已准备);
     HR_FIELD(b, UI_PVP卡槽选择框1);
     HR_FIELD(b, UI_PVP卡槽选择框2);
+    HR_FIELD(b, 按钮_隐藏阵营1);
+    HR_FIELD(b, 按钮_隐藏阵营2);
+    HR_FIELD(b, 分数框);
+    HR_FIELD(b, 阵营2分数框);
+    HR_FIELD(b, 分数1);
+    HR_FIELD(b, 分数2);
+    HR_FIELD(b, 分数3);
+    HR_FIELD(b, 失去分数1);
+    HR_FIELD(b, 失去分数2);
+    HR_FIELD(b, 失去分数3);
+    HR_FIELD(b, 阵营2分数1);
+    HR_FIELD(b, 阵营2分数2);
+    HR_FIELD(b, 阵营2分数3);
+    HR_FIELD(b, 阵营2失去分数1);
+    HR_FIELD(b, 阵营2失去分数2);
+    HR_FIELD(b, 阵营2失去分数3);
+    HR_FIELD(b, 分数);
+    HR_FIELD(b, 阵营2分数);
+    HR_FIELD(b, PVP植物收入_上限);
+    HR_FIELD(b, PVP僵尸收入_上限);
+    HR_FIELD(b, PVP植物收入);
+    HR_FIELD(b, PVP僵尸收入);
     HR_FIELD(b, 物体_卡牌框);
     HR_FIELD(b, 物体_字幕);
     HR_FIELD(b, 物体_阳光);
@@ -84,6 +106,12 @@ class Mannger_UI管理器 : public 关卡状态 {
     HR_METHOD(b, AddSun);
     HR_METHOD(b, PVP僵尸胜利);
     HR_METHOD(b, PVP植物胜利);
+    HR_METHOD(b, PVP准备);
+    HR_METHOD(b, 阵营1开始准备);
+    HR_METHOD(b, 阵营2开始准备);
+    HR_METHOD(b, 隐藏阵营1);
+    HR_METHOD(b, 隐藏阵营2);
+    HR_METHOD(b, PVP开始);
     HR_METHOD(b, 沙盒按钮_暂停);
     HR_METHOD(b, 沙盒按钮_初始化);
   }
@@ -109,6 +137,16 @@ class Mannger_UI管理器 : public 关卡状态 {
   bool 阵营1已准备 = false, 阵营2已准备 = false;  // the camp's cards ignore taps
   hr::ObjectHandle UI_PVP卡槽选择框1;  // the card cursors
   hr::ObjectHandle UI_PVP卡槽选择框2;
+
+  // ---- two-player battle: hide buttons, flag icons, scores and income ----
+  hr::ObjectHandle 按钮_隐藏阵营1, 按钮_隐藏阵营2;  // removed at the start
+  hr::ObjectHandle 分数框, 阵营2分数框;            // score displays, shown at the start
+  hr::ObjectHandle 分数1, 分数2, 分数3, 失去分数1, 失去分数2, 失去分数3;  // camp 1's flags, standing / lost
+  hr::ObjectHandle 阵营2分数1, 阵营2分数2, 阵营2分数3, 阵营2失去分数1, 阵营2失去分数2, 阵营2失去分数3;
+  int 分数 = 0;       // camp 1's flags lost
+  int 阵营2分数 = 0;  // camp 2's flags lost
+  float PVP植物收入_上限 = 0, PVP僵尸收入_上限 = 0;  // income intervals, game seconds
+  float PVP植物收入 = 0, PVP僵尸收入 = 0;            // income timers
 
   // ---- templates and card pictures ----
   hr::ObjectHandle 物体_卡牌框;  // a card frame (Data_卡槽)
@@ -182,6 +220,15 @@ class Mannger_UI管理器 : public 关卡状态 {
   // Two-player results: the zombie side (camp 2) or the plant side (camp 1) wins.
   void PVP僵尸胜利();
   void PVP植物胜利();
+  // Two-player choosing: a ready button calls its camp's 开始准备 and then PVP准备 with its label
+  // object; ready needs a full loadout. The hide buttons fold a camp's bar and pool away.
+  void PVP准备(hr::ObjectHandle 标签);
+  void 阵营1开始准备(hr::ObjectHandle 标签);
+  void 阵营2开始准备(hr::ObjectHandle 标签);
+  void 隐藏阵营1();
+  void 隐藏阵营2();
+  // Both camps ready: the battle starts, perks are read off the bars.
+  void PVP开始();
 
   void on_load() override;
   // Level preparation.
@@ -194,4 +241,7 @@ class Mannger_UI管理器 : public 关卡状态 {
   void 准备_关卡();
   void 准备_刷怪器(const std::string& 关卡);
   void 准备_无尽卡组();
+  void PVP分数();
+  void PVP收入();
+  bool m_准备被拒 = false;  // the last 开始准备 found the loadout short: PVP准备 leaves the label
 };

@@ -44,6 +44,8 @@ void Mannger_UI管理器::准备_卡牌框(hr::ObjectHandle bar, std::vector<hr:
     hr::log_error("Mannger_UI管理器: " + e.scene_name() + " has no card frame template (物体_卡牌框)");
     return;
   }
+  // A bar's own cards (the two-player shovel) come first; the frames line up after them.
+  const size_t own = parent ? parent->children().size() : 0;
   for (int n = 0; n < 卡牌框数; ++n) {
     hr::GameObject* o = e.instantiate(物体_卡牌框, parent);
     if (!o) return;
@@ -52,7 +54,7 @@ void Mannger_UI管理器::准备_卡牌框(hr::ObjectHandle bar, std::vector<hr:
     // The bar has no layout of its own: frames line up left to right from its origin.
     const hr::Widget* w = o->get_component<hr::Widget>();
     const float step = (w ? w->rect_size().x : 70) + 4;
-    o->set_local_position({step * static_cast<float>(n), 0, 0});
+    o->set_local_position({step * static_cast<float>(own + static_cast<size_t>(n)), 0, 0});
     if (auto* card = o->get_component<Data_卡槽>()) card->模式_被选卡框 = true;
     frames.push_back(o->handle());
   }

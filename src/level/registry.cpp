@@ -7,6 +7,8 @@
 #include "level/menus/Data_主界面UI.h"
 #include "level/menus/Mannger_图鉴管理器.h"
 #include "level/menus/场景小组件.h"
+#include "level/pvp/Data_PVP卡槽选择框.h"
+#include "level/pvp/Data_PVP选择地块.h"
 #include "level/spawner/Data_刷怪器.h"
 #include "platform/component.h"
 
@@ -14,6 +16,8 @@ namespace hr {
 
 void register_level_components(ComponentRegistry& r) {
   r.add<BAI_铲子ai>();
+  r.add<Data_PVP卡槽选择框>();
+  r.add<Data_PVP选择地块>();
   r.add<Data_UI提示框>();
   r.add<Data_下一关>();
   r.add<Data_主界面UI>();

@@ -92,7 +92,9 @@ void FieldCodec<UiCall>::read(UiCall& m, const nlohmann::json& j, FieldContext& 
       else if (v.is_number_integer()) out.arg = v.get<int>();
       else if (v.is_number()) out.arg = v.get<float>();
       else if (v.is_string()) out.arg = v.get<std::string>();
-      else throw FieldError{"a call's \"arg\" must be a string, a number or true/false"};
+      // An object of the scene, as {"ref": path}: a label a method rewrites, for one.
+      else if (v.is_object()) out.arg = detail::read_handle(v, ctx);
+      else throw FieldError{"a call's \"arg\" must be a string, a number, true/false or an object reference"};
     } else if (key != "comment") {
       throw FieldError{"a call has no \"" + key + "\" (it takes target, method, component, arg)"};
     }
@@ -112,6 +114,8 @@ void FieldCodec<UiCall>::write(const UiCall& m, nlohmann::json& out) {
         if constexpr (std::is_same_v<V, float> || std::is_same_v<V, int> || std::is_same_v<V, bool> ||
                       std::is_same_v<V, std::string>)
           j["arg"] = v;
+        else if constexpr (std::is_same_v<V, ObjectHandle>)
+          FieldCodec<ObjectHandle>::write(v, j["arg"]);
       },
       m.arg.storage());
   out = std::move(j);

@@ -400,7 +400,10 @@ struct FieldCodec<UiCall> {
   static constexpr const char* name = "call";
   static void read(UiCall& m, const nlohmann::json& j, FieldContext& ctx);
   static void write(const UiCall& m, nlohmann::json& out);
-  static void remap(UiCall& m, const HandleRemap& f) { m.target = f(m.target); }
+  static void remap(UiCall& m, const HandleRemap& f) {
+    m.target = f(m.target);
+    if (m.arg.is_object()) m.arg = Value(f(m.arg.as_object()));
+  }
 };
 
 }  // namespace hr

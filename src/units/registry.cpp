@@ -43,6 +43,7 @@
 #include "units/plants/support/AI_燃爆向日葵ai.h"
 #include "units/plants/support/AI_燃爆椰子树ai.h"
 #include "units/plants/support/AI_阳光菇ai.h"
+#include "units/zombies/special/AI_Z科技旗帜ai.h"
 #include "units/zombies/walking/AI_Z射线僵尸ai.h"
 #include "units/zombies/walking/AI_乌龟骑手僵尸ai.h"
 #include "units/zombies/walking/AI_军图僵尸ai.h"
@@ -75,6 +76,7 @@ namespace hr {
 
 void register_unit_components(ComponentRegistry& r) {
   r.add<AI_Z射线僵尸ai>();
+  r.add<AI_Z科技旗帜ai>();
   r.add<AI_乌龟骑手僵尸ai>();
   r.add<AI_侍卫菇ai>();
   r.add<AI_军图僵尸ai>();

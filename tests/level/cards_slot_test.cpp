@@ -50,13 +50,14 @@ struct Cards : hr::test::EconomyLawn {
     return o->handle();
   }
   // Units of a kind put straight into row 1.
-  std::vector<Data_单位主属性*> on_field(int n, const char* tag, bool pea = false) {
+  std::vector<Data_单位主属性*> on_field(int n, const char* tag, bool pea = false, int camp = 1) {
     std::vector<Data_单位主属性*> out;
     for (int k = 0; k < n; ++k) {
       hr::GameObject* o = e().instantiate("Obj_测试单位");
       auto* d = o->get_component<Data_单位主属性>();
       d->标签 = tag;
       d->种族_豌豆 = pea;
+      d->判断_阵营 = camp;
       o->set_active(false);
       Mannger_游戏管理器::GetMannger->单位集_添加(1, d);
       out.push_back(d);
@@ -159,19 +160,22 @@ TEST(CardsSlot, PricesThatFollowTheField) {
     bool pea;
     int price;
     float cooldown_after;
+    int camp = 1;  // of the units on the field; the cards are camp 1's
   } cases[] = {
       {"hunter, five seedlings", "迅猛萝猎手", 125, 0, 5, "迅猛萝幼苗", false, 75, 0},
       {"hunter, never below 0", "迅猛萝猎手", 125, 0, 20, "迅猛萝幼苗", false, 0, 0},
       {"knight pea, ten peas", "骑士豌豆", 300, 30, 10, "豌豆射手", true, 150, 15},
       {"knight pea, nine peas", "骑士豌豆", 300, 30, 9, "豌豆射手", true, 300, 30},
       {"knight pea without a cooldown", "骑士豌豆", 300, 0, 10, "豌豆射手", true, 300, 0},
+      {"hunter, the other camp's seedlings", "迅猛萝猎手", 125, 0, 5, "迅猛萝幼苗", false, 125, 0, 2},
+      {"knight pea, the other camp's peas", "骑士豌豆", 300, 30, 10, "豌豆射手", true, 300, 30, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Cards w;
     Data_卡槽* k = w.battle(w.kind(c.card), c.base);
     k->冷却_上限值 = c.cooldown;
-    w.on_field(c.count, c.tag, c.pea);
+    w.on_field(c.count, c.tag, c.pea, c.camp);
     w.f.frames(1);
     EXPECT_EQ(k->资源_价格, c.price);
     EXPECT_EQ(k->冷却_上限值, c.cooldown_after);

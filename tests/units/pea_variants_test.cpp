@@ -98,12 +98,14 @@ TEST(PeaVariants, GodfatherBlessesPeasPlantedNearIt) {
     const char* name;
     float dx;
     bool buffed;
+    int camp = 1;  // the godfather's; the pea is camp 1's
   };
-  for (const Case& c : {Case{"3.5 to the right, a row up", 3.5f, true}, Case{"4.5 away", 4.5f, false}}) {
+  for (const Case& c : {Case{"3.5 to the right, a row up", 3.5f, true}, Case{"4.5 away", 4.5f, false},
+                        Case{"the other camp's, 3.5 away", 3.5f, false, 2}}) {
     SCOPED_TRACE(c.name);
     CellLawn w;
     auto* cell = w.cell(3, 4);
-    const Ref<Data_单位主属性> g(w.spawn("Obj_豌豆教父", CellLawn::col_x(4) + c.dx, 2, 1, 1));
+    const Ref<Data_单位主属性> g(w.spawn("Obj_豌豆教父", CellLawn::col_x(4) + c.dx, 2, c.camp, c.camp == 1 ? 1 : -1));
     w.frames(5);
     w.card(w.engine.assets().prototype("Obj_豌豆射手"), 100);
     cell->点击();

@@ -328,7 +328,9 @@ void Data_地图格子::种植(种植卡牌& 卡) {
     hr::Vec3 q = o->position();
     Data_单位主属性* 教父 = 遍历行单位([&](Data_单位主属性& g) {
       hr::Vec3 r = g.game_object().position();
-      return g.标签 == "豌豆教父" && std::fabs(r.x - q.x) <= 4 && std::fabs(r.y - q.y) <= 4;
+      // Only a godfather of the pea's own camp blesses it (two players may both field one).
+      return g.标签 == "豌豆教父" && g.判断_阵营 == d->判断_阵营 && std::fabs(r.x - q.x) <= 4 &&
+             std::fabs(r.y - q.y) <= 4;
     });
     // The godfather's behaviour answers "Buff" with the unit to raise.
     if (教父) e.send_message(教父->game_object(), "Buff", hr::Value(o->handle()));

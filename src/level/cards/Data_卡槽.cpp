@@ -1,13 +1,12 @@
 // Cards: selection, the battle bar's price and cooldown, and the tap that selects a unit.
 #include "level/cards/Data_卡槽.h"
 
-#include <nlohmann/json.hpp>
-
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "core/输出.h"
 #include "level/Mannger_UI管理器.h"
 #include "level/cards/Data_卡牌属性.h"
+#include "level/pvp/Data_PVP卡槽选择框.h"
 #include "platform/ads.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -80,24 +79,6 @@ void 遍历场上单位(F&& f) {
       if (Data_单位主属性* u = ref.get()) {
         if (!f(*u)) return;
       }
-  }
-}
-
-// Writes an integer into a field named `名` of any component of `o` (the two-player card cursor).
-void 写入整数字段(hr::GameObject* o, const char* 名, int 值) {
-  struct 无引用 : hr::FieldContext {
-    hr::ObjectHandle resolve_asset(const std::string&) override { return {}; }
-    hr::ObjectHandle resolve_ref(const std::string&) override { return {}; }
-  } ctx;
-  if (!o) return;
-  for (size_t k = 0; k < o->component_count(); ++k) {
-    hr::Component* c = o->component_at(k);
-    if (const hr::FieldInfo* f = c ? c->type().find_field(名) : nullptr) {
-      try {
-        f->read(*c, nlohmann::json(值), ctx);
-      } catch (const hr::FieldError&) {
-      }
-    }
   }
 }
 
@@ -184,7 +165,8 @@ void Data_卡槽::行动_价格() {
   if (!u) return;
   if (u->标签 == "迅猛萝猎手") {
     遍历场上单位([&](const Data_单位主属性& x) {
-      if (x.标签 != "迅猛萝幼苗") return true;
+      // Only the card's own camp's seedlings: in two-player the other side's never cheapen it.
+      if (x.标签 != "迅猛萝幼苗" || x.判断_阵营 != 阵营) return true;
       资源_价格 -= 10;
       if (资源_价格 <= 0) {
         资源_价格 = 0;
@@ -195,7 +177,7 @@ void Data_卡槽::行动_价格() {
   } else if (u->标签 == "骑士豌豆") {
     int n = 0;
     遍历场上单位([&](const Data_单位主属性& x) {
-      if (x.种族_豌豆) ++n;
+      if (x.种族_豌豆 && x.判断_阵营 == 阵营) ++n;
       return n < 10;
     });
     // A card without a cooldown keeps it at 0 and its base price.
@@ -451,7 +433,8 @@ void Data_卡槽::战斗点击() {
       for (size_t k = 0; k < kids.size(); ++k)
         if (kids[k].get() == &game_object()) index = static_cast<int>(k);
     }
-    写入整数字段((阵营 == 1 ? m->UI_PVP卡槽选择框1 : m->UI_PVP卡槽选择框2).get(), "位置", index);
+    if (hr::GameObject* cursor = (阵营 == 1 ? m->UI_PVP卡槽选择框1 : m->UI_PVP卡槽选择框2).get())
+      if (auto* c = cursor->get_component<Data_PVP卡槽选择框>()) c->位置 = index;
   }
   if (m->沙盒模式) {
     if (const Data_单位主属性* u = 单位数据()) {
