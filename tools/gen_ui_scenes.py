@@ -439,51 +439,59 @@ CARDS_PER_ROW = 6
 ROWS_PER_PAGE = 4
 
 
-def card_selection(frames, kinds=POOL, title="选择你的植物"):
-    """The selection panel: pool cards (six to a row), their info, the start button. Past two rows
-    the panel grows downwards, the cards staying where they were; past four rows the pool turns in
-    pages. Every card stays a direct child of the pool, in pool order, so a card's index names it
-    (the endless loadout is kept by index)."""
-    per_page = CARDS_PER_ROW * ROWS_PER_PAGE
-    pool = []
+def paged_pool(kinds, panel, turn_y, card_extra=None, rows_per_page=ROWS_PER_PAGE):
+    """A pool's cards, six to a row and four rows to a page, and the page-turn buttons (one pair per
+    page, at turn_y in the panel). Every card stays a direct child of the pool, in pool order, so a
+    card's index names it (the endless loadout is kept by index). Returns (cards, turns, rows)."""
+    per_page = CARDS_PER_ROW * rows_per_page
+    cards = []
     for i, kind in enumerate(kinds):
         k = i % per_page
         card = {"template": "卡槽_" + kind, "name": "卡槽_" + kind,
                 "position": [-190 + (k % CARDS_PER_ROW) * 76, -(k // CARDS_PER_ROW) * 92]}
+        if card_extra:
+            card["components"] = [dict(card_extra)]
         if i >= per_page:
             card["active"] = False
-        pool.append(card)
+        cards.append(card)
     pages = (len(kinds) + per_page - 1) // per_page
-    rows = min(ROWS_PER_PAGE, (len(kinds) + CARDS_PER_ROW - 1) // CARDS_PER_ROW)
-    # A second row of cards pushes the card info and the start button down.
-    low = 56 if len(kinds) > CARDS_PER_ROW else 0
-    extra = 92 * max(0, rows - 2)
-    top, bottom = extra // 2, -extra // 2
+    rows = min(rows_per_page, (len(kinds) + CARDS_PER_ROW - 1) // CARDS_PER_ROW)
     turns = []
     if pages > 1:
-        root = "界面/总选卡框/选择卡牌框/"
+        root = panel + "/选择卡牌框/"
 
         def show(page):
             return [call(root + "卡槽_" + kind, "set_active", i // per_page == page) for i, kind in enumerate(kinds)]
 
-        # One pair of turn buttons per page, each page's own shown with it.
         for page in range(pages):
-            here = "界面/总选卡框/翻页%d" % page
+            here = panel + "/翻页%d" % page
             calls = lambda to: show(to) + [call(here, "set_active", False),
-                                           call("界面/总选卡框/翻页%d" % to, "set_active", True)]
+                                           call(panel + "/翻页%d" % to, "set_active", True)]
             kids = [text("页码", (0, 0), "第 %d / %d 页" % (page + 1, pages), (160, 30), 18, "#f3e3bf")]
             if page > 0:
                 kids.append(button("上一页", (-150, 0), (100, 34), "上一页", calls(page - 1), BROWN, 18))
             if page + 1 < pages:
                 kids.append(button("下一页", (150, 0), (100, 34), "下一页", calls(page + 1), BROWN, 18))
-            turns.append(obj("翻页%d" % page, (0, 135 + top), children=kids, active=page == 0))
+            turns.append(obj("翻页%d" % page, (0, turn_y), children=kids, active=page == 0))
+    return cards, turns, rows
+
+
+def card_selection(frames, kinds=POOL, title="选择你的植物"):
+    """The selection panel: pool cards, their info, the start button. Past two rows the panel grows
+    downwards, the cards staying where they were; past four rows the pool turns in pages."""
+    rows = min(ROWS_PER_PAGE, (len(kinds) + CARDS_PER_ROW - 1) // CARDS_PER_ROW)
+    # A second row of cards pushes the card info and the start button down.
+    low = 56 if len(kinds) > CARDS_PER_ROW else 0
+    extra = 92 * max(0, rows - 2)
+    top, bottom = extra // 2, -extra // 2
+    pool, turns, _ = paged_pool(kinds, "界面/总选卡框", 135 + top)
     hint = text("提示", (0, 135 + top), "选满 %d 张卡片后开始" % frames, (400, 30), 20, "#f3e3bf")
-    if pages > 1:
+    if turns:
         hint = text("提示", (0, 160 + top), "选满 %d 张卡片后开始" % frames, (400, 24), 16, "#f3e3bf")
     return obj("总选卡框", (-250, 40 - extra // 2), [
         {"type": "Image", "art": "ui/panel.svg", "size": [560, 430 + extra]},
     ], [
-        text("标题", (0, 175 + top + (12 if pages > 1 else 0)), title, (400, 50), 32, CREAM),
+        text("标题", (0, 175 + top + (12 if turns else 0)), title, (400, 50), 32, CREAM),
         hint,
         obj("选择卡牌框", (0, 70 + top), children=pool),
         image("信息图像", (-170, -60 - low + bottom), (90, 90), [1, 1, 1, 0], raycast=False),
@@ -773,6 +781,7 @@ def level_scenes():
 
 PVP_SCENE = "场景_双人对战"
 PVP_FRAMES = 4
+PVP_ROWS_PER_PAGE = 3
 PERKS = ["大锅", "Z科技保险公司", "准备充分"]
 # Rows that carry a flag of each camp, and where the flags stand: camp 1's by the house, camp 2's
 # on the street past the lawn's right edge.
@@ -791,17 +800,15 @@ def pvp_zombie_kinds():
 
 
 def pvp_selection(camp, kinds, title):
-    """A camp's selection panel: pool cards six to a row, their info, the ready button."""
-    pool = []
-    for i, kind in enumerate(kinds):
-        entry = {"template": "卡槽_" + kind, "name": "卡槽_" + kind, "position": [-190 + (i % 6) * 76, -(i // 6) * 92]}
-        if camp == 2:
-            entry["components"] = [{"type": "Data_卡槽", "阵营": 2}]
-        pool.append(entry)
-    rows = (len(kinds) + 5) // 6
+    """A camp's selection panel: pool cards (paged as the level's are), their info, the ready button."""
+    name = "总选卡框" if camp == 1 else "总选卡框2"
+    # Three rows a page: two panels side by side leave room below for the hide buttons.
+    rows = min(PVP_ROWS_PER_PAGE, (len(kinds) + CARDS_PER_ROW - 1) // CARDS_PER_ROW)
     height = 300 + rows * 92
     top = height // 2
-    name = "总选卡框" if camp == 1 else "总选卡框2"
+    # The page turns sit between the last row of cards and the card's info.
+    pool, turns, _ = paged_pool(kinds, "界面/" + name, -top + 183, {"type": "Data_卡槽", "阵营": 2} if camp == 2 else None,
+                                PVP_ROWS_PER_PAGE)
     # Names of their own in the scene, so a script can click either camp's.
     path = "界面/%s/阵营%d准备/文字" % (name, camp)
     ready = button("阵营%d准备" % camp, (0, -top + 40), (220, 56), "准 备", [
@@ -818,7 +825,7 @@ def pvp_selection(camp, kinds, title):
         obj("信息文字", (50, -top + 120), [{"type": "Text", "text": "", "size": [400, 80], "font_size": 18,
                                              "color": CREAM, "alignment": "left", "box_width": 400}]),
         ready,
-    ])
+    ] + turns)
 
 
 def pvp_bar(camp, x):

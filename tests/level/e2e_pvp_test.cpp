@@ -44,8 +44,9 @@ TEST(PvpEndToEnd, ZombiesPlantedByKeysWalkThroughAnEmptyLawnAndWinTheMatch) {
   std::string script;
   for (const char* k : {"豌豆射手", "向日葵", "阳光菇", "宅宅萝卜"})
     script += std::string("{\"t\":0.1,\"click\":\"卡槽_") + k + "\"}\n";
-  for (const char* k : {"普通僵尸", "路障僵尸", "铁桶僵尸", "橄榄球僵尸"})
-    script += std::string("{\"t\":0.2,\"click\":\"卡槽_") + k + "\"}\n";
+  // The zombies' pool turns in pages: the cone and the bucket stand on the second.
+  for (const char* k : {"卡槽_普通僵尸", "下一页", "卡槽_路障僵尸", "卡槽_铁桶僵尸", "上一页", "卡槽_橄榄球僵尸"})
+    script += std::string("{\"t\":0.2,\"click\":\"") + k + "\"}\n";
   script +=
       "{\"t\":0.3,\"click\":\"阵营1准备\"}\n"
       "{\"t\":0.4,\"click\":\"阵营2准备\"}\n"
