@@ -559,8 +559,9 @@ WAVES = {
     "2-1": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 3, 2, 3, 4]), ("路障僵尸", [0, 0, 1, 0, 1, 1, 1, 1])]),
     "2-2": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 2, 2, 3, 3]), ("路障僵尸", [0, 0, 1, 0, 1, 1, 1, 1]),
                                 ("铁栅门僵尸", [0, 0, 0, 0, 1, 0, 0, 0])]),
-    "2-3": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 2, 2, 3, 3]), ("路障僵尸", [0, 0, 1, 0, 1, 1, 1, 1]),
-                                ("铁栅门僵尸", [0, 0, 0, 0, 1, 0, 0, 0]), ("铁桶僵尸", [0, 0, 0, 0, 0, 0, 0, 1])]),
+    # Its last wave ends on a second cone, not a bucket: a heavy wave, not a wall.
+    "2-3": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 2, 2, 3, 3]), ("路障僵尸", [0, 0, 1, 0, 1, 1, 1, 2]),
+                                ("铁栅门僵尸", [0, 0, 0, 0, 1, 0, 0, 0])]),
     # The huge wave ends producer sun: the waves after it are light enough to hold on the bank.
     "黄金时间": (8, 18, 22, [5, 8], [("普通僵尸", [1, 2, 2, 3, 3, 1, 2, 3]),
                                      ("路障僵尸", [0, 0, 0, 0, 1, 0, 1, 1])]),
@@ -572,8 +573,8 @@ WAVES = {
 PREVIEW_SPOTS = [(0.0, 1.6), (1.5, 0.4), (0.4, -1.0), (2.0, -2.2), (0.9, 2.8), (2.6, 1.5)]
 
 
-def wave_table(level, spec):
-    waves, first, each, huge, enemies = spec
+def wave_table(level, plan):
+    waves, first, each, huge, enemies = plan
     d = {"type": "Data_刷怪器"}
     for i, (kind, counts) in enumerate(enemies, 1):
         assert len(counts) == waves, level
@@ -588,8 +589,8 @@ def wave_table(level, spec):
     return {"name": "刷怪器_" + level, "components": [d]}
 
 
-def preview(level, spec):
-    kinds = [k for k, _ in spec[4]]
+def preview(level, plan):
+    kinds = [k for k, _ in plan[4]]
     kids = []
     for i, (x, y) in enumerate(PREVIEW_SPOTS):
         kind = kinds[i % len(kinds)]
@@ -606,9 +607,9 @@ def almanac_entry(k):
 
 
 def main():
-    for level, spec in WAVES.items():
-        write_json(os.path.join(TPL, "waves", "刷怪器_%s.json" % level), wave_table(level, spec))
-        write_json(os.path.join(TPL, "waves", "僵尸预览_%s.json" % level), preview(level, spec))
+    for level, plan in WAVES.items():
+        write_json(os.path.join(TPL, "waves", "刷怪器_%s.json" % level), wave_table(level, plan))
+        write_json(os.path.join(TPL, "waves", "僵尸预览_%s.json" % level), preview(level, plan))
     write(os.path.join(ART, "field", "lawn_night.svg"), night_lawn())
     for k in KINDS:
         key = k["key"]
