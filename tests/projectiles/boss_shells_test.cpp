@@ -127,40 +127,29 @@ TEST(BossShells, GunShellHitsOnlyWithinTheBodyPlusOne) {
   }
 }
 
-struct PoolWorld : BossWorld {
-  PoolWorld() : BossWorld() {}
-  Data_子弹主属性* wave(float x, int row) {
-    GameObject* o = f.engine.instantiate("BT_子弹_深海巨尸");
-    o->set_position({x, row_y(row), 0});
-    auto* d = o->get_component<Data_子弹主属性>();
-    d->攻击_伤害值 = 40;
-    d->生命值_上限值 = d->生命值_当前值 = 1;
-    d->判断_阵营 = 2;
-    d->判断_行 = row;
-    d->移动_方向 = {-1, 0};
-    d->移动_移动速度 = 9;
-    d->生命周期 = 1;
-    o->set_local_scale({-1, 1});
-    d->碰撞_碰撞箱上位置 = o->position().x;
-    return d;
-  }
-};
+// A deep-sea wave as the giant launches it, running left along `row` from `at`.
+Data_子弹主属性* launch_wave(Engine& e, Vec3 at, int row) {
+  GameObject* o = e.instantiate("BT_子弹_深海巨尸");
+  o->set_position(at);
+  auto* d = o->get_component<Data_子弹主属性>();
+  d->攻击_伤害值 = 40;
+  d->生命值_上限值 = d->生命值_当前值 = 1;
+  d->判断_阵营 = 2;
+  d->判断_行 = row;
+  d->移动_方向 = {-1, 0};
+  d->移动_移动速度 = 9;
+  d->生命周期 = 1;
+  o->set_local_scale({-1, 1});
+  d->碰撞_碰撞箱上位置 = at.x;
+  return d;
+}
 
 // A wave off the water dies in its first step; on the water it hits every plant it crosses once
 // and runs on, until one that cannot be jumped over breaks it.
 TEST(BossShells, DeepSeaWaveRunsTheWaterAndBreaksOnAWall) {
   {
     BossWorld lawn;  // no water at all
-    const Ref<Data_子弹主属性> d([&] {
-      GameObject* o = lawn.f.engine.instantiate("BT_子弹_深海巨尸");
-      o->set_position({4, lawn.row_y(kRow), 0});
-      auto* b = o->get_component<Data_子弹主属性>();
-      b->生命值_上限值 = b->生命值_当前值 = 1;
-      b->判断_阵营 = 2;
-      b->移动_方向 = {-1, 0};
-      b->移动_移动速度 = 9;
-      return b;
-    }());
+    const Ref<Data_子弹主属性> d(launch_wave(lawn.f.engine, {4, lawn.row_y(kRow), 0}, kRow));
     lawn.f.frames(1);
     EXPECT_LE(d->生命值_当前值, 0);
   }
@@ -181,17 +170,7 @@ TEST(BossShells, DeepSeaWaveRunsTheWaterAndBreaksOnAWall) {
   });
   Data_单位主属性* behind = pool.unit({-1.5f, y, 0}, 1, swims);
   pool.f.frames(2);
-  GameObject* o = pool.f.engine.instantiate("BT_子弹_深海巨尸");
-  o->set_position({5, y, 0});
-  auto* d = o->get_component<Data_子弹主属性>();
-  d->攻击_伤害值 = 40;
-  d->生命值_上限值 = d->生命值_当前值 = 1;
-  d->判断_阵营 = 2;
-  d->判断_行 = kRow;
-  d->移动_方向 = {-1, 0};
-  d->移动_移动速度 = 9;
-  d->生命周期 = 1;
-  d->碰撞_碰撞箱上位置 = 5;
+  launch_wave(pool.f.engine, {5, y, 0}, kRow);
   pool.f.seconds(1.2f);
   EXPECT_FLOAT_EQ(a->生命值_当前值, 160) << "once";
   EXPECT_LT(b->防具_当前值, 100 - 40) << "partial armour takes the wave twice";

@@ -2,6 +2,8 @@
 // tests show that every kind spawns cleanly and shows its state.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "support/lawn.h"
 #include "support/run_binary.h"
 
 namespace hr::test {
@@ -69,6 +72,42 @@ inline SpawnRun spawn_on_lawn(const std::vector<Spawned>& units, double seconds,
   r.trace = read_trace(dir / "t.jsonl");
   fs::remove_all(dir);
   return r;
+}
+
+// A kind and the state it shows at the end of a spawn run.
+struct KindState {
+  const char* kind;
+  const char* state;
+};
+
+// Zombies of each kind, one a row from row 1 down and a column of five rows at a time from x
+// towards the left edge, facing the plants; the run is checked to end cleanly with no error logged.
+inline SpawnRun spawn_zombies(const std::vector<KindState>& kinds, double seconds, const std::string& tag,
+                              float x, float column_step = 0) {
+  std::vector<Spawned> units;
+  for (const KindState& k : kinds) {
+    const int n = static_cast<int>(units.size());
+    units.push_back({k.kind, x + column_step * static_cast<float>(n / 5), row_y(1 + n % 5), 2, -1});
+  }
+  SpawnRun r = spawn_on_lawn(units, seconds, tag);
+  EXPECT_EQ(r.run.code, 0) << r.run.output;
+  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
+  return r;
+}
+
+// Each kind stands once on the lawn at the end, in its state; `more` checks it further.
+template <class F>
+void expect_last_states(const SpawnRun& r, const std::vector<KindState>& kinds, F&& more) {
+  for (const KindState& k : kinds) {
+    SCOPED_TRACE(k.kind);
+    const auto seen = r.last(k.kind);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0]["状态机_状态"], k.state);
+    more(seen[0]);
+  }
+}
+inline void expect_last_states(const SpawnRun& r, const std::vector<KindState>& kinds) {
+  expect_last_states(r, kinds, [](const nlohmann::json&) {});
 }
 
 }  // namespace hr::test

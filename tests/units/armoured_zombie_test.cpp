@@ -466,25 +466,12 @@ TEST(ArmouredEndToEnd, PeasTearThePaperAndTheZombieRagesFaster) {
 // ---- through the runner ----------------------------------------------------------------------
 
 TEST(ArmouredRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
-  struct Case {
-    const char* kind;
-    const char* state;  // after a second on the lawn
-  };
-  const Case cases[] = {{"路障僵尸", "walk"},      {"铁桶僵尸", "walk"},      {"橄榄球僵尸", "walk"},
-                        {"铁栅门僵尸", "walk_zl"}, {"玻璃门僵尸", "walk_zl"}, {"读报僵尸", "walk"},
-                        {"周刊僵尸", "walk"}};
-  std::vector<Spawned> units;
-  for (const Case& c : cases) units.push_back({c.kind, 6, row_y(1 + static_cast<int>(units.size()) % 5), 2, -1});
-  const SpawnRun r = spawn_on_lawn(units, 1, "armoured");
-  ASSERT_EQ(r.run.code, 0) << r.run.output;
-  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    const auto seen = r.last(c.kind);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0]["状态机_状态"], c.state);
-    EXPECT_GT(seen[0]["防具_当前值"].get<float>(), 0);
-  }
+  // States after a second on the lawn.
+  const std::vector<KindState> kinds = {{"路障僵尸", "walk"},      {"铁桶僵尸", "walk"},      {"橄榄球僵尸", "walk"},
+                                        {"铁栅门僵尸", "walk_zl"}, {"玻璃门僵尸", "walk_zl"}, {"读报僵尸", "walk"},
+                                        {"周刊僵尸", "walk"}};
+  const SpawnRun r = spawn_zombies(kinds, 1, "armoured", 6);
+  expect_last_states(r, kinds, [](const nlohmann::json& u) { EXPECT_GT(u["防具_当前值"].get<float>(), 0); });
 }
 
 }  // namespace

@@ -665,23 +665,12 @@ TEST(DiscoZombie, ARestoredDiscoZombieSoundsItsArmButDropsNone) {
 // ---- runner ---------------------------------------------------------------------------------
 
 TEST(WalkingZombiesRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
-  struct Case {
-    const char* kind;
-    const char* state;  // after a second on the lawn
-  };
-  const Case cases[] = {{"搏击手僵尸", "walk"}, {"胖墩僵尸", "walk"}, {"史莱姆僵尸", "walk"},
-                        {"忍者僵尸", "walk"},   {"迪斯科僵尸", "run"}, {"舞者僵尸", "redy"}};
-  std::vector<Spawned> units;
-  for (const Case& c : cases) units.push_back({c.kind, 7, row_y(1 + static_cast<int>(units.size()) % 5), 2, -1});
-  const SpawnRun r = spawn_on_lawn(units, 1, "walking2");
-  ASSERT_EQ(r.run.code, 0) << r.run.output;
-  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    const auto seen = r.last(c.kind);
-    ASSERT_FALSE(seen.empty());
-    for (const auto& u : seen) EXPECT_EQ(u["状态机_状态"], c.state);
-  }
+  // States after a second on the lawn.
+  const std::vector<KindState> kinds = {{"搏击手僵尸", "walk"}, {"胖墩僵尸", "walk"}, {"史莱姆僵尸", "walk"},
+                                        {"忍者僵尸", "walk"},   {"迪斯科僵尸", "run"}, {"舞者僵尸", "redy"}};
+  const SpawnRun r = spawn_zombies(kinds, 1, "walking2", 7);
+  // The disco zombie casts no dancers in its first second: each kind stands once.
+  expect_last_states(r, kinds);
 }
 
 }  // namespace

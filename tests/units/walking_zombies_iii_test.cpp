@@ -594,28 +594,12 @@ TEST(TurtleRider, KilledFirstItLeavesTheTurtleAsItWasAndAHeadlessRiderStrikesNot
 // ---- runner ---------------------------------------------------------------------------------------
 
 TEST(WalkingZombiesRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
-  struct Case {
-    const char* kind;
-    const char* state;  // after two seconds on an empty lawn
-  };
-  const Case cases[] = {{"闹鬼僵尸", "walk"},   {"闹鬼幽灵", "yl_stand"},   {"魔术师僵尸", "walk"},
-                        {"超新星僵尸", "walk"}, {"Z射线僵尸", "walk"},      {"黑暗骑士僵尸", "walk"},
-                        {"法老王僵尸", "stand"}, {"乌龟骑手僵尸", "walk"}};
-  std::vector<Spawned> units;
-  for (const Case& c : cases) {
-    const int n = static_cast<int>(units.size());
-    units.push_back({c.kind, 2.0f + 2.0f * static_cast<float>(n / 5), row_y(1 + n % 5), 2, -1});
-  }
-  const SpawnRun r = spawn_on_lawn(units, 2, "walking-iii");
-  ASSERT_EQ(r.run.code, 0) << r.run.output;
-  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    const auto seen = r.last(c.kind);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0]["状态机_状态"], c.state);
-    EXPECT_NE(seen[0]["判断_行"], 0);
-  }
+  // States after two seconds on an empty lawn.
+  const std::vector<KindState> kinds = {{"闹鬼僵尸", "walk"},   {"闹鬼幽灵", "yl_stand"},   {"魔术师僵尸", "walk"},
+                                        {"超新星僵尸", "walk"}, {"Z射线僵尸", "walk"},      {"黑暗骑士僵尸", "walk"},
+                                        {"法老王僵尸", "stand"}, {"乌龟骑手僵尸", "walk"}};
+  const SpawnRun r = spawn_zombies(kinds, 2, "walking-iii", 2, 2);
+  expect_last_states(r, kinds, [](const nlohmann::json& u) { EXPECT_NE(u["判断_行"], 0); });
 }
 
 }  // namespace

@@ -568,23 +568,10 @@ TEST(TrashCan, PeasWearTheCanAwayAndTheBodyIsHurtOnlyAfterTheLidFalls) {
 // ---- through the runner ----------------------------------------------------------------------
 
 TEST(WalkingZombiesRunner, EveryKindSpawnsCleanlyAndShowsItsStateInTheTrace) {
-  struct Case {
-    const char* kind;
-    const char* state;  // after a second on the lawn
-  };
-  const Case cases[] = {{"军图僵尸", "walk"}, {"撑杆僵尸", "walk"}, {"矿工僵尸", "wj"},
-                        {"大篷车僵尸", "walk"}, {"垃圾桶僵尸", "walk_t"}};
-  std::vector<Spawned> units;
-  for (const Case& c : cases) units.push_back({c.kind, 6, row_y(1 + static_cast<int>(units.size())), 2, -1});
-  const SpawnRun r = spawn_on_lawn(units, 1, "walking");
-  ASSERT_EQ(r.run.code, 0) << r.run.output;
-  EXPECT_EQ(r.run.output.find("[error]"), std::string::npos) << r.run.output;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.kind);
-    const auto seen = r.last(c.kind);
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0]["状态机_状态"], c.state);
-  }
+  // States after a second on the lawn.
+  const std::vector<KindState> kinds = {{"军图僵尸", "walk"}, {"撑杆僵尸", "walk"}, {"矿工僵尸", "wj"},
+                                        {"大篷车僵尸", "walk"}, {"垃圾桶僵尸", "walk_t"}};
+  expect_last_states(spawn_zombies(kinds, 1, "walking", 6), kinds);
 }
 
 }  // namespace
