@@ -94,7 +94,9 @@ BoxCollider* Physics::collider_of(uint64_t user) const {
   if (index >= m_entries.size()) return nullptr;
   const Entry& e = m_entries[index];
   if (!e.live || e.generation != generation) return nullptr;
-  return static_cast<BoxCollider*>(e.collider.get_base());
+  // A live entry's component is its collider for as long as the object lives (it leaves the
+  // table in its destruction step, before the object is freed): the handle test is enough.
+  return e.collider.object().get() ? e.component : nullptr;
 }
 
 void Physics::sync_box(Entry& e) {
