@@ -53,6 +53,7 @@ void Mannger_游戏管理器::单位集_添加(int 行, Data_单位主属性* �
   list->emplace_back(单位);
   live->push_back(list->back());
   m_在场长度[static_cast<size_t>(行 - 1)] = list->size();
+  段尾_失效(static_cast<size_t>(行 - 1));
 }
 
 Mannger_游戏管理器::单位集* Mannger_游戏管理器::在场单位集(int 行) {
@@ -61,6 +62,7 @@ Mannger_游戏管理器::单位集* Mannger_游戏管理器::在场单位集(int
   const size_t k = static_cast<size_t>(行 - 1);
   单位集& live = m_在场[k];
   if (m_在场长度[k] != list->size()) {
+    段尾_失效(k);
     live.clear();
     for (const 单位集条目& e : *list)
       if (e.get()) live.push_back(e);
@@ -80,6 +82,19 @@ void Mannger_游戏管理器::单位集_删除(int 行, const Data_单位主属�
   // The unit lives, so its entries are all in the copy, in the same order: the first goes.
   if (auto lt = std::find(live->begin(), live->end(), ref); lt != live->end()) live->erase(lt);
   m_在场长度[static_cast<size_t>(行 - 1)] = list->size();
+  段尾_失效(static_cast<size_t>(行 - 1));
+}
+
+const std::vector<uint32_t>& Mannger_游戏管理器::段尾(size_t k) {
+  std::vector<uint32_t>& ends = m_段尾[k];
+  if (m_段尾有效[k]) return ends;
+  const 单位集& live = m_在场[k];
+  const size_t n = live.size();
+  ends.resize(n);
+  for (size_t i = n; i-- > 0;)
+    ends[i] = i + 1 < n && live[i + 1].阵营 == live[i].阵营 ? ends[i + 1] : static_cast<uint32_t>(i + 1);
+  m_段尾有效[k] = true;
+  return ends;
 }
 
 void Mannger_游戏管理器::单位集_更新阵营(const Data_单位主属性& 单位) {
@@ -90,6 +105,7 @@ void Mannger_游戏管理器::单位集_更新阵营(const Data_单位主属性&
   };
   for (单位集* list : rows()) 更新(*list);
   for (单位集& live : m_在场) 更新(live);
+  m_段尾有效.fill(false);
   更新(Obj总单位集);
 }
 
@@ -177,6 +193,7 @@ void Mannger_游戏管理器::update() {
     m_在场待清理 = false;
     m_在场清理计数 = 0;
     for (单位集& live : m_在场) std::erase_if(live, [](const 单位集条目& e) { return !e.get(); });
+    m_段尾有效.fill(false);
     清理已销毁();
   }
   if (间隔 > 0) 间隔 -= hr::engine().delta_time() * 游戏属性_游戏速度;

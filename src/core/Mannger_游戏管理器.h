@@ -104,9 +104,14 @@ class Mannger_游戏管理器 : public hr::Component {
   void 单位集_扫描(int 行, int 略过阵营, F&& f) {
     单位集* live = 在场单位集(行);
     if (!live) return;
+    const size_t k = static_cast<size_t>(行 - 1);
     for (size_t i = 0; i < live->size(); ++i) {
       const 单位集条目& e = (*live)[i];
-      if (e.阵营 == 略过阵营) continue;
+      if (e.阵营 == 略过阵营) {
+        // A pile of one camp is passed in one jump, not entry by entry.
+        i = 段尾(k)[i] - 1;
+        continue;
+      }
       Data_单位主属性* u = e.get();
       if (!u) {
         m_在场待清理 = true;  // dropped from the copy at the manager's next step, never mid-walk
@@ -149,6 +154,12 @@ class Mannger_游戏管理器 : public hr::Component {
   // Per row: the live entries in list order, and the row-list length they were taken at.
   std::array<单位集, 6> m_在场;
   std::array<size_t, 6> m_在场长度{};
+  // Per live copy: for each entry, the index just past the run of entries of its camp that it
+  // begins or sits in. Anything that changes a copy (entries or camps) drops it.
+  std::array<std::vector<uint32_t>, 6> m_段尾;
+  std::array<bool, 6> m_段尾有效{};
+  const std::vector<uint32_t>& 段尾(size_t k);
+  void 段尾_失效(size_t k) { m_段尾有效[k] = false; }
   void 清理已销毁();
   size_t m_总单位集在场 = 0;  // living entries of Obj总单位集 at its last pruning
   bool m_在场待清理 = false;

@@ -423,6 +423,10 @@ void Engine::start_pass() {
   }
 }
 
+namespace {
+constexpr size_t kPrefetchAhead = 4;
+}  // namespace
+
 template <class F>
 void Engine::for_each_step(StepKind kind, F&& f) {
   if (m_steps_dirty) rebuild_step_lists();
@@ -435,6 +439,13 @@ void Engine::for_each_step(StepKind kind, F&& f) {
   GameObject* o = nullptr;
   bool active = false;
   for (size_t i = 0; i < n; ++i) {
+    // The components and objects lie apart in memory: ask for those a few entries on early,
+    // so their loads overlap the steps before them.
+    if (i + kPrefetchAhead < n) {
+      const StepRef& ahead = list[i + kPrefetchAhead];
+      __builtin_prefetch(ahead.component);
+      if (ahead.object.index < m_views.size()) __builtin_prefetch(m_views[ahead.object.index].object);
+    }
     const ObjectHandle h = list[i].object;
     if (!(h == current)) {
       current = h;

@@ -125,14 +125,12 @@ const GameObject::World& GameObject::compute_world() const {
 void GameObject::set_position(Vec3 world) {
   const GameObject* p = parent();
   if (!p) {
-    m_position = world;
-    transform_changed();
+    set_local_position(world);
     return;
   }
   const World& pw = p->world();
   const Vec2 l = pw.matrix.inverse().apply({world.x, world.y});
-  m_position = {l.x, l.y, world.z - pw.z};
-  transform_changed();
+  set_local_position({l.x, l.y, world.z - pw.z});
 }
 
 Vec2 GameObject::lossy_scale() const {

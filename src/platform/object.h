@@ -1,6 +1,8 @@
 // Game objects: name, tag, layer, activation, transform hierarchy and ordered components.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,18 +42,23 @@ class GameObject {
   bool is_destroy_pending() const { return m_destroy_pending; }
 
   // ---- transform -------------------------------------------------------------------------
+  // Writing the value already there (to the bit) changes nothing, so readers keep what they
+  // made from the transform: units set their scale and height every frame.
   Vec3 local_position() const { return m_position; }
   void set_local_position(Vec3 p) {
+    if (same_bits(p.x, m_position.x) && same_bits(p.y, m_position.y) && same_bits(p.z, m_position.z)) return;
     m_position = p;
     transform_changed();
   }
   float local_rotation() const { return m_rotation; }  // degrees about z
   void set_local_rotation(float deg) {
+    if (same_bits(deg, m_rotation)) return;
     m_rotation = deg;
     transform_changed();
   }
   Vec2 local_scale() const { return m_scale; }  // negative x mirrors
   void set_local_scale(Vec2 s) {
+    if (same_bits(s.x, m_scale.x) && same_bits(s.y, m_scale.y)) return;
     m_scale = s;
     transform_changed();
   }
@@ -123,6 +130,7 @@ class GameObject {
     if (!m_world_dirty) mark_world_dirty();
   }
   void mark_world_dirty();
+  static bool same_bits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
   uint64_t activity_epoch() const { return m_epoch_source ? *m_epoch_source : 0; }
 
   Engine* m_engine = nullptr;

@@ -94,7 +94,9 @@ BoxCollider* Physics::collider_of(uint64_t user) const {
   if (index >= m_entries.size()) return nullptr;
   const Entry& e = m_entries[index];
   if (!e.live || e.generation != generation) return nullptr;
-  return static_cast<BoxCollider*>(e.collider.get_base());
+  // A live entry's component is its collider for as long as the object lives (it leaves the
+  // table in its destruction step, before the object is freed): the handle test is enough.
+  return e.collider.object().get() ? e.component : nullptr;
 }
 
 void Physics::sync_box(Entry& e) {
@@ -118,8 +120,18 @@ void Physics::sync_box(Entry& e) {
 }
 
 void Physics::sync_boxes() {
-  for (Entry& e : m_entries)
-    if (e.live) sync_box(e);
+  // Each box reads its collider and object, which lie apart in memory: ask for those of a few
+  // entries on early, so their loads overlap.
+  constexpr size_t ahead = 4;
+  const size_t n = m_entries.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + ahead < n)
+      if (const BoxCollider* c = m_entries[i + ahead].component) {
+        __builtin_prefetch(c);
+        __builtin_prefetch(c->owner());
+      }
+    if (m_entries[i].live) sync_box(m_entries[i]);
+  }
 }
 
 void Physics::step() {
@@ -136,7 +148,8 @@ void Physics::step() {
       const ObjectHandle h = o.handle();
       for (size_t i = 0; i < o.component_count(); ++i) {
         Component* c = o.component_at(i);
-        if (!c->is_loaded()) continue;
+        // A class that hears no trigger would be called for nothing (and change nothing).
+        if (!c->is_loaded() || !(c->type().steps() & kStepTrigger)) continue;
         if (ev.kind == TriggerEvent::Kind::Enter) c->on_trigger_enter(*other);
         else c->on_trigger_exit(*other);
         // a receiver may destroy things; stop when the other side is gone

@@ -58,6 +58,8 @@ enum StepBits : uint32_t {
   kStepAnimate = 1u << 2,
   kStepLate = 1u << 3,
   kStepAll = kStepFixed | kStepUpdate | kStepAnimate | kStepLate,
+  // Not a frame step: the class hears trigger entries or exits, so the physics calls it.
+  kStepTrigger = 1u << 4,
 };
 
 class TypeInfo {
@@ -104,7 +106,7 @@ class TypeInfo {
   std::vector<FieldInfo> m_fields;
   std::unordered_map<NameId, MethodFn> m_methods;
   std::function<std::unique_ptr<Component>()> m_create;
-  uint32_t m_steps = kStepAll;
+  uint32_t m_steps = kStepAll | kStepTrigger;
 };
 
 // ---- field codecs -------------------------------------------------------------------------
@@ -167,7 +169,9 @@ class ComponentRegistry {
   (std::is_same_v<decltype(&Self::step), void (::hr::Component::*)(__VA_ARGS__)> ? 0u : (bit))
 #define HR_STEPS_OF(Self)                                                                       \
   (HR_STEP_IF(Self, fixed_update, ::hr::kStepFixed) | HR_STEP_IF(Self, update, ::hr::kStepUpdate) | \
-   HR_STEP_IF(Self, on_animate, ::hr::kStepAnimate, float) | HR_STEP_IF(Self, late_update, ::hr::kStepLate))
+   HR_STEP_IF(Self, on_animate, ::hr::kStepAnimate, float) | HR_STEP_IF(Self, late_update, ::hr::kStepLate) | \
+   HR_STEP_IF(Self, on_trigger_enter, ::hr::kStepTrigger, ::hr::BoxCollider&) |                    \
+   HR_STEP_IF(Self, on_trigger_exit, ::hr::kStepTrigger, ::hr::BoxCollider&))
 
 // `HR_FIELD(b, 生命值_上限值)` inside reflect(): declares a field under its own member name.
 #define HR_FIELD(builder, member) (builder).field(#member, &std::remove_reference_t<decltype(builder)>::Owner::member)

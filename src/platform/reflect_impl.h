@@ -174,7 +174,7 @@ TypeBuilder<T>& TypeBuilder<T>::method(std::string_view name, R (T::*fn)(A...)) 
 }
 
 template <class Self, class Base>
-const TypeInfo& build_type_info(const char* name, uint32_t steps = kStepAll) {
+const TypeInfo& build_type_info(const char* name, uint32_t steps = kStepAll | kStepTrigger) {
   // Leaked on purpose: type descriptions live for the whole process.
   auto* info = new TypeInfo(name, &Base::static_type());
   info->set_steps(steps);

@@ -125,6 +125,8 @@ TEST(ManagerRows, ScanWalkKeepsListOrderAndSkipsDeadAndOwnCamp) {
       {"listed twice, then dead", {2, 2, 1, 2}, {1}, {0, 1, 3}, 1},
       {"no camp skipped", {1, 2, 1, 2}, {2}, {1}, Mannger_游戏管理器::不略过阵营},
       {"only friends", {1, 1, 1}, {}, {}, 1},
+      {"piles of one camp", {1, 1, 2, 2, 2, 1, 1, 1, 2, 1}, {3, 6}, {}, 1},
+      {"piles, the other side scans", {1, 1, 2, 2, 2, 1, 1, 1, 2, 1}, {3, 6}, {2}, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -159,6 +161,26 @@ TEST(ManagerRows, ScanWalkKeepsListOrderAndSkipsDeadAndOwnCamp) {
     w.gm->单位集_扫描(4, c.scanner_camp, [&](Data_单位主属性&) { return ++calls == 2; });
     EXPECT_EQ(calls, std::min<int>(2, static_cast<int>(expected.size())));
   }
+}
+
+// Units that join or leave the row while a walk runs: a joiner of the walked camp is seen at the
+// end, the friendly ones it passes (a pile in one run) are not, and one taken out ahead is missed.
+TEST(ManagerRows, ScanWalkSeesJoinersAndLeaversDuringTheWalk) {
+  FieldWorld w;
+  std::vector<Data_单位主属性*> u;
+  for (int camp : {2, 1, 1, 1, 2, 2, 1, 2, 2, 1}) u.push_back(w.unit({static_cast<float>(u.size()), 20, 0}, camp));
+  w.f.frames(1);
+  for (size_t i = 0; i < 6; ++i) w.gm->单位集_添加(3, u[i]);
+  std::vector<const Data_单位主属性*> seen;
+  w.gm->单位集_扫描(3, 1, [&](Data_单位主属性& x) {
+    seen.push_back(&x);
+    if (&x == u[0]) {
+      w.gm->单位集_删除(3, u[5]);
+      for (size_t i = 6; i < 10; ++i) w.gm->单位集_添加(3, u[i]);  // friends 6 and 9 around 7 and 8
+    }
+    return false;
+  });
+  EXPECT_EQ(seen, (std::vector<const Data_单位主属性*>{u[0], u[4], u[7], u[8]}));
 }
 
 // A listed unit that changes camp is walked by its new camp from its next step on.

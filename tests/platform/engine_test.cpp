@@ -284,6 +284,53 @@ TEST(Objects, TransformHierarchyAndMirroring) {
   EXPECT_FLOAT_EQ(child->position().x, 4);
 }
 
+// A setter given the value already there (to the bit) is no change: readers that keep what they
+// made from the transform (the physics' boxes) keep it. Any other value is one, for the children
+// too; -0 is not 0, since a mirrored sign can hang on it.
+TEST(Objects, RewritingTheSameTransformIsNoChange) {
+  EngineFixture f;
+  GameObject* parent = f.engine.create_object("parent");
+  parent->set_local_position({2, 1, 0});
+  parent->set_local_scale({-2, 1});
+  GameObject* child = f.engine.create_object("child");
+  child->set_parent(parent, false);
+  child->set_local_position({1, 0.5f, 0});
+  struct Case {
+    const char* what;
+    std::function<void()> write;
+    bool parent_changed, child_changed;
+  };
+  const Case cases[] = {
+      {"same position", [&] { parent->set_local_position({2, 1, 0}); }, false, false},
+      {"same scale", [&] { parent->set_local_scale({-2, 1}); }, false, false},
+      {"same rotation", [&] { parent->set_local_rotation(0); }, false, false},
+      {"same world position of a child", [&] { child->set_position(child->position()); }, false, false},
+      {"new position", [&] { parent->set_local_position({3, 1, 0}); }, true, true},
+      {"new depth", [&] { parent->set_local_position({3, 1, 1}); }, true, true},
+      {"new scale", [&] { parent->set_local_scale({2, 1}); }, true, true},
+      {"child only", [&] { child->set_local_position({1, 0.75f, 0}); }, false, true},
+      {"zero rotation turned negative", [&] { parent->set_local_rotation(-0.f); }, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    // Both read, so both clean: a dirty object's number has moved already.
+    child->world_matrix();
+    const Vec3 child_was = child->position();
+    const uint32_t p = parent->world_serial(), k = child->world_serial();
+    c.write();
+    EXPECT_EQ(parent->world_serial() != p, c.parent_changed);
+    EXPECT_EQ(child->world_serial() != k, c.child_changed);
+    if (!c.child_changed) {
+      EXPECT_EQ(child->position(), child_was);
+    }
+  }
+  // The world read after the last change is the one the new values give.
+  parent->set_local_rotation(0);
+  parent->set_local_position({0, 0, 0});
+  parent->set_local_scale({1, 1});
+  EXPECT_EQ(child->position(), (Vec3{1, 0.75f, 0}));
+}
+
 TEST(Objects, LookupOnParentChildrenAndByNameAndTag) {
   EngineFixture f;
   GameObject* root = f.engine.create_object("root");

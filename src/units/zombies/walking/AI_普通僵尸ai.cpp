@@ -15,6 +15,13 @@ namespace {
 constexpr AI_普通僵尸ai::槽位设置 k胳膊[] = {{"右手", 1, "death0"}};
 constexpr AI_普通僵尸ai::槽位设置 k头部[] = {{"头部", -1, "null"}, {"嘴", -1, "null"}};
 
+// std::hypot for floats, bit for bit (the C library widens to double for finite sides), without
+// the call: the row scans measure every candidate.
+float 平面距离(float dx, float dy) {
+  if (!std::isfinite(dx) || !std::isfinite(dy)) return std::hypot(dx, dy);
+  return static_cast<float>(std::sqrt(static_cast<double>(dx) * dx + static_cast<double>(dy) * dy));
+}
+
 }  // namespace
 
 void AI_普通僵尸ai::reflect(hr::TypeBuilder<AI_普通僵尸ai>& b) {
@@ -50,7 +57,7 @@ float AI_普通僵尸ai::距离(const Data_单位主属性& 单位) const {
   // On the lawn plane: depth never brings a plant nearer or takes it out of reach.
   const hr::Vec2 a = game_object().position().xy();
   const hr::Vec2 b = 单位.game_object().position().xy();
-  return std::hypot(a.x - b.x, a.y - b.y) - 单位.判断_厚度;
+  return 平面距离(a.x - b.x, a.y - b.y) - 单位.判断_厚度;
 }
 
 bool AI_普通僵尸ai::判断_敌方可见(const Data_单位主属性& 单位) const {
