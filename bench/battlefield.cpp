@@ -15,9 +15,11 @@
 //
 // - BM_LongRun/N: an hour of game time with zombies that die to the peas; each dead zombie is
 //   replaced at the right edge, so the number of live units stays N. It reports the cost of the
-//   first and the last minute.
+//   first and the last minute, and the median minute of the first five and of the last five.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -157,7 +159,8 @@ void BM_LongRun(benchmark::State& state) {
   const int minutes = static_cast<int>(state.range(1));
   constexpr int kMinute = 3000;
   double first = 0, last = 0;
-  size_t listed = 0;
+  size_t listed = 0, listed_live = 0;
+  std::vector<double> minute_costs;
   for (auto _ : state) {
     state.PauseTiming();
     Lawn lawn;
@@ -166,6 +169,7 @@ void BM_LongRun(benchmark::State& state) {
     run(lawn, kWarmFrames);
     state.ResumeTiming();
     double total = 0;
+    minute_costs.clear();
     for (int m = 0; m < minutes; ++m) {
       double wall = 0;
       for (int f = 0; f < kMinute; ++f) {
@@ -176,17 +180,34 @@ void BM_LongRun(benchmark::State& state) {
       }
       if (m == 0) first = wall;
       last = wall;
+      minute_costs.push_back(wall);
       total += wall;
     }
     state.SetIterationTime(total);
-    if (auto* gm = Mannger_游戏管理器::GetMannger)
+    if (auto* gm = Mannger_游戏管理器::GetMannger) {
       listed = gm->Obj单位集1.size() + gm->Obj单位集2.size() + gm->Obj单位集3.size() + gm->Obj单位集4.size() +
                gm->Obj单位集5.size();
+      listed_live = 0;
+      for (int row = 1; row <= 5; ++row)
+        for (const auto& e : *gm->单位集_获取(row)) listed_live += e.get() != nullptr;
+    }
   }
   state.counters["us_per_frame_first_min"] = first * 1e6 / kMinute;
   state.counters["us_per_frame_last_min"] = last * 1e6 / kMinute;
   state.counters["drift_pct"] = first > 0 ? (last / first - 1) * 100 : 0;
+  // One minute is at the mercy of a busy machine; the median of five is steadier.
+  const auto median5 = [&](size_t from) {
+    std::vector<double> v(minute_costs.begin() + static_cast<std::ptrdiff_t>(from),
+                          minute_costs.begin() + static_cast<std::ptrdiff_t>(std::min(from + 5, minute_costs.size())));
+    if (v.empty()) return 0.0;
+    std::nth_element(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(v.size() / 2), v.end());
+    return v[v.size() / 2] * 1e6 / kMinute;
+  };
+  const size_t n_min = minute_costs.size();
+  state.counters["us_per_frame_first5_median"] = median5(0);
+  state.counters["us_per_frame_last5_median"] = median5(n_min > 5 ? n_min - 5 : 0);
   state.counters["row_entries_at_end"] = static_cast<double>(listed);
+  state.counters["row_live_at_end"] = static_cast<double>(listed_live);
 }
 // 60 minutes of game time; `--benchmark_filter=LongRun/200/2` and the like give a quicker look.
 BENCHMARK(BM_LongRun)

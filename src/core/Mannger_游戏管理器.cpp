@@ -162,26 +162,20 @@ void Mannger_游戏管理器::水花(hr::Vec3 at, float 尺寸) {
   }
 }
 
-// A list keeps its destroyed entries (readers skip them) until they outnumber the living and
-// the slack is worth a pass: over a long battle the lists stay as long as the field is full.
+// The sweep after a death: the row lists and Obj总单位集 drop their destroyed entries, keeping
+// the order of the rest, so over a long battle every list stays as long as the living it holds.
 void Mannger_游戏管理器::清理已销毁() {
-  constexpr size_t 余量 = 64;
-  const auto 清理 = [](单位集& list, size_t 在场) {
-    if (list.size() <= 2 * 在场 + 余量) return false;
-    std::erase_if(list, [](const 单位集条目& e) { return !e.get(); });
-    return true;
-  };
+  const auto 已销毁 = [](const 单位集条目& e) { return !e.get(); };
   const auto 行 = rows();
   for (size_t k = 0; k < 行.size(); ++k) {
     // A live copy in step with its row was just swept: it holds the row's living entries and
     // stays valid. One out of step is rebuilt at its next use, as before.
     const bool 同步 = m_在场长度[k] == 行[k]->size();
-    if (清理(*行[k], m_在场[k].size())) m_在场长度[k] = 同步 ? 行[k]->size() : SIZE_MAX;
+    if (同步 && 行[k]->size() == m_在场[k].size()) continue;  // nothing destroyed in this row
+    std::erase_if(*行[k], 已销毁);
+    m_在场长度[k] = 同步 ? 行[k]->size() : SIZE_MAX;
   }
-  if (Obj总单位集.size() > 2 * m_总单位集在场 + 余量) {
-    std::erase_if(Obj总单位集, [](const 单位集条目& e) { return !e.get(); });
-    m_总单位集在场 = Obj总单位集.size();
-  }
+  std::erase_if(Obj总单位集, 已销毁);
 }
 
 // Magic-book-leaf aura: once a game second every magic unit gets one stack per leaf on the field.

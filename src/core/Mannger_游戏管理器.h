@@ -71,7 +71,7 @@ class Mannger_游戏管理器 : public hr::Component {
   // The scene's game speed; 1 where there is no game manager (menus, bare tests).
   static float 当前游戏速度() { return GetMannger ? GetMannger->游戏属性_游戏速度 : 1.f; }
 
-  单位集 Obj总单位集;  // every unit that ran its creation step; the destroyed pruned now and then
+  单位集 Obj总单位集;  // every unit that ran its creation step; the destroyed pruned at the next sweep
   单位集 Obj单位集1, Obj单位集2, Obj单位集3, Obj单位集4, Obj单位集5, Obj单位集6;
 
   float 检测_时间上限 = 1;
@@ -99,7 +99,7 @@ class Mannger_游戏管理器 : public hr::Component {
   // (the order units joined the row, which the target choices rely on), each handed to
   // f(Data_单位主属性&) until f returns true. Units that join the row during the walk are seen.
   // It walks the row's live copy, which holds the same entries in the same order less the
-  // destroyed ones (those stay in the row list itself until they outnumber the living).
+  // destroyed ones (those stay in the row list itself until the manager's next sweep).
   template <class F>
   void 单位集_扫描(int 行, int 略过阵营, F&& f) {
     单位集* live = 在场单位集(行);
@@ -161,7 +161,6 @@ class Mannger_游戏管理器 : public hr::Component {
   const std::vector<uint32_t>& 段尾(size_t k);
   void 段尾_失效(size_t k) { m_段尾有效[k] = false; }
   void 清理已销毁();
-  size_t m_总单位集在场 = 0;  // living entries of Obj总单位集 at its last pruning
   bool m_在场待清理 = false;
   int m_在场清理计数 = 0;  // frames since the last sweep
 };

@@ -8,6 +8,7 @@
 
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
+#include "core/单位集_快照.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -58,26 +59,6 @@ struct 借用 {
 }
 消息池& 状态池() {
   static 消息池 池(2);
-  return 池;
-}
-
-// Snapshots of the blasts, reused by nesting depth like the messages: a hit may set off another
-// blast (a victim's own death blast) before the outer one has walked its list.
-class 快照池 {
- public:
-  Mannger_游戏管理器::单位集& 取() {
-    if (m_深度 == m_缓冲.size()) m_缓冲.push_back(std::make_unique<Mannger_游戏管理器::单位集>());
-    return *m_缓冲[m_深度++];
-  }
-  void 还() { --m_深度; }
-
- private:
-  size_t m_深度 = 0;
-  std::vector<std::unique_ptr<Mannger_游戏管理器::单位集>> m_缓冲;
-};
-
-快照池& 爆炸快照() {
-  static 快照池 池;
   return 池;
 }
 
@@ -147,12 +128,9 @@ bool 范围伤害::判断_目标(const Data_单位主属性& u) const {
 int 输出::输出_范围伤害(hr::GameObject* 攻击者, const 范围伤害& 爆炸, const 范围伤害_钩子& 钩子) {
   auto* gm = Mannger_游戏管理器::GetMannger;
   if (!gm) return 0;
-  快照池& 池 = 爆炸快照();
-  auto& 目标 = 池.取();
-  struct 归还 {
-    快照池& p;
-    ~归还() { p.还(); }
-  } 还池{池};
+  // A hit may set off another blast (a victim's own death blast) before this one has walked its list.
+  单位集_快照 快照;
+  auto& 目标 = 快照.集;
   gm->单位集_收集(爆炸.范围, 目标);
 
   int 命中 = 0;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/asset_error.h"
+#include "platform/function_ref.h"
 #include "platform/handle.h"
 
 namespace hr {
@@ -52,8 +53,9 @@ class AssetDb {
 
   // A cache for other kinds of asset (armatures, clips, wave tables): built once per key.
   template <class T>
-  const T& cached(std::string_view key, const std::function<std::unique_ptr<T>()>& make) {
-    // The key is put together in a kept buffer: a value already made costs no string.
+  const T& cached(std::string_view key, FunctionRef<std::unique_ptr<T>()> make) {
+    // The key is put together in a kept buffer and the maker is only referred to: a value
+    // already made costs no allocation.
     m_cache_key.assign(typeid(T).name());
     m_cache_key += '|';
     m_cache_key += key;

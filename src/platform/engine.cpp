@@ -147,6 +147,9 @@ GameObject* Engine::clone_tree(const GameObject& original, std::vector<std::pair
   copy->m_rotation = original.m_rotation;
   copy->m_scale = original.m_scale;
   map.emplace_back(original.m_handle, copy->m_handle);
+  // Sized from the original: one allocation per list, not one per doubling.
+  copy->m_components.reserve(original.m_components.size());
+  copy->m_children.reserve(original.m_children.size());
   for (auto& c : original.m_components) {
     auto cc = c->clone();
     cc->m_object = copy;

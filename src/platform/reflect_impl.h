@@ -6,8 +6,11 @@
 #include <cstddef>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/math.h"
+#include "platform/shared_list.h"
 
 namespace hr {
 
@@ -128,6 +131,18 @@ struct FieldCodec<std::vector<X>> {
   {
     for (auto& x : m) FieldCodec<X>::remap(x, f);
   }
+};
+
+// A shared list reads and writes as the list it holds.
+template <class X>
+struct FieldCodec<SharedList<X>> {
+  static constexpr const char* name = FieldCodec<std::vector<X>>::name;
+  static void read(SharedList<X>& m, const nlohmann::json& j, FieldContext& ctx) {
+    std::vector<X> items;
+    FieldCodec<std::vector<X>>::read(items, j, ctx);
+    m = SharedList<X>(std::move(items));
+  }
+  static void write(const SharedList<X>& m, nlohmann::json& out) { FieldCodec<std::vector<X>>::write(m.items(), out); }
 };
 
 template <class T>

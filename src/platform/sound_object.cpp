@@ -6,14 +6,17 @@
 
 namespace hr {
 
-void SoundIndex::add(const std::string& clip, const Component& c) {
-  auto& list = m_by_clip[clip];
+const std::string* SoundIndex::add(std::string_view clip, const Component& c) {
+  auto it = m_by_clip.find(clip);
+  if (it == m_by_clip.end()) it = m_by_clip.emplace(std::string(clip), std::vector<ComponentRefBase>{}).first;
+  auto& list = it->second;
   // Drop the entries of components gone without a destruction step (a failed scene load).
   std::erase_if(list, [](const ComponentRefBase& r) { return !r.get_base(); });
   list.emplace_back(&c);
+  return &it->first;
 }
 
-void SoundIndex::remove(const std::string& clip, const Component& c) {
+void SoundIndex::remove(std::string_view clip, const Component& c) {
   auto it = m_by_clip.find(clip);
   if (it == m_by_clip.end()) return;
   const ComponentRefBase ref(&c);
@@ -42,8 +45,7 @@ void SoundObject::on_load() {
   const ClipId id = audio.load(clip);
   m_length = audio.clip_length(id);
   if (id) m_voice = audio.play(id, volume);
-  m_indexed = clip;
-  e.sounds().add(m_indexed, *this);
+  m_indexed = e.sounds().add(clip, *this);
   e.destroy(&game_object(), m_length);
 }
 
@@ -51,7 +53,8 @@ bool SoundObject::is_playing() const { return m_voice && Engine::current()->audi
 
 void SoundObject::on_destroy() {
   Engine& e = *Engine::current();
-  e.sounds().remove(m_indexed, *this);
+  if (m_indexed) e.sounds().remove(*m_indexed, *this);
+  m_indexed = nullptr;
   if (m_voice) e.audio().stop(m_voice);
 }
 
@@ -66,12 +69,10 @@ void AudioSource::reflect(TypeBuilder<AudioSource>& b) {
 }
 
 void AudioSource::index_clip() {
-  if (m_in_index && m_indexed == clip) return;
+  if (m_indexed && *m_indexed == clip) return;
   SoundIndex& index = Engine::current()->sounds();
-  if (m_in_index) index.remove(m_indexed, *this);
-  m_indexed = clip;
-  index.add(m_indexed, *this);
-  m_in_index = true;
+  if (m_indexed) index.remove(*m_indexed, *this);
+  m_indexed = index.add(clip, *this);
 }
 
 void AudioSource::on_load() {
@@ -79,13 +80,13 @@ void AudioSource::on_load() {
   if (play_on_load) play();
 }
 void AudioSource::on_destroy() {
-  if (m_in_index) Engine::current()->sounds().remove(m_indexed, *this);
-  m_in_index = false;
+  if (m_indexed) Engine::current()->sounds().remove(*m_indexed, *this);
+  m_indexed = nullptr;
   stop();
 }
 
 void AudioSource::play() {
-  if (m_in_index) index_clip();  // the clip may have been changed since the load
+  if (m_indexed) index_clip();  // the clip may have been changed since the load
   AudioDevice& audio = Engine::current()->audio();
   if (m_voice && audio.is_paused(m_voice)) {
     audio.resume(m_voice);

@@ -19,8 +19,10 @@ class GameObject;
 // components gone without a destruction step test empty.
 class SoundIndex {
  public:
-  void add(const std::string& clip, const Component& c);
-  void remove(const std::string& clip, const Component& c);
+  // Returns the index's own copy of `clip`, which lives as long as the index: a component keeps
+  // it to find its entry again without a string of its own.
+  const std::string* add(std::string_view clip, const Component& c);
+  void remove(std::string_view clip, const Component& c);
   // nullptr when no component was ever loaded with `clip`.
   const std::vector<ComponentRefBase>* find(std::string_view clip) const;
 
@@ -49,7 +51,7 @@ class SoundObject : public Component {
  private:
   VoiceId m_voice;
   float m_length = 0;
-  std::string m_indexed;  // the clip it sits under in the sound index
+  const std::string* m_indexed = nullptr;  // the clip it sits under in the sound index
 };
 
 // A source of its own that plays, pauses and stops a (usually looping) clip.
@@ -73,8 +75,7 @@ class AudioSource : public Component {
  private:
   void index_clip();
   VoiceId m_voice;
-  std::string m_indexed;
-  bool m_in_index = false;
+  const std::string* m_indexed = nullptr;  // the clip it sits under in the sound index, if any
 };
 
 // A new scene object tagged "音效" carrying a SoundObject for `clip`.

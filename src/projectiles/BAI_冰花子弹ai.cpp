@@ -6,6 +6,7 @@
 
 #include "core/Data_单位主属性.h"
 #include "core/markers/TX_状态标记.h"
+#include "core/单位集_快照.h"
 #include "core/输出.h"
 #include "platform/engine.h"
 #include "projectiles/Data_子弹主属性.h"
@@ -56,8 +57,9 @@ void BAI_冰花子弹ai::冰霜爆破(Data_单位主属性& 单位) {
     单位集_范围 r;  // rows r, r + 1, r − 1
     r.行 = 数据()->判断_行;
     r.行距 = 1;
-    m->单位集_收集(r, m_收集);
-    for (const 单位集条目& e : m_收集) {
+    单位集_快照 快照;
+    m->单位集_收集(r, 快照.集);
+    for (const 单位集条目& e : 快照.集) {
       Data_单位主属性* u = e.get();
       if (!u || !判断_目标判断_范围(*u) || u->特性_免疫冰冻 || u->特性_免疫负面效果) continue;
       if (u->状态_冰冻 <= 0) 播放音效(音效_冰冻);

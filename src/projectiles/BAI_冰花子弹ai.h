@@ -36,5 +36,4 @@ class BAI_冰花子弹ai final : public BAI_豌豆射手子弹ai {
 
  private:
   void 冰霜爆破(Data_单位主属性& 单位);
-  Mannger_游戏管理器::单位集 m_收集;
 };

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/Data_单位主属性.h"
+#include "core/单位集_快照.h"
 #include "core/输出.h"
 #include "projectiles/Data_子弹主属性.h"
 
@@ -26,8 +27,9 @@ void BAI_宇宙榛子炮子弹ai::行动_命中(Data_单位主属性& 单位) {
   单位集_范围 r;  // rows r, r + 1, r − 1 in that order
   r.行 = d->判断_行;
   r.行距 = 爆炸行距;
-  m->单位集_收集(r, m_收集);
-  for (const 单位集条目& e : m_收集) {
+  单位集_快照 快照;
+  m->单位集_收集(r, 快照.集);
+  for (const 单位集条目& e : 快照.集) {
     Data_单位主属性* u = e.get();
     if (!u || !判断_目标判断_范围(*u)) continue;
     造成伤害(*u);

@@ -28,7 +28,4 @@ class BAI_宇宙榛子炮子弹ai : public BAI_豌豆射手子弹ai {
 
   float 爆炸距离 = 2;
   int 爆炸行距 = 0;  // rows beside its own that the blast reaches
-
- private:
-  Mannger_游戏管理器::单位集 m_收集;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/Data_单位主属性.h"
+#include "core/单位集_快照.h"
 #include "core/输出.h"
 #include "platform/engine.h"
 #include "platform/physics.h"
@@ -167,8 +168,8 @@ void BAI_西瓜投手子弹ai::行动_直接命中(Data_单位主属性& 目标)
   行动_直接命中后(目标, 穿透);
 }
 
-const Mannger_游戏管理器::单位集& BAI_西瓜投手子弹ai::收集三行(float 距离) {
-  m_收集.clear();
+void BAI_西瓜投手子弹ai::收集三行(float 距离, Mannger_游戏管理器::单位集& 结果) {
+  结果.clear();
   Data_子弹主属性* d = 数据();
   if (auto* m = Mannger_游戏管理器::GetMannger; m && d) {
     单位集_范围 r;
@@ -176,14 +177,15 @@ const Mannger_游戏管理器::单位集& BAI_西瓜投手子弹ai::收集三行
     r.行距 = 1;
     r.中心 = game_object().position();
     r.距离 = 距离;
-    m->单位集_收集(r, m_收集);
+    m->单位集_收集(r, 结果);
   }
-  return m_收集;
 }
 
 void BAI_西瓜投手子弹ai::行动_溅射() {
   // A snapshot: a unit that a hit kills or moves is still visited, and skipped by the test.
-  for (const 单位集条目& e : 收集三行(溅射距离)) {
+  单位集_快照 快照;
+  收集三行(溅射距离, 快照.集);
+  for (const 单位集条目& e : 快照.集) {
     Data_单位主属性* u = e.get();
     if (!u || !判断_目标判断(*u)) continue;
     行动_溅射单位(*u);

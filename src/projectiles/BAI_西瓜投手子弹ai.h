@@ -79,8 +79,8 @@ class BAI_西瓜投手子弹ai : public BAI_豌豆射手子弹ai {
   // The held target, or null when none is set or it has been destroyed.
   Data_单位主属性* 当前目标();
   // The rows r, r + 1, r − 1 within 距离 of the shell (less each unit's thickness), in that order.
-  // Entries destroyed meanwhile read as null.
-  const Mannger_游戏管理器::单位集& 收集三行(float 距离);
+  // Entries destroyed meanwhile read as null. 结果 is cleared first.
+  void 收集三行(float 距离, Mannger_游戏管理器::单位集& 结果);
   // Front-only armour takes its own hit first; returns whether the body hit then pierces it.
   bool 前端防具伤害(Data_单位主属性& 单位, float 伤害, 伤害_攻击类型 攻击, 伤害_属性类型 属性, 伤害_弹药类型 弹药);
 
@@ -88,7 +88,4 @@ class BAI_西瓜投手子弹ai : public BAI_豌豆射手子弹ai {
   float 溅射比例 = 0.4f;      // share of the damage each splashed unit takes
   float 溅射距离 = 2.5f;      // reach of the splash across x, beyond the unit's thickness
   float 旋转速度 = 600;       // degrees per game second, clockwise when thrown to the right
-
- private:
-  Mannger_游戏管理器::单位集 m_收集;  // the splash's snapshot, reused
 };

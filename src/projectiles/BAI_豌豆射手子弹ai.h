@@ -14,6 +14,7 @@
 #include "platform/component.h"
 #include "platform/handle.h"
 #include "platform/object.h"
+#include "platform/shared_list.h"
 
 namespace hr {
 class Armature;
@@ -30,7 +31,7 @@ class BAI_豌豆射手子弹ai : public hr::Component {
 
   hr::Ref<Data_子弹主属性> Data_主属性;  // the block on this object (template link)
   hr::ObjectHandle 物体_火焰子弹;          // fire form made at an igniting ally
-  std::vector<std::string> 音效_攻击;     // hit clips, one at random
+  hr::SharedList<std::string> 音效_攻击;  // hit clips, one at random; shared with the template
   bool 命中 = false;                       // the end of flight has begun
 
   // Plays the flight animation, takes one step at once on this frame's time (so a new shot is

@@ -284,5 +284,29 @@ TEST(ManagerRows, DestroyedEntriesArePrunedOverALongBattle) {
   EXPECT_EQ(listed, keepers);
 }
 
+// Within a second of deaths the lists hold only the living, still in the order they joined, so a
+// battle that keeps the field full keeps its lists as long as the field.
+TEST(ManagerRows, TheSweepLeavesOnlyTheLivingListed) {
+  FieldWorld w;
+  std::vector<const Data_单位主属性*> keepers[2];
+  std::vector<Data_单位主属性*> fallen;
+  const int rows[2] = {2, 4};
+  for (int i = 0; i < 30; ++i)
+    for (int r = 0; r < 2; ++r) {
+      Data_单位主属性* u = w.unit({1.0f + 0.2f * static_cast<float>(i), w.row_y(rows[r]), 0});
+      if (i % 3 == 1) keepers[r].push_back(u);
+      else fallen.push_back(u);
+    }
+  w.f.frames(2);
+  for (Data_单位主属性* u : fallen) w.f.engine.destroy(&u->game_object());
+  w.f.seconds(1.1f);
+  for (int r = 0; r < 2; ++r) {
+    std::vector<const Data_单位主属性*> listed;
+    for (const auto& e : *w.gm->单位集_获取(rows[r])) listed.push_back(e.get());
+    EXPECT_EQ(listed, keepers[r]) << "row " << rows[r];
+  }
+  EXPECT_EQ(w.gm->Obj总单位集.size(), keepers[0].size() + keepers[1].size());
+}
+
 }  // namespace
 }  // namespace hr::test
