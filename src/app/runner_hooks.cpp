@@ -105,7 +105,7 @@ void describe_moment(hr::Engine& e, nlohmann::json& m) {
                      {"y", r3(p.y)},
                      {"生命值_当前值", r3(u->生命值_当前值)},
                      {"防具_当前值", r3(u->防具_当前值)},
-                     {"状态机_状态", u->状态机_状态}});
+                     {"状态机_状态", u->状态机_状态.str()}});
   }
   m["units"] = std::move(units);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/单位状态.h"
 #include "core/枚举.h"
 #include "platform/component.h"
 #include "platform/handle.h"
@@ -26,7 +27,7 @@ class Data_单位主属性 : public hr::Component {
   // ---- identity and bookkeeping ----------------------------------------------------------
   hr::Ref<hr::Armature> Data_Arm;
   std::string 标签;
-  std::string 状态机_状态;
+  hr::Name 状态机_状态;  // interned: per-frame compares are one integer
   std::vector<hr::Ref<Data_单位主属性>> 承载单位;
   hr::Ref<Data_单位主属性> 替受伤害;
   hr::Ref<Data_单位主属性> 替受伤害_判定点;

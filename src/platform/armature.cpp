@@ -333,6 +333,7 @@ struct ArmatureReader : Reader {
     known_fields(j, object, {"duration", "fade_in", "play_times", "bones", "slots", "events"});
     ArmatureAnimation anim;
     anim.name = name;
+    anim.id = intern(name);
     anim.duration = need_number(j, "duration", object);
     if (anim.duration < 0) fail(object, "duration", "must not be negative");
     anim.fade_in = number(j, "fade_in", object, 0);
@@ -448,7 +449,11 @@ int index_by_name(const std::vector<T>& items, std::string_view name) {
 
 int ArmatureData::bone_index(std::string_view name) const { return index_by_name(m_bones, name); }
 int ArmatureData::slot_index(std::string_view name) const { return index_by_name(m_slots, name); }
-int ArmatureData::animation_index(std::string_view name) const { return index_by_name(m_animations, name); }
+int ArmatureData::animation_index(Name name) const {
+  for (size_t i = 0; i < m_animations.size(); ++i)
+    if (m_animations[i].id == name.id()) return static_cast<int>(i);
+  return -1;
+}
 
 // ---- Play head ----------------------------------------------------------------------------------
 
@@ -514,11 +519,11 @@ ArmatureInstance::ArmatureInstance(std::shared_ptr<const ArmatureData> data)
   m_events.value.pending.reserve(16);
 }
 
-void ArmatureInstance::fade_in(std::string_view animation) { start(animation, -1, true); }
-void ArmatureInstance::play(std::string_view animation) { start(animation, -1, false); }
-void ArmatureInstance::play(std::string_view animation, int play_times) { start(animation, std::max(play_times, 0), false); }
+void ArmatureInstance::fade_in(Name animation) { start(animation, -1, true); }
+void ArmatureInstance::play(Name animation) { start(animation, -1, false); }
+void ArmatureInstance::play(Name animation, int play_times) { start(animation, std::max(play_times, 0), false); }
 
-void ArmatureInstance::start(std::string_view animation, int play_times, bool fade) {
+void ArmatureInstance::start(Name animation, int play_times, bool fade) {
   const int index = m_data->animation_index(animation);
   if (index < 0) {
     warn_once(m_data->name(), "animation", animation);
@@ -539,9 +544,9 @@ void ArmatureInstance::start(std::string_view animation, int play_times, bool fa
   apply_display_keys(anim, 0, 0, true);
 }
 
-void ArmatureInstance::apply_display_key(int slot, int display_index, const std::string& animation) {
-  const std::string& controller = m_controller[slot];
-  if (!controller.empty() && controller != animation) return;
+void ArmatureInstance::apply_display_key(int slot, int display_index, NameId animation) {
+  const Name controller = m_controller[slot];
+  if (!controller.empty() && controller.id() != animation) return;
   m_display[slot] = display_index;
 }
 
@@ -550,7 +555,7 @@ void ArmatureInstance::apply_display_keys(const ArmatureAnimation& anim, double 
     // Only the last key passed matters: the ones before it would be overwritten at once.
     for (auto it = line.display_keys.rbegin(); it != line.display_keys.rend(); ++it) {
       if (it->t > to) continue;
-      if (in_span(*it, from, to, include_from)) apply_display_key(line.slot, it->display_index, anim.name);
+      if (in_span(*it, from, to, include_from)) apply_display_key(line.slot, it->display_index, anim.id);
       break;
     }
   }
@@ -575,7 +580,7 @@ void ArmatureInstance::advance(float dt) {
   current.head.advance(step, [&](double from, double to, bool at_start) {
     for (const FrameEvent& e : anim.events) {
       if (e.t > to) break;
-      if (in_span(e, from, to, at_start)) ev.pending.push_back(&e.name);
+      if (in_span(e, from, to, at_start)) ev.pending.push_back(e.name);
     }
     apply_display_keys(anim, from, to, at_start && !current.first_span);
     current.first_span = false;
@@ -596,7 +601,7 @@ void ArmatureInstance::advance(float dt) {
 void ArmatureInstance::dispatch_pending() {
   Events& ev = m_events.value;
   const uint32_t serial = m_serial;
-  for (const std::string* name : ev.pending) {
+  for (const Name name : ev.pending) {
     // A listener started another animation: the rest of this step's events were the old one's.
     if (m_serial != serial) break;
     // By index over the listeners there were when this event began: one added meanwhile hears from
@@ -604,7 +609,7 @@ void ArmatureInstance::dispatch_pending() {
     const size_t count = ev.listeners.size();
     for (size_t i = 0; i < count; ++i) {
       Listener& l = *ev.listeners[i];
-      if (!l.removed) l.fn(*name);
+      if (!l.removed) l.fn(name);
     }
   }
   ev.pending.clear();
@@ -665,7 +670,7 @@ int ArmatureInstance::display_index(std::string_view slot) const { return displa
 
 void ArmatureInstance::set_display_controller(int slot, std::string_view animation) {
   if (slot < 0 || slot >= static_cast<int>(m_controller.size())) return;
-  m_controller[slot] = animation;
+  m_controller[slot] = Name(animation);
 }
 
 void ArmatureInstance::set_display_controller(std::string_view slot, std::string_view animation) {
@@ -676,7 +681,7 @@ void ArmatureInstance::set_display_controller(std::string_view slot, std::string
 
 const std::string& ArmatureInstance::display_controller(int slot) const {
   static const std::string none;
-  return slot >= 0 && slot < static_cast<int>(m_controller.size()) ? m_controller[slot] : none;
+  return slot >= 0 && slot < static_cast<int>(m_controller.size()) ? m_controller[slot].str() : none;
 }
 
 void ArmatureInstance::sample(const ArmatureAnimation& anim, double time) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/names.h"
 #include "platform/value.h"
 
 namespace hr {
@@ -81,11 +82,12 @@ struct SlotTimeline {
 
 struct FrameEvent {
   float t = 0;
-  std::string name;
+  Name name;
 };
 
 struct ArmatureAnimation {
   std::string name;
+  NameId id = 0;  // intern(name): the players look animations up by id
   float duration = 0;  // seconds of one play
   float fade_in = 0;   // seconds of cross-fade when faded in
   int play_times = 1;  // 0 = loop for ever
@@ -110,7 +112,7 @@ class ArmatureData {
   // -1 when there is none of that name.
   int bone_index(std::string_view name) const;
   int slot_index(std::string_view name) const;
-  int animation_index(std::string_view name) const;
+  int animation_index(Name name) const;
 
  private:
   friend struct ArmatureReader;
@@ -169,7 +171,8 @@ class PlayHead {
 
 }  // namespace detail
 
-using FrameEventListener = std::function<void(std::string_view event_name)>;
+// The event's name comes interned: a listener may compare it with a Name made once.
+using FrameEventListener = std::function<void(Name event_name)>;
 
 // One unit's armature: plays and cross-fades animations, fires frame events, owns slot displays.
 // A copy (a template instantiated) starts with no listeners: they belong to whoever subscribed.
@@ -189,11 +192,12 @@ class ArmatureInstance {
   // Starts the named animation with its own fade-in time and play count; the animations playing so far
   // fade out over the same time and fire no more events. A name already playing restarts from 0.
   // An unknown name is logged once and ignored.
-  void fade_in(std::string_view animation);
+  // Per-frame callers pass a Name made once; text is interned on the way.
+  void fade_in(Name animation);
   // The same without a fade: the pose jumps to the new animation at once.
-  void play(std::string_view animation);
+  void play(Name animation);
   // play() with another play count than the animation's own (0 = loop for ever).
-  void play(std::string_view animation, int play_times);
+  void play(Name animation, int play_times);
 
   // Kept until set again. At 0 (or below) nothing advances and no event fires.
   void set_time_scale(float scale) { m_time_scale = scale; }
@@ -253,8 +257,8 @@ class ArmatureInstance {
     float x = 0, y = 0, rotation = 0, scale_x = 1, scale_y = 1;
   };
 
-  void start(std::string_view animation, int play_times, bool fade);
-  void apply_display_key(int slot, int display_index, const std::string& animation);
+  void start(Name animation, int play_times, bool fade);
+  void apply_display_key(int slot, int display_index, NameId animation);
   void apply_display_keys(const ArmatureAnimation& animation, double from, double to, bool include_from);
   void sample(const ArmatureAnimation& animation, double time);
   void dispatch_pending();
@@ -267,7 +271,7 @@ class ArmatureInstance {
   uint32_t m_serial = 0;  // bumped whenever an animation starts, so a dispatch can tell it was replaced
 
   std::vector<int> m_display;
-  std::vector<std::string> m_controller;
+  std::vector<Name> m_controller;
 
   // Each listener lives in its own allocation, so one may add listeners while it runs.
   struct Listener {
@@ -280,7 +284,7 @@ class ArmatureInstance {
     int next_id = 1;
     bool busy = false;  // inside advance(), dispatch included
     bool any_removed = false;
-    std::vector<const std::string*> pending;
+    std::vector<Name> pending;
   };
   detail::NotCopied<Events> m_events;
 

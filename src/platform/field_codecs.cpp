@@ -76,6 +76,11 @@ void FieldCodec<std::string>::read(std::string& m, const nlohmann::json& j, Fiel
   m = j.get<std::string>();
 }
 void FieldCodec<std::string>::write(const std::string& m, nlohmann::json& out) { out = m; }
+void FieldCodec<Name>::read(Name& m, const nlohmann::json& j, FieldContext&) {
+  if (!j.is_string()) detail::wrong_type("a string", j);
+  m = Name(j.get_ref<const std::string&>());
+}
+void FieldCodec<Name>::write(const Name& m, nlohmann::json& out) { out = m.str(); }
 
 void FieldCodec<Vec2>::read(Vec2& m, const nlohmann::json& j, FieldContext&) {
   if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) detail::wrong_type("[x, y]", j);

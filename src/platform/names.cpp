@@ -2,14 +2,24 @@
 #include "platform/names.h"
 
 #include <deque>
+#include <ostream>
 #include <unordered_map>
 
 namespace hr {
+
+namespace detail {
+const std::string empty_name;
+}
+
 namespace {
 
 struct NameTable {
   std::deque<std::string> names;  // deque: stable addresses for the views used as keys
   std::unordered_map<std::string_view, NameId> ids;
+  NameTable() {
+    names.emplace_back();
+    ids.emplace(names.back(), 0);
+  }
 };
 
 NameTable& table() {
@@ -28,10 +38,13 @@ NameId intern(std::string_view name) {
   return id;
 }
 
-const std::string& name_of(NameId id) {
+const std::string& name_of(NameId id) { return *detail::interned_text(id); }
+
+const std::string* detail::interned_text(NameId id) {
   auto& t = table();
-  static const std::string unknown;
-  return id < t.names.size() ? t.names[id] : unknown;
+  return id < t.names.size() ? &t.names[id] : &empty_name;
 }
+
+std::ostream& operator<<(std::ostream& out, const Name& name) { return out << name.str(); }
 
 }  // namespace hr

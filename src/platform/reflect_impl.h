@@ -64,6 +64,8 @@ HR_DECLARE_FIELD_CODEC(float, "float")
 HR_DECLARE_FIELD_CODEC(int, "int")
 HR_DECLARE_FIELD_CODEC(bool, "bool")
 HR_DECLARE_FIELD_CODEC(std::string, "string")
+// An interned name reads and writes as its text, so documents cannot tell it from a string.
+HR_DECLARE_FIELD_CODEC(Name, "string")
 HR_DECLARE_FIELD_CODEC(Vec2, "vec2")
 HR_DECLARE_FIELD_CODEC(Vec3, "vec3")
 HR_DECLARE_FIELD_CODEC(Color, "color")

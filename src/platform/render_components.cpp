@@ -69,10 +69,10 @@ void Armature::on_animate(float dt) {
 }
 
 const std::string& Armature::armature_name() const { return m_instance ? m_instance->name() : armature; }
-void Armature::fade_in(std::string_view name) {
+void Armature::fade_in(Name name) {
   if (m_instance) m_instance->fade_in(name);
 }
-void Armature::play(std::string_view name) {
+void Armature::play(Name name) {
   if (m_instance) m_instance->play(name);
 }
 void Armature::set_time_scale(float scale) {

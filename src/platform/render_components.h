@@ -44,8 +44,8 @@ class Armature : public Component {
   ArmatureInstance* instance() { return m_instance.get(); }
   const std::string& armature_name() const;
 
-  void fade_in(std::string_view name);
-  void play(std::string_view name);
+  void fade_in(Name name);
+  void play(Name name);
   void set_time_scale(float scale);
   float get_time_scale() const;
   int add_event_listener(FrameEventListener listener);

@@ -23,6 +23,7 @@ class AllTypes : public hr::Component {
     HR_FIELD(b, i);
     HR_FIELD(b, flag);
     HR_FIELD(b, s);
+    HR_FIELD(b, name);
     HR_FIELD(b, v2);
     HR_FIELD(b, v3);
     HR_FIELD(b, colour);
@@ -37,6 +38,7 @@ class AllTypes : public hr::Component {
   int i = 0;
   bool flag = false;
   std::string s;
+  hr::Name name;
   hr::Vec2 v2;
   hr::Vec3 v3;
   hr::Color colour;
@@ -83,6 +85,8 @@ TEST(FieldCodecs, WhatIsReadIsWrittenBack) {
       {"i", "3.0", "3"},
       {"flag", "true", nullptr},
       {"s", "\"豌豆\"", nullptr},
+      {"name", "\"walk_zl\"", nullptr},
+      {"name", "\"\"", nullptr},
       {"v2", "[1.5,-2.0]", nullptr},
       {"v3", "[1.0,2.0]", "[1.0,2.0,0.0]"},
       {"colour", "\"#ff0000\"", "[1.0,0.0,0.0,1.0]"},
@@ -112,6 +116,7 @@ TEST(FieldCodecs, ListFaultsNameTheItem) {
     const char* fault;
   };
   const Case cases[] = {
+      {"name", "3", "expected a string, found number"},
       {"numbers", "3", "expected a list, found number"},
       {"numbers", "[1, \"x\"]", "item 1: expected a number, found string"},
       {"flags", "[true, 1]", "item 1: expected true or false, found number"},

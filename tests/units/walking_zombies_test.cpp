@@ -231,7 +231,7 @@ TEST(PoleVaulter, RunsPastWhatThePoleCannotTakeOrWhileItCannotAttack) {
     ASSERT_TRUE(f.run_until(
         [&] {
           z->状态_无法攻击 = c.no_hits;
-          const std::string& st = z->状态机_状态;
+          const hr::Name& st = z->状态机_状态;
           if (!st.empty() && st != "walk" && st != "stand") vaulted = true;
           return x(z) < 0;
         },

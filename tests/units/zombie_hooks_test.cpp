@@ -45,7 +45,7 @@ class 测试变体僵尸ai final : public AI_普通僵尸ai {
     数据()->防具_当前值 = 0;
     记录.push_back("head");
   }
-  void 动画_改写状态(std::string& 状态) override {
+  void 动画_改写状态(hr::Name& 状态) override {
     if (改写站立 && 状态 == "stand") 状态 = "walk";
   }
   void 动画_开始(std::string_view 状态) override { 记录.push_back("clip:" + std::string(状态)); }

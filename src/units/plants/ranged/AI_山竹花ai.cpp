@@ -30,7 +30,7 @@ void AI_山竹花ai::状态改变_攻击() {
 
 void AI_山竹花ai::行动_状态分支() {
   Data_单位主属性& d = *数据();
-  const std::string& s = d.状态机_状态;
+  const hr::Name& s = d.状态机_状态;
   if (s == "stand" && 有目标()) d.状态机_状态 = "qd";
   else if (s == "stand_mz" && !有目标()) d.状态机_状态 = "sq";
   else AI_豌豆射手ai::行动_状态分支();

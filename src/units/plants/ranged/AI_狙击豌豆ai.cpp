@@ -61,7 +61,7 @@ void AI_狙击豌豆ai::瞄准(Data_单位主属性& t) {
 
 void AI_狙击豌豆ai::行动_状态分支() {
   Data_单位主属性& d = *数据();
-  const std::string& s = d.状态机_状态;
+  const hr::Name& s = d.状态机_状态;
   if (s == "stand") {
     if (有目标()) d.状态机_状态 = "redy" + std::string(行关系(*d.判断_当前目标));
   } else if (是瞄准状态(s)) {

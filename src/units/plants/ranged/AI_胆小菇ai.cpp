@@ -18,7 +18,7 @@ bool AI_胆小菇ai::判断_目标判断_敌人(const Data_单位主属性& 单�
 void AI_胆小菇ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
   if (!d) return;
-  const std::string& s = d->状态机_状态;
+  const hr::Name& s = d->状态机_状态;
   if (s != "stand" && s != "stand_st") return;
   Super::行动_目标集判断();
   auto* m = Mannger_游戏管理器::GetMannger;

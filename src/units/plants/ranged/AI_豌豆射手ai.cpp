@@ -29,9 +29,9 @@ bool AI_豌豆射手ai::冷却已满() const {
   return d.攻击_间隔 >= d.攻击_间隔上限;
 }
 
-void AI_豌豆射手ai::状态_返回站立() { 状态_重新开始("stand"); }
+void AI_豌豆射手ai::状态_返回站立() { 状态_重新开始(单位状态::stand); }
 
-void AI_豌豆射手ai::状态_重新开始(std::string_view 状态) {
+void AI_豌豆射手ai::状态_重新开始(hr::Name 状态) {
   状态机_当前动画.clear();
   数据()->状态机_状态 = 状态;
 }
@@ -179,7 +179,7 @@ void AI_豌豆射手ai::状态改变_攻击() {
   const Data_单位主属性& d = *数据();
   // Clearing the animation restarts the attack even when "attack" was never left on screen
   // (an "ATTACK_END" and a new attack in one frame).
-  if (有目标() && 冷却已满() && d.状态机_状态 != "attack") 状态_重新开始("attack");
+  if (有目标() && 冷却已满() && d.状态机_状态 != 单位状态::attack) 状态_重新开始(单位状态::attack);
 }
 
 // ---- target test and row scan -------------------------------------------------------------
@@ -229,8 +229,8 @@ void AI_豌豆射手ai::行动_动画更新() {
 }
 
 void AI_豌豆射手ai::动画_开始(std::string_view 状态) {
-  const std::string name(状态);
-  if (hr::Armature* arm = 骨架()) arm->fade_in(name + "0");
+  const hr::Name name(状态);
+  if (hr::Armature* arm = 骨架()) arm->fade_in(单位状态::动画名(name));
   if (hr::Skeleton* sk = MySkeleton.get()) sk->set_animation(0, name, true);
 }
 
@@ -265,7 +265,7 @@ void AI_豌豆射手ai::响应_事件响应(std::string_view 事件) {
 
 void AI_豌豆射手ai::事件_攻击() { 射击_开火(射击_参数()); }
 
-void AI_豌豆射手ai::事件_攻击结束() { 数据()->状态机_状态 = "stand"; }
+void AI_豌豆射手ai::事件_攻击结束() { 数据()->状态机_状态 = 单位状态::stand; }
 
 void AI_豌豆射手ai::事件_死亡() {
   if (!game_object().is_destroy_pending()) hr::engine().destroy(&game_object());

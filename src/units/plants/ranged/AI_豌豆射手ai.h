@@ -26,7 +26,7 @@ class AI_豌豆射手ai : public hr::Component {
   hr::Ref<Data_单位主属性> Data_主属性;      // the unit record; unset: the one on this object
   hr::ObjectHandle 物体_子弹;               // projectile template fired at each shot
   std::vector<std::string> 音效_攻击;       // one plays at random per shot
-  std::string 状态机_当前动画;               // state whose animation was last started; "" restarts it
+  hr::Name 状态机_当前动画;                  // state whose animation was last started; "" restarts it
   hr::Ref<hr::ClipAnimator> animator;       // kept for templates; nothing reads it
   hr::Ref<hr::SpriteRenderer> SpriteRenderer;  // optional: its draw order follows the unit
   hr::Ref<hr::Skeleton> MySkeleton;         // optional: plays the bare state names on track 0
@@ -163,7 +163,7 @@ class AI_豌豆射手ai : public hr::Component {
   // Leaves the attack at once: "stand", with the stand animation started afresh.
   void 状态_返回站立();
   // Sets a state whose animation must start from its beginning.
-  void 状态_重新开始(std::string_view 状态);
+  void 状态_重新开始(hr::Name 状态);
   static void 随机音效(const std::vector<std::string>& 列表) { 输出::输出_随机音效(列表); }
   static float 游戏速度() { return Mannger_游戏管理器::当前游戏速度(); }     // 1 outside a battle scene
   static float 随机系数();     // [0.8, 1.2], the animation's per-frame jitter

@@ -76,7 +76,7 @@ class 蘑菇成长 : public 蘑菇睡眠<Base> {
 
   void 行动_状态分支() override {
     Data_单位主属性& d = *this->数据();
-    const std::string& s = d.状态机_状态;
+    const hr::Name& s = d.状态机_状态;
     if (s == "stand") {
       if (成长层数 <= 1 && 成长时间 <= 0) d.状态机_状态 = "cz";
     } else if (s == "cz") {

@@ -33,7 +33,7 @@ void AI_燃爆向日葵ai::行动_冷却回复() {
 
 void AI_燃爆向日葵ai::行动_状态分支() {
   Data_单位主属性& d = *数据();
-  const std::string& s = d.状态机_状态;
+  const hr::Name& s = d.状态机_状态;
   if (s == "stand" && 次数 <= 2) d.状态机_状态 = "stand_bz";
   else if (s == "stand_bz" && 次数 >= 3) d.状态机_状态 = "stand";
   else if (s == "attack" && d.特征_无法攻击) 状态_返回站立();

@@ -66,7 +66,7 @@ void AI_忍者僵尸ai::前进(float 系数, float dt) {
 
 void AI_忍者僵尸ai::行动_状态分支(float dt) {
   Data_单位主属性& d = *数据();
-  const std::string& s = d.状态机_状态;
+  const hr::Name& s = d.状态机_状态;
   if (s == "walk") {
     无法跳跃 = false;
     AI_普通僵尸ai::行动_状态分支(dt);

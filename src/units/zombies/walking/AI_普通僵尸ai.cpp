@@ -175,7 +175,7 @@ void AI_普通僵尸ai::行动_状态机() {
   // Transitions look at the state as it was on entry: a zombie that starts walking moves from
   // the next frame on, one that finds a target bites at once.
   m_入口状态 = d.状态机_状态;  // kept apart: the hooks below change the state
-  const std::string& s = m_入口状态;
+  const hr::Name& s = m_入口状态;
   行动_入口(s);
   if (!d.特征_无法攻击 && 判断_可发起攻击(s)) 状态改变_攻击();
   if (!d.特征_无法移动 && 判断_可发起移动(s)) 状态改变_移动();
@@ -201,7 +201,7 @@ void AI_普通僵尸ai::行动_步幅复位(std::string_view 状态) {
 
 void AI_普通僵尸ai::行动_状态分支(float dt) {
   m_分支状态 = 数据()->状态机_状态;  // kept apart: the branches may change the state
-  const std::string& now = m_分支状态;
+  const hr::Name& now = m_分支状态;
   if (判断_行走状态(now)) 行动_行走(dt);
   else if (判断_攻击状态(now)) 行动_啃咬(dt);
   else 行动_额外状态(now, dt);
@@ -274,12 +274,12 @@ bool AI_普通僵尸ai::判断_可扫描() const { return 数据()->判断_行 !
 
 void AI_普通僵尸ai::状态改变_攻击() {
   Data_单位主属性& d = *数据();
-  if (有目标()) d.状态机_状态 = "attack";
+  if (有目标()) d.状态机_状态 = 单位状态::attack;
 }
 
 void AI_普通僵尸ai::状态改变_移动() {
   Data_单位主属性& d = *数据();
-  if (!有目标()) d.状态机_状态 = "walk";
+  if (!有目标()) d.状态机_状态 = 单位状态::walk;
 }
 
 void AI_普通僵尸ai::行动_目标集判断() {
@@ -324,7 +324,7 @@ void AI_普通僵尸ai::行动_动画更新() {
   if (d.状态机_状态 != 状态机_当前动画) {
     动画_改写状态(d.状态机_状态);
     状态机_当前动画 = d.状态机_状态;
-    arm->fade_in(d.状态机_状态 + "0");
+    arm->fade_in(单位状态::动画名(d.状态机_状态));
     动画_开始(d.状态机_状态);
   }
   const float scale = 动画_时间缩放(d.状态机_状态);

@@ -31,7 +31,7 @@ class AI_普通僵尸ai : public hr::Component {
   std::vector<std::string> 音效_吞噬;     // the bitten plant is gone
   std::vector<std::string> 音效_断肢;     // arm or head lost
   std::vector<std::string> 音效_倒地;     // body falls
-  std::string 状态机_当前动画;             // state whose animation was last started
+  hr::Name 状态机_当前动画;                // state whose animation was last started
   float 移动速率 = 0;                       // stride factor from the walk animation's events
 
   // One armature slot a limb stage changes: its display index, and its display controller
@@ -188,7 +188,7 @@ class AI_普通僵尸ai : public hr::Component {
   virtual float 动画_身体朝向() const;
   // Runs on a state change before its animation starts, and may rewrite the state (and so the
   // clip played, state + "0"). Default: nothing.
-  virtual void 动画_改写状态(std::string& 状态) { (void)状态; }
+  virtual void 动画_改写状态(hr::Name& 状态) { (void)状态; }
   // Runs right after a new animation has been faded in. Default: nothing.
   virtual void 动画_开始(std::string_view 状态) { (void)状态; }
   // Time scale of the armature for a state, before game speed and the random factor; a negative
@@ -247,8 +247,7 @@ class AI_普通僵尸ai : public hr::Component {
   肢体参数 肢体;
 
  private:
-  // The state as the state step read it, in buffers that keep their room, so no frame copies
-  // the name into a new string.
-  std::string m_入口状态, m_分支状态;
+  // The state as the state step read it, kept apart because the hooks change the state.
+  hr::Name m_入口状态, m_分支状态;
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
 };

@@ -56,8 +56,9 @@ bool AI_铁栅门僵尸ai::判断_攻击状态(std::string_view 状态) const {
   return AI_防具僵尸ai::判断_攻击状态(原状态(状态));
 }
 
-void AI_铁栅门僵尸ai::动画_改写状态(std::string& 状态) {
-  if (数据()->防具_当前值 > 0 && (状态 == "stand" || 状态 == "walk" || 状态 == "attack")) 状态 += k门;
+void AI_铁栅门僵尸ai::动画_改写状态(hr::Name& 状态) {
+  if (数据()->防具_当前值 > 0 && (状态 == 单位状态::stand || 状态 == 单位状态::walk || 状态 == 单位状态::attack))
+    状态 = hr::Name(状态.str() + std::string(k门));
 }
 
 float AI_铁栅门僵尸ai::动画_时间缩放(std::string_view 状态) const {

@@ -30,6 +30,6 @@ class AI_铁栅门僵尸ai : public AI_防具僵尸ai {
   bool 判断_行走状态(std::string_view 状态) const override;
   bool 判断_攻击状态(std::string_view 状态) const override;
   // While the door holds, "stand", "walk" and "attack" show (and are kept) as their twins.
-  void 动画_改写状态(std::string& 状态) override;
+  void 动画_改写状态(hr::Name& 状态) override;
   float 动画_时间缩放(std::string_view 状态) const override;
 };
