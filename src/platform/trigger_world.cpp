@@ -6,28 +6,36 @@
 // right in near linear time. It needs no cell size and no world bounds, which a uniform grid
 // would (and a grid must guess both for a field whose units can walk far off screen).
 //
+// A few boxes are swept as one list: each box scans the boxes that begin inside its x span, and
+// one AND of kind bits (layer and static flag) keeps the pairs the matrix allows. The buckets
+// below would cost more to build than that sweep costs.
+//
 // The hard case for a plain x sweep is a pile: units stopped at one wall share an x across every
-// lane, so one sweep run would cover the whole pile. So each update deals the boxes, still in x
-// order, into buckets by y band (a band is about a mean box high), layer and static flag, and
-// sweeps each bucket against itself and against the other buckets of its band that may pair.
-// Boxes of other lanes never meet in a run, and layers the matrix keeps apart (units registered
-// in a lane against each other) and static boxes among themselves are never swept at all. A box reaching several bands sits in each of them;
-// a pair is taken only in the band of the higher of its two bottoms, so it is found once. A
-// lane-wide box (the row trigger) meets every box of its band on x, which it overlaps anyway.
+// lane, so one sweep run would cover the whole pile. So with many boxes each update deals them,
+// still in x order, into buckets by y band (a band is about a mean box high), layer and static
+// flag, and sweeps each bucket against itself and against the other buckets of its band that may
+// pair. Boxes of other lanes never meet in a run, and layers the matrix keeps apart (units
+// registered in a lane against each other) and static boxes among themselves are never swept at
+// all. A box reaching several bands sits in each of them; a pair is taken only in the band of the
+// higher of its two bottoms, so it is found once. A lane-wide box (the row trigger) meets every
+// box of its band on x, which it overlaps anyway.
 //
 // The sweep's inner loops gather matches without a branch per box, since which boxes overlap on y
-// is as good as random to a branch predictor; the matches are then filtered by static flags and
-// looked up in the pair set.
+// is as good as random to a branch predictor; each match is then looked up in the pair set.
 //
 // Pairs live in a pool and in an open-addressing hash set keyed by (a, b). Each update stamps
 // every pair it finds (the stamp sits in the hash entry, so a continuing pair costs one probe
-// run); an unstamped pair has ended. Each proxy also threads its pairs in a list through the
-// pool, so that disabling or destroying it ends its pairs at once without a search. Every buffer
-// grows to the field's size and is then reused: no allocation in a steady state.
+// run); an unstamped pair has ended, found by a scan of the table. The table shrinks again when a
+// burst of pairs has passed (a wave spawned in a heap), so that the scan stays in proportion to
+// the pairs of now. Each proxy also threads its pairs in a list through the pool, so that
+// disabling or destroying it ends its pairs at once without a search. Every buffer grows to the
+// field's size and is then reused: no allocation in a steady state.
 #include "platform/trigger_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
@@ -40,6 +48,11 @@ constexpr uint32_t kMaxBands = 64;
 constexpr size_t kBoxesPerBand = 32;
 // When more proxies than this arrive in one step, one full sort beats walking each new one in.
 constexpr size_t kInsertionLimit = 32;
+// Up to this many enabled boxes are swept as one list.
+constexpr size_t kSingleListLimit = 160;
+// The pair table never holds fewer entries, and shrinks once it is this many times too big.
+constexpr size_t kMinTable = 64;
+constexpr size_t kShrinkLoad = 16;
 
 uint64_t pair_key(ProxyId a, ProxyId b) { return (static_cast<uint64_t>(a) << 32) | b; }
 
@@ -50,7 +63,8 @@ size_t hash_key(uint64_t key, size_t mask) {
   return static_cast<size_t>(key) & mask;
 }
 
-bool by_ids(const TriggerEvent& l, const TriggerEvent& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; }
+// As one number, so that sorting a batch compares once per step of the sort.
+constexpr auto by_ids = [](const TriggerEvent& l, const TriggerEvent& r) { return pair_key(l.a, l.b) < pair_key(r.a, r.b); };
 
 bool overlap(const Aabb& p, const Aabb& q) {
   return p.min_x <= q.max_x && q.min_x <= p.max_x && p.min_y <= q.max_y && q.min_y <= p.max_y;
@@ -62,19 +76,28 @@ void check_layer(uint32_t layer, const char* what) {
                                 " is out of range 0..31");
 }
 
-void check_box(const Aabb& b, const char* what) {
+// Out of line, so that the checks on every set_box stay a few instructions.
+[[noreturn]] [[gnu::noinline]] void bad_box(const Aabb& b, const char* what) {
+  throw std::invalid_argument(std::string("TriggerWorld::") + what + ": bad box (" + std::to_string(b.min_x) + ", " +
+                              std::to_string(b.min_y) + ")-(" + std::to_string(b.max_x) + ", " +
+                              std::to_string(b.max_y) + "): min must not exceed max");
+}
+
+[[noreturn]] [[gnu::noinline]] void bad_id(ProxyId id, const char* what) {
+  throw std::invalid_argument(std::string("TriggerWorld::") + what + ": no proxy with id " + std::to_string(id));
+}
+
+inline void check_box(const Aabb& b, const char* what) {
   // Written so that NaN fails too.
-  if (!(b.min_x <= b.max_x) || !(b.min_y <= b.max_y))
-    throw std::invalid_argument(std::string("TriggerWorld::") + what + ": bad box (" + std::to_string(b.min_x) +
-                                ", " + std::to_string(b.min_y) + ")-(" + std::to_string(b.max_x) + ", " +
-                                std::to_string(b.max_y) + "): min must not exceed max");
+  if (!(b.min_x <= b.max_x) || !(b.min_y <= b.max_y)) [[unlikely]]
+    bad_box(b, what);
 }
 
 }  // namespace
 
 TriggerWorld::TriggerWorld() {
   std::fill(std::begin(m_collide), std::end(m_collide), ~0u);
-  m_table.assign(64, HashEntry{0, kNone, 0});
+  m_table.assign(kMinTable, HashEntry{0, kNone, 0});
 }
 
 TriggerWorld::Slot& TriggerWorld::slot(ProxyId id, const char* what) {
@@ -82,8 +105,8 @@ TriggerWorld::Slot& TriggerWorld::slot(ProxyId id, const char* what) {
 }
 
 const TriggerWorld::Slot& TriggerWorld::slot(ProxyId id, const char* what) const {
-  if (id >= m_slots.size() || !m_slots[id].alive)
-    throw std::invalid_argument(std::string("TriggerWorld::") + what + ": no proxy with id " + std::to_string(id));
+  if (id >= m_slots.size() || !m_slots[id].alive) [[unlikely]]
+    bad_id(id, what);
   return m_slots[id];
 }
 
@@ -149,6 +172,7 @@ void TriggerWorld::set_layers_collide(uint32_t a, uint32_t b, bool collide) {
     m_collide[a] &= ~(1u << b);
     m_collide[b] &= ~(1u << a);
   }
+  m_kind_masks_dirty = true;
 }
 
 bool TriggerWorld::layers_collide(uint32_t a, uint32_t b) const {
@@ -214,8 +238,8 @@ void TriggerWorld::unlink(ProxyId id, uint32_t index) {
   if (next != kNone) m_pairs[next].prev[m_pairs[next].a == id ? 0 : 1] = prev;
 }
 
-void TriggerWorld::grow_table() {
-  std::vector<HashEntry> old(m_table.size() * 2, HashEntry{0, kNone, 0});
+void TriggerWorld::rehash(size_t size) {
+  std::vector<HashEntry> old(size, HashEntry{0, kNone, 0});
   old.swap(m_table);
   const size_t mask = m_table.size() - 1;
   for (const HashEntry& e : old) {
@@ -228,7 +252,7 @@ void TriggerWorld::grow_table() {
 
 uint32_t TriggerWorld::add_pair(ProxyId a, ProxyId b, uint64_t key) {
   // Keep the load at or under one half, so probe runs stay short.
-  if ((m_pair_count + 1) * 2 > m_table.size()) grow_table();
+  if ((m_pair_count + 1) * 2 > m_table.size()) rehash(m_table.size() * 2);
   uint32_t index;
   if (!m_free_pairs.empty()) {
     index = m_free_pairs.back();
@@ -305,22 +329,118 @@ void TriggerWorld::refresh_order() {
   }
 }
 
-inline void TriggerWorld::consider(const SweepSet& ps, size_t pi, const SweepSet& qs, size_t qi) {
-  const SweepSet::Info& p = ps.info[pi];
-  const SweepSet::Info& q = qs.info[qi];
-  if ((p.is_static && q.is_static) || !((p.collide_mask >> q.layer) & 1u)) return;
-  m_found.push_back(pair_key(std::min(p.id, q.id), std::max(p.id, q.id)));
+void TriggerWorld::refresh_kind_masks() {
+  // Kind 2 * layer pairs with every kind whose layer collides with it; kind 2 * layer + 1
+  // (static) with the moving ones among those.
+  for (uint32_t layer = 0; layer < 32; ++layer) {
+    uint64_t moving = 0;
+    for (uint32_t other = 0; other < 32; ++other)
+      if ((m_collide[layer] >> other) & 1u) moving |= uint64_t{1} << (2 * other);
+    m_kind_mask[2 * layer] = moving | (moving << 1);
+    m_kind_mask[2 * layer + 1] = moving;
+  }
+  m_kind_masks_dirty = false;
 }
 
-void TriggerWorld::resolve_found() {
-  for (const uint64_t key : m_found) {
-    if (HashEntry* e = find_entry(key)) {
-      e->stamp = m_stamp;
-      continue;
+// The enabled proxies, in x order, into m_narrow; their extent on y.
+void TriggerWorld::gather(float& lo_y, float& hi_y) {
+  SweepSet& ns = m_narrow;
+  ns.reserve(m_order.size());
+  float lo = INFINITY, hi = -INFINITY;
+  size_t n = 0;
+  for (const SortEntry& e : m_order) {
+    const ProxyDef& d = m_slots[e.id].def;
+    if (!d.enabled) continue;
+    lo = std::min(lo, d.box.min_y);
+    hi = std::max(hi, d.box.max_y);
+    ns.min_x[n] = d.box.min_x;
+    ns.max_x[n] = d.box.max_x;
+    ns.min_y[n] = d.box.min_y;
+    ns.max_y[n] = d.box.max_y;
+    ns.kind[n] = static_cast<uint8_t>(2 * d.layer + (d.is_static ? 1u : 0u));
+    ns.layer_bit[n] = static_cast<int32_t>(1u << d.layer);
+    ns.collide[n] = static_cast<int32_t>(m_collide[d.layer]);
+    ns.moving_bit[n] = d.is_static ? 0 : ns.layer_bit[n];
+    ns.id[n] = e.id;
+    ++n;
+  }
+  std::fill(ns.min_x.begin() + static_cast<std::ptrdiff_t>(n), ns.min_x.begin() + static_cast<std::ptrdiff_t>(n + kPad), NAN);
+  ns.count = n;
+  lo_y = lo;
+  hi_y = hi;
+}
+
+// A pair overlapping in this update: stamped if it goes on, entered if it is new.
+inline void TriggerWorld::found(ProxyId p, ProxyId q) {
+  const uint64_t pq = pair_key(p, q), qp = pair_key(q, p);
+  const uint64_t key = std::min(pq, qp);
+  if (HashEntry* e = find_entry(key)) {
+    e->stamp = m_stamp;
+    return;
+  }
+  const ProxyId a = static_cast<ProxyId>(key >> 32), b = static_cast<ProxyId>(key);
+  add_pair(a, b, key);
+  m_events.push_back({TriggerEvent::Kind::Enter, a, b, m_slots[a].def.user, m_slots[b].def.user});
+}
+
+namespace {
+
+// Four lanes, in vectors both compilers map to the machine's SIMD registers.
+using F32x4 = float __attribute__((vector_size(16)));
+using I32x4 = int32_t __attribute__((vector_size(16)));
+
+template <class V, class T>
+inline V load4(const T* p) {
+  V v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Lanes all ones or zero, as bits: lane k of `lo` is bit k, of `hi` bit k + 4.
+inline uint32_t lane_bits(I32x4 lo, I32x4 hi) {
+  I32x4 w = (lo & I32x4{1, 2, 4, 8}) | (hi & I32x4{16, 32, 64, 128});
+  w |= __builtin_shufflevector(w, w, 2, 3, 0, 1);
+  w |= __builtin_shufflevector(w, w, 1, 0, 3, 2);
+  return static_cast<uint32_t>(w[0]);
+}
+
+}  // namespace
+
+// Every box against those that begin within its x span, eight at a time: the x order makes the
+// boxes that pass the x test a prefix of the run, so a block whose last lane fails ends it.
+void TriggerWorld::sweep_all() {
+  const SweepSet& ns = m_narrow;
+  const size_t n = ns.size();
+  const float* min_x = ns.min_x.data();
+  const float* min_y = ns.min_y.data();
+  const float* max_y = ns.max_y.data();
+  size_t runs = 0;
+  for (size_t i = 0; i < n; ++i) {
+    // A run of this box writes at most one entry per block.
+    if (runs + (n - i) / 8 + 2 > m_runs.size()) m_runs.resize(2 * (runs + (n - i) / 8 + 2));
+    Run* out = m_runs.data();
+    const F32x4 right = F32x4{} + ns.max_x[i], bottom = F32x4{} + ns.min_y[i], top = F32x4{} + ns.max_y[i];
+    const I32x4 collide = I32x4{} + ns.collide[i];
+    // A static box pairs only with moving ones: it reads their layer bits, 0 for static ones.
+    const int32_t* bit = (ns.kind[i] & 1u) ? ns.moving_bit.data() : ns.layer_bit.data();
+    const auto four = [&](size_t j, I32x4& in_x) {
+      in_x = load4<F32x4>(min_x + j) <= right;
+      const I32x4 on_y = in_x & (load4<F32x4>(min_y + j) <= top) & (bottom <= load4<F32x4>(max_y + j));
+      return on_y & ~((load4<I32x4>(bit + j) & collide) == 0);
+    };
+    for (size_t j = i + 1;; j += 8) {
+      I32x4 in_lo, in_hi;
+      const I32x4 lo = four(j, in_lo), hi = four(j + 4, in_hi);
+      const uint32_t bits = lane_bits(lo, hi);
+      out[runs] = {static_cast<uint32_t>(i), static_cast<uint32_t>(j), bits};
+      runs += bits != 0;
+      if (!in_hi[3]) break;
     }
-    const ProxyId a = static_cast<ProxyId>(key >> 32), b = static_cast<ProxyId>(key);
-    add_pair(a, b, key);
-    m_events.push_back({TriggerEvent::Kind::Enter, a, b, m_slots[a].def.user, m_slots[b].def.user});
+  }
+  for (size_t r = 0; r < runs; ++r) {
+    const Run run = m_runs[r];
+    for (uint32_t bits = run.bits; bits != 0; bits &= bits - 1)
+      found(ns.id[run.i], ns.id[run.j + static_cast<uint32_t>(std::countr_zero(bits))]);
   }
 }
 
@@ -351,7 +471,7 @@ void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
 
   // A column for each (layer, static flag) present, in ascending order: static boxes never pair
   // with each other, so their columns are never swept against each other.
-  const auto key_of = [this](size_t i) { return 2 * m_narrow.layer[i] + (m_narrow.info[i].is_static ? 1u : 0u); };
+  const auto key_of = [this](size_t i) { return static_cast<uint32_t>(m_narrow.kind[i]); };
   m_layer_slot.assign(64, kNone);
   for (size_t i = 0; i < n; ++i) m_layer_slot[key_of(i)] = 0;
   m_slot_layer.clear();
@@ -386,7 +506,7 @@ void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
       m_buckets.min_y[at] = min_y[i];
       m_buckets.max_y[at] = max_y[i];
       m_buckets.low[at] = b0;
-      m_buckets.index[at] = static_cast<uint32_t>(i);
+      m_buckets.id[at] = m_narrow.id[i];
     }
   }
 }
@@ -405,7 +525,7 @@ void TriggerWorld::sweep_bucket(uint32_t band, size_t begin, size_t end) {
       k += static_cast<size_t>(bk.min_y[j] <= top) & static_cast<size_t>(bottom <= bk.max_y[j]) &
            (mine | static_cast<size_t>(bk.low[j] == band));
     }
-    for (size_t h = 0; h < k; ++h) consider(m_narrow, bk.index[i], m_narrow, bk.index[hits[h]]);
+    for (size_t h = 0; h < k; ++h) found(bk.id[i], bk.id[hits[h]]);
   }
 }
 
@@ -433,7 +553,7 @@ void TriggerWorld::sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, si
       k += static_cast<size_t>(bk.min_y[m] <= top) & static_cast<size_t>(bottom <= bk.max_y[m]) &
            (mine | static_cast<size_t>(bk.low[m] == band));
     }
-    for (size_t h = 0; h < k; ++h) consider(m_narrow, bk.index[at], m_narrow, bk.index[hits[h]]);
+    for (size_t h = 0; h < k; ++h) found(bk.id[at], bk.id[hits[h]]);
   }
 }
 
@@ -444,56 +564,55 @@ void TriggerWorld::update() {
   // Exits buffered since the last update join this step's batch; the step's Enters are appended
   // by the sweep and moved behind every Exit at the end.
   const size_t batch = m_batch_begin;
-
-  float lo_y = INFINITY, hi_y = -INFINITY;
-  m_narrow.clear();
-  for (const SortEntry& e : m_order) {
-    const ProxyDef& d = m_slots[e.id].def;
-    if (!d.enabled) continue;
-    lo_y = std::min(lo_y, d.box.min_y);
-    hi_y = std::max(hi_y, d.box.max_y);
-    m_narrow.push(d.box, {e.id, d.layer, m_collide[d.layer], d.is_static});
-  }
-  fill_buckets(lo_y, hi_y);
-
   const size_t enters = m_events.size();
-  m_found.clear();
-  if (m_hits.size() < m_buckets.index.size()) m_hits.resize(m_buckets.index.size());
-  const size_t columns = m_slot_layer.size();
-  const std::vector<uint32_t>& start = m_buckets.start;
-  for (uint32_t band = 0; band < m_bands; ++band) {
-    const size_t row = band * columns;
-    for (size_t p = 0; p < columns; ++p) {
-      const size_t p_begin = start[row + p], p_end = start[row + p + 1];
-      if (p_begin == p_end) continue;
-      const uint32_t p_layer = m_slot_layer[p] >> 1, p_static = m_slot_layer[p] & 1u;
-      const uint32_t mask = m_collide[p_layer];
-      // Layers that may not pair, and static boxes among themselves, are never swept together.
-      if (!p_static && ((mask >> p_layer) & 1u)) sweep_bucket(band, p_begin, p_end);
-      for (size_t q = p + 1; q < columns; ++q) {
-        const size_t q_begin = start[row + q], q_end = start[row + q + 1];
-        const uint32_t q_layer = m_slot_layer[q] >> 1, q_static = m_slot_layer[q] & 1u;
-        if (q_begin != q_end && !(p_static & q_static) && ((mask >> q_layer) & 1u))
-          sweep_buckets(band, p_begin, p_end, q_begin, q_end);
+
+  float lo_y, hi_y;
+  gather(lo_y, hi_y);
+  if (m_narrow.size() <= kSingleListLimit) {
+    sweep_all();
+  } else {
+    if (m_kind_masks_dirty) refresh_kind_masks();
+    fill_buckets(lo_y, hi_y);
+    if (m_hits.size() < m_buckets.id.size()) m_hits.resize(m_buckets.id.size());
+    const size_t columns = m_slot_layer.size();
+    const std::vector<uint32_t>& start = m_buckets.start;
+    for (uint32_t band = 0; band < m_bands; ++band) {
+      const size_t row = band * columns;
+      for (size_t p = 0; p < columns; ++p) {
+        const size_t p_begin = start[row + p], p_end = start[row + p + 1];
+        if (p_begin == p_end) continue;
+        const uint64_t mask = m_kind_mask[m_slot_layer[p]];
+        // Kinds that may not pair (layers kept apart, static boxes among themselves) are never
+        // swept together.
+        if ((mask >> m_slot_layer[p]) & 1u) sweep_bucket(band, p_begin, p_end);
+        for (size_t q = p + 1; q < columns; ++q) {
+          const size_t q_begin = start[row + q], q_end = start[row + q + 1];
+          if (q_begin != q_end && ((mask >> m_slot_layer[q]) & 1u)) sweep_buckets(band, p_begin, p_end, q_begin, q_end);
+        }
       }
     }
   }
 
-  resolve_found();
-
   // Every pair the sweep did not stamp has ended.
-  // Without a branch per entry: half the entries are empty, in no pattern a predictor can learn.
+  // Without a branch per entry: most entries are empty, in no pattern a predictor can learn.
   if (m_stale.size() <= m_pair_count) m_stale.resize(m_pair_count + 1);
   size_t stale = 0;
+  const uint32_t stamp = m_stamp;
+  uint32_t* stale_out = m_stale.data();
   for (const HashEntry& e : m_table) {
-    m_stale[stale] = e.pair;
-    stale += (e.pair != kNone) & (e.stamp != m_stamp);
+    stale_out[stale] = e.pair;
+    stale += static_cast<size_t>(e.pair != kNone) & static_cast<size_t>(e.stamp != stamp);
   }
   const size_t exits_begin = m_events.size();
   for (size_t i = 0; i < stale; ++i) {
     const uint32_t index = m_stale[i];
     push_event(TriggerEvent::Kind::Exit, m_pairs[index].a, m_pairs[index].b);
     remove_pair(index);
+  }
+  if (m_table.size() > kMinTable && m_pair_count * kShrinkLoad < m_table.size()) {
+    size_t size = kMinTable;
+    while (size < 4 * m_pair_count) size *= 2;
+    rehash(size);
   }
 
   // Order the batch: [earlier Exits][Enters][new Exits] -> [all Exits by (a, b)][Enters by (a, b)].

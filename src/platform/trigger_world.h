@@ -113,41 +113,37 @@ class TriggerWorld {
     float key;
     ProxyId id;
   };
-  // This update's enabled proxies, one array per field so that the inner loops read only what
-  // they test.
+  // This update's enabled proxies in x order, one array per field so that the inner loops read
+  // only what they test. `kind` is 2 * layer + static flag, `layer_bit` 1 << layer, `moving_bit`
+  // the same for a moving proxy and 0 for a static one, `collide` the layers this one may pair
+  // with. Every array holds kPad entries more; those of min_x are NaN, so that every run ends on
+  // them.
+  static constexpr size_t kPad = 8;
   struct SweepSet {
-    struct Info {
-      ProxyId id;
-      uint32_t layer;
-      uint32_t collide_mask;  // the layers this one may pair with
-      bool is_static;
-    };
     std::vector<float> min_x, max_x, min_y, max_y;
-    std::vector<uint32_t> layer;
-    std::vector<Info> info;
-    size_t size() const { return info.size(); }
-    void clear() {
-      min_x.clear();
-      max_x.clear();
-      min_y.clear();
-      max_y.clear();
-      layer.clear();
-      info.clear();
-    }
-    void push(const Aabb& b, const Info& i) {
-      min_x.push_back(b.min_x);
-      max_x.push_back(b.max_x);
-      min_y.push_back(b.min_y);
-      max_y.push_back(b.max_y);
-      layer.push_back(i.layer);
-      info.push_back(i);
+    std::vector<int32_t> layer_bit, moving_bit, collide;
+    std::vector<ProxyId> id;
+    std::vector<uint8_t> kind;
+    size_t count = 0;
+    size_t size() const { return count; }
+    void reserve(size_t n) {
+      if (min_x.size() >= n + kPad) return;
+      for (auto* v : {&min_x, &max_x, &min_y, &max_y}) v->resize(n + kPad);
+      for (auto* v : {&layer_bit, &moving_bit, &collide}) v->resize(n + kPad);
+      id.resize(n + kPad);
+      kind.resize(n + kPad);
     }
   };
-  // The enabled proxies sorted into (band, layer, static) buckets, each in x order: a proxy sits in every
-  // band its box reaches. `low` is the first band of the proxy's box, `index` its place in m_narrow.
+  // Eight candidates of one sweep run: box `i` against boxes `j` to `j + 7`, `bits` those that pair.
+  struct Run {
+    uint32_t i, j, bits;
+  };
+  // The enabled proxies sorted into (band, kind) buckets, each in x order: a proxy sits in every
+  // band its box reaches. `low` is the first band of the proxy's box.
   struct Buckets {
     std::vector<float> min_x, max_x, min_y, max_y;
-    std::vector<uint32_t> low, index;
+    std::vector<uint32_t> low;
+    std::vector<ProxyId> id;
     std::vector<uint32_t> start;  // bucket b * layers + l begins at start[...], ends at the next
     void resize(size_t n) {
       min_x.resize(n);
@@ -155,7 +151,7 @@ class TriggerWorld {
       min_y.resize(n);
       max_y.resize(n);
       low.resize(n);
-      index.resize(n);
+      id.resize(n);
     }
   };
 
@@ -164,11 +160,13 @@ class TriggerWorld {
   void drop_pairs(ProxyId id);
 
   void refresh_order();
-  void consider(const SweepSet& ps, size_t pi, const SweepSet& qs, size_t qi);
+  void refresh_kind_masks();
+  void gather(float& lo_y, float& hi_y);
+  void found(ProxyId p, ProxyId q);
+  void sweep_all();
   void fill_buckets(float lo_y, float hi_y);
   void sweep_bucket(uint32_t band, size_t begin, size_t end);
   void sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, size_t q_begin, size_t q_end);
-  void resolve_found();
 
   HashEntry* find_entry(uint64_t key);
   bool has_pair(uint64_t key) const;
@@ -176,7 +174,7 @@ class TriggerWorld {
   void remove_pair(uint32_t index);
   void link(ProxyId id, uint32_t pair);
   void unlink(ProxyId id, uint32_t pair);
-  void grow_table();
+  void rehash(size_t size);
   void push_event(TriggerEvent::Kind kind, ProxyId a, ProxyId b);
 
   std::vector<Slot> m_slots;
@@ -187,6 +185,8 @@ class TriggerWorld {
   bool m_order_dirty = false;           // m_order holds destroyed ids
 
   uint32_t m_collide[32];               // bit b of m_collide[a]: layers a and b collide
+  uint64_t m_kind_mask[64];             // kinds each kind may pair with, from m_collide
+  bool m_kind_masks_dirty = true;
 
   std::vector<Pair> m_pairs;            // pool, indexed by pair number
   std::vector<uint32_t> m_free_pairs;
@@ -203,7 +203,7 @@ class TriggerWorld {
   std::vector<uint32_t> m_cursor;       // scratch: next free place of each bucket
   uint32_t m_bands = 1;                 // bands of this update
   std::vector<uint32_t> m_hits;         // scratch: sweep matches of one proxy
-  std::vector<uint64_t> m_found;        // scratch: keys of the pairs overlapping in this update
+  std::vector<Run> m_runs;              // scratch: the single list's matches
   std::vector<uint32_t> m_stale;        // scratch: pairs ending in this update
 
   std::vector<TriggerEvent> m_events;
