@@ -1,27 +1,21 @@
-// The trigger world: sort-and-sweep on x over a persistent order, within y bands and layer buckets;
-// pairs in a hash set.
+// The trigger world: sort-and-sweep on x over a persistent order, in kind columns; pairs in a hash
+// set.
 //
 // Why sort-and-sweep on x: the field is a wide strip (about 20 x 10) whose boxes walk along x a
 // little every step, so last step's x order is almost this step's and an insertion sort puts it
 // right in near linear time. It needs no cell size and no world bounds, which a uniform grid
 // would (and a grid must guess both for a field whose units can walk far off screen).
 //
-// A few boxes are swept as one list: each box scans the boxes that begin inside its x span, and
-// one AND of kind bits (layer and static flag) keeps the pairs the matrix allows. The buckets
-// below would cost more to build than that sweep costs.
+// Each box scans the boxes that begin within its x span, eight at a time and without a branch
+// per box (which boxes overlap on y is as good as random to a branch predictor). A few boxes are
+// swept as one list, one AND of layer bits per lane keeping the pairs the matrix allows.
 //
-// The hard case for a plain x sweep is a pile: units stopped at one wall share an x across every
-// lane, so one sweep run would cover the whole pile. So with many boxes each update deals them,
-// still in x order, into buckets by y band (a band is about a mean box high), layer and static
-// flag, and sweeps each bucket against itself and against the other buckets of its band that may
-// pair. Boxes of other lanes never meet in a run, and layers the matrix keeps apart (units
-// registered in a lane against each other) and static boxes among themselves are never swept at
-// all. A box reaching several bands sits in each of them; a pair is taken only in the band of the
-// higher of its two bottoms, so it is found once. A lane-wide box (the row trigger) meets every
-// box of its band on x, which it overlaps anyway.
-//
-// The sweep's inner loops gather matches without a branch per box, since which boxes overlap on y
-// is as good as random to a branch predictor; each match is then looked up in the pair set.
+// The hard case for one list is a pile: units stopped at one wall share an x across every lane,
+// so every run would cover the whole pile, though units of one camp never pair among themselves.
+// So with many boxes each update deals them, still in x order, into one column per kind (layer
+// and static flag), and sweeps each column against itself and against the other columns it may
+// pair with: layers the matrix keeps apart and static boxes among themselves are never swept
+// at all. Across two columns a pair is met from the box that begins first.
 //
 // Pairs live in a pool and in an open-addressing hash set keyed by (a, b). Each update stamps
 // every pair it finds (the stamp sits in the hash entry, so a continuing pair costs one probe
@@ -42,14 +36,10 @@
 namespace hr {
 namespace {
 
-// More bands than this buy little: lanes are a few units apart on a field ten units high.
-constexpr uint32_t kMaxBands = 64;
-// Fewer boxes get fewer bands: the buckets must not cost more than the sweep they save.
-constexpr size_t kBoxesPerBand = 32;
 // When more proxies than this arrive in one step, one full sort beats walking each new one in.
 constexpr size_t kInsertionLimit = 32;
 // Up to this many enabled boxes are swept as one list.
-constexpr size_t kSingleListLimit = 160;
+constexpr size_t kSingleListLimit = 400;
 // The pair table never holds fewer entries, and shrinks once it is this many times too big.
 constexpr size_t kMinTable = 64;
 constexpr size_t kShrinkLoad = 16;
@@ -342,17 +332,14 @@ void TriggerWorld::refresh_kind_masks() {
   m_kind_masks_dirty = false;
 }
 
-// The enabled proxies, in x order, into m_narrow; their extent on y.
-void TriggerWorld::gather(float& lo_y, float& hi_y) {
+// The enabled proxies, in x order, into m_narrow.
+void TriggerWorld::gather() {
   SweepSet& ns = m_narrow;
   ns.reserve(m_order.size());
-  float lo = INFINITY, hi = -INFINITY;
   size_t n = 0;
   for (const SortEntry& e : m_order) {
     const ProxyDef& d = m_slots[e.id].def;
     if (!d.enabled) continue;
-    lo = std::min(lo, d.box.min_y);
-    hi = std::max(hi, d.box.max_y);
     ns.min_x[n] = d.box.min_x;
     ns.max_x[n] = d.box.max_x;
     ns.min_y[n] = d.box.min_y;
@@ -366,8 +353,6 @@ void TriggerWorld::gather(float& lo_y, float& hi_y) {
   }
   std::fill(ns.min_x.begin() + static_cast<std::ptrdiff_t>(n), ns.min_x.begin() + static_cast<std::ptrdiff_t>(n + kPad), NAN);
   ns.count = n;
-  lo_y = lo;
-  hi_y = hi;
 }
 
 // A pair overlapping in this update: stamped if it goes on, entered if it is new.
@@ -406,155 +391,160 @@ inline uint32_t lane_bits(I32x4 lo, I32x4 hi) {
 
 }  // namespace
 
-// Every box against those that begin within its x span, eight at a time: the x order makes the
-// boxes that pass the x test a prefix of the run, so a block whose last lane fails ends it.
-void TriggerWorld::sweep_all() {
-  const SweepSet& ns = m_narrow;
-  const size_t n = ns.size();
-  const float* min_x = ns.min_x.data();
-  const float* min_y = ns.min_y.data();
-  const float* max_y = ns.max_y.data();
-  size_t runs = 0;
-  for (size_t i = 0; i < n; ++i) {
-    // A run of this box writes at most one entry per block.
-    if (runs + (n - i) / 8 + 2 > m_runs.size()) m_runs.resize(2 * (runs + (n - i) / 8 + 2));
-    Run* out = m_runs.data();
-    const F32x4 right = F32x4{} + ns.max_x[i], bottom = F32x4{} + ns.min_y[i], top = F32x4{} + ns.max_y[i];
-    const I32x4 collide = I32x4{} + ns.collide[i];
-    // A static box pairs only with moving ones: it reads their layer bits, 0 for static ones.
-    const int32_t* bit = (ns.kind[i] & 1u) ? ns.moving_bit.data() : ns.layer_bit.data();
-    const auto four = [&](size_t j, I32x4& in_x) {
-      in_x = load4<F32x4>(min_x + j) <= right;
-      const I32x4 on_y = in_x & (load4<F32x4>(min_y + j) <= top) & (bottom <= load4<F32x4>(max_y + j));
-      return on_y & ~((load4<I32x4>(bit + j) & collide) == 0);
-    };
-    for (size_t j = i + 1;; j += 8) {
-      I32x4 in_lo, in_hi;
-      const I32x4 lo = four(j, in_lo), hi = four(j + 4, in_hi);
-      const uint32_t bits = lane_bits(lo, hi);
-      out[runs] = {static_cast<uint32_t>(i), static_cast<uint32_t>(j), bits};
-      runs += bits != 0;
-      if (!in_hi[3]) break;
-    }
-  }
-  for (size_t r = 0; r < runs; ++r) {
-    const Run run = m_runs[r];
-    for (uint32_t bits = run.bits; bits != 0; bits &= bits - 1)
-      found(ns.id[run.i], ns.id[run.j + static_cast<uint32_t>(std::countr_zero(bits))]);
-  }
-}
-
-void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
-  const size_t n = m_narrow.size();
-  const float* min_y = m_narrow.min_y.data();
-  const float* max_y = m_narrow.max_y.data();
-
-  // Band height: at least the mean box height, so a box spans one or two bands and rarely more.
-  double heights = 0;
-  for (size_t i = 0; i < n; ++i) heights += static_cast<double>(max_y[i]) - static_cast<double>(min_y[i]);
-  const float extent = hi_y - lo_y;
-  const uint32_t most = static_cast<uint32_t>(std::min<size_t>(kMaxBands, n / kBoxesPerBand + 1));
-  uint32_t bands = 1;
-  float inv_h = 0;
-  if (n > 0 && std::isfinite(extent) && extent > 0 && std::isfinite(heights)) {
-    const float h = std::max(static_cast<float>(heights / static_cast<double>(n)), extent / static_cast<float>(most));
-    bands = std::min(most, static_cast<uint32_t>(extent / h) + 1);
-    inv_h = static_cast<float>(bands) / extent;
-  }
-  m_bands = bands;
-  const auto band_of = [lo_y, inv_h, bands](float y) -> uint32_t {
-    const float t = (y - lo_y) * inv_h;
-    if (!(t > 0)) return 0;  // NaN from infinite boxes lands here too
-    if (t >= static_cast<float>(bands)) return bands - 1;
-    return static_cast<uint32_t>(t);
+// Box `a` of `set` against the boxes from `from` on, while they begin within its x span, eight
+// at a time: the x order makes the boxes that pass the x test a prefix of the run, so a block
+// whose last lane fails ends it. The matches go to m_runs from `runs` on (which must have room
+// for one entry per block and one more); the new count is returned.
+size_t TriggerWorld::run(const SweepSet& set, size_t a, size_t from, size_t runs) {
+  const float* min_x = set.min_x.data();
+  const float* min_y = set.min_y.data();
+  const float* max_y = set.max_y.data();
+  const F32x4 right = F32x4{} + set.max_x[a], bottom = F32x4{} + set.min_y[a], top = F32x4{} + set.max_y[a];
+  const I32x4 collide = I32x4{} + set.collide[a];
+  // A static box pairs only with moving ones: it reads their layer bits, 0 for static ones.
+  const int32_t* bit = (set.kind[a] & 1u) ? set.moving_bit.data() : set.layer_bit.data();
+  const auto four = [&](size_t j, I32x4& in_x) {
+    in_x = load4<F32x4>(min_x + j) <= right;
+    const I32x4 on_y = in_x & (load4<F32x4>(min_y + j) <= top) & (bottom <= load4<F32x4>(max_y + j));
+    return on_y & ~((load4<I32x4>(bit + j) & collide) == 0);
   };
+  Run* out = m_runs.data();
+  for (size_t j = from;; j += 8) {
+    I32x4 in_lo, in_hi;
+    const I32x4 lo = four(j, in_lo), hi = four(j + 4, in_hi);
+    const uint32_t bits = lane_bits(lo, hi);
+    out[runs] = {static_cast<uint32_t>(a), static_cast<uint32_t>(j), bits};
+    runs += bits != 0;
+    if (!in_hi[3]) break;
+  }
+  return runs;
+}
 
-  // A column for each (layer, static flag) present, in ascending order: static boxes never pair
-  // with each other, so their columns are never swept against each other.
-  const auto key_of = [this](size_t i) { return static_cast<uint32_t>(m_narrow.kind[i]); };
-  m_layer_slot.assign(64, kNone);
-  for (size_t i = 0; i < n; ++i) m_layer_slot[key_of(i)] = 0;
-  m_slot_layer.clear();
+void TriggerWorld::resolve_runs(const SweepSet& set, size_t runs) {
+  for (size_t r = 0; r < runs; ++r) {
+    const Run match = m_runs[r];
+    for (uint32_t bits = match.bits; bits != 0; bits &= bits - 1)
+      found(set.id[match.i], set.id[match.j + static_cast<uint32_t>(std::countr_zero(bits))]);
+  }
+}
+
+void TriggerWorld::sweep_all() {
+  const size_t n = m_narrow.size();
+  size_t runs = 0;
+  for (size_t a = 0; a < n; ++a) {
+    if (runs + (n - a) / 8 + 2 > m_runs.size()) m_runs.resize(2 * (runs + (n - a) / 8 + 2));
+    runs = run(m_narrow, a, a + 1, runs);
+  }
+  resolve_runs(m_narrow, runs);
+}
+
+// The enabled proxies dealt into columns, each in x order and followed by kPad NaN entries as
+// the single list is: one for the static boxes (which never pair among themselves), one for each
+// moving kind that does not pair with itself (the crowds of one camp), one for the other moving
+// kinds.
+void TriggerWorld::fill_columns() {
+  const size_t n = m_narrow.size();
+  const uint8_t* kind = m_narrow.kind.data();
+  constexpr uint32_t kMixed = 64, kStatic = 65;
+  m_kind_column.assign(66, kNone);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t k = kind[i];
+    m_kind_column[k] = (k & 1u) ? kStatic : ((m_kind_mask[k] >> k) & 1u) ? kMixed : k;
+  }
+  // Columns in a fixed order: mixed, static, then the crowds by kind.
+  uint32_t order[66];
+  size_t columns = 0;
+  bool has_mixed = false, has_static = false;
+  for (uint32_t k = 0; k < 64; ++k) {
+    has_mixed |= m_kind_column[k] == kMixed;
+    has_static |= m_kind_column[k] == kStatic;
+  }
+  if (has_mixed) order[columns++] = kMixed;
+  if (has_static) order[columns++] = kStatic;
   for (uint32_t k = 0; k < 64; ++k)
-    if (m_layer_slot[k] != kNone) {
-      m_layer_slot[k] = static_cast<uint32_t>(m_slot_layer.size());
-      m_slot_layer.push_back(k);
-    }
-  const size_t columns = m_slot_layer.size();
+    if (m_kind_column[k] == k) order[columns++] = k;
+  uint32_t column_of[66];
+  for (size_t c = 0; c < columns; ++c) column_of[order[c]] = static_cast<uint32_t>(c);
+  for (uint32_t k = 0; k < 64; ++k)
+    if (m_kind_column[k] != kNone) m_kind_column[k] = column_of[m_kind_column[k]];
 
-  // Count, then place in x order: a counting sort keeps each bucket in the sweep's order.
-  std::vector<uint32_t>& start = m_buckets.start;
-  start.assign(bands * columns + 1, 0);
-  m_band_span.resize(2 * n);
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t b0 = band_of(min_y[i]), b1 = band_of(max_y[i]);
-    m_band_span[2 * i] = b0;
-    m_band_span[2 * i + 1] = b1;
-    const uint32_t col = m_layer_slot[key_of(i)];
-    for (uint32_t b = b0; b <= b1; ++b) ++start[b * columns + col + 1];
-  }
-  for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  m_buckets.resize(start.back());
-  m_cursor.assign(start.begin(), start.end() - 1);
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t b0 = m_band_span[2 * i], b1 = m_band_span[2 * i + 1];
-    const uint32_t col = m_layer_slot[key_of(i)];
-    for (uint32_t b = b0; b <= b1; ++b) {
-      const uint32_t at = m_cursor[b * columns + col]++;
-      m_buckets.min_x[at] = m_narrow.min_x[i];
-      m_buckets.max_x[at] = m_narrow.max_x[i];
-      m_buckets.min_y[at] = min_y[i];
-      m_buckets.max_y[at] = max_y[i];
-      m_buckets.low[at] = b0;
-      m_buckets.id[at] = m_narrow.id[i];
+  // Which kinds each column holds and may pair with, so that columns that cannot pair are never
+  // swept together.
+  m_column_kinds.assign(columns, 0);
+  m_column_mask.assign(columns, 0);
+  for (uint32_t k = 0; k < 64; ++k)
+    if (m_kind_column[k] != kNone) {
+      m_column_kinds[m_kind_column[k]] |= uint64_t{1} << k;
+      m_column_mask[m_kind_column[k]] |= m_kind_mask[k];
     }
+
+  // Count, then place in x order: a counting sort keeps each column in the sweep's order.
+  m_column_end.assign(columns, 0);
+  for (size_t i = 0; i < n; ++i) ++m_column_end[m_kind_column[kind[i]]];
+  m_column_start.resize(columns + 1);
+  m_column_start[0] = 0;
+  for (size_t c = 0; c < columns; ++c)
+    m_column_start[c + 1] = m_column_start[c] + m_column_end[c] + static_cast<uint32_t>(kPad);
+  SweepSet& cs = m_columns;
+  cs.reserve(m_column_start[columns]);
+  cs.count = m_column_start[columns];
+  std::copy(m_column_start.begin(), m_column_start.end() - 1, m_column_end.begin());
+  const SweepSet& ns = m_narrow;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t at = m_column_end[m_kind_column[kind[i]]]++;
+    cs.min_x[at] = ns.min_x[i];
+    cs.max_x[at] = ns.max_x[i];
+    cs.min_y[at] = ns.min_y[i];
+    cs.max_y[at] = ns.max_y[i];
+    cs.layer_bit[at] = ns.layer_bit[i];
+    cs.moving_bit[at] = ns.moving_bit[i];
+    cs.collide[at] = ns.collide[i];
+    cs.kind[at] = ns.kind[i];
+    cs.id[at] = ns.id[i];
   }
+  for (size_t c = 0; c < columns; ++c)
+    std::fill(cs.min_x.begin() + m_column_end[c], cs.min_x.begin() + m_column_start[c + 1], NAN);
 }
 
-// One bucket against itself. A pair is taken only in the band where the higher of its two
-// bottoms lies, so a pair that shares several bands is found once.
-void TriggerWorld::sweep_bucket(uint32_t band, size_t begin, size_t end) {
-  const Buckets& bk = m_buckets;
-  uint32_t* hits = m_hits.data();
-  for (size_t i = begin; i < end; ++i) {
-    const float right = bk.max_x[i], bottom = bk.min_y[i], top = bk.max_y[i];
-    const size_t mine = bk.low[i] == band;
-    size_t k = 0;
-    for (size_t j = i + 1; j < end && bk.min_x[j] <= right; ++j) {
-      hits[k] = static_cast<uint32_t>(j);
-      k += static_cast<size_t>(bk.min_y[j] <= top) & static_cast<size_t>(bottom <= bk.max_y[j]) &
-           (mine | static_cast<size_t>(bk.low[j] == band));
+void TriggerWorld::sweep_columns() {
+  if (m_kind_masks_dirty) refresh_kind_masks();
+  fill_columns();
+  const SweepSet& cs = m_columns;
+  const float* min_x = cs.min_x.data();
+  const size_t columns = m_column_end.size();
+  size_t runs = 0;
+  const auto room = [&](size_t begin, size_t end) {
+    const size_t most = runs + (end - begin) / 8 + 2;
+    if (most > m_runs.size()) m_runs.resize(2 * most);
+  };
+  for (size_t p = 0; p < columns; ++p) {
+    const size_t p_begin = m_column_start[p], p_end = m_column_end[p];
+    const uint64_t mask = m_column_mask[p];
+    if (mask & m_column_kinds[p])
+      for (size_t a = p_begin; a < p_end; ++a) {
+        room(a, p_end);
+        runs = run(cs, a, a + 1, runs);
+      }
+    for (size_t q = p + 1; q < columns; ++q) {
+      if (!(mask & m_column_kinds[q])) continue;
+      const size_t q_begin = m_column_start[q], q_end = m_column_end[q];
+      // A pair is met from the box that begins first; on a tie, from the one of column p. The
+      // NaN after each column stops the search for where a run starts.
+      size_t from = q_begin;
+      for (size_t a = p_begin; a < p_end; ++a) {
+        while (min_x[from] < min_x[a]) ++from;
+        room(from, q_end);
+        runs = run(cs, a, from, runs);
+      }
+      from = p_begin;
+      for (size_t b = q_begin; b < q_end; ++b) {
+        while (min_x[from] <= min_x[b]) ++from;
+        room(from, p_end);
+        runs = run(cs, b, from, runs);
+      }
     }
-    for (size_t h = 0; h < k; ++h) found(bk.id[i], bk.id[hits[h]]);
   }
-}
-
-// Two buckets of one band, merged on x: whichever box begins first scans the other bucket.
-void TriggerWorld::sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, size_t q_begin, size_t q_end) {
-  const Buckets& bk = m_buckets;
-  uint32_t* hits = m_hits.data();
-  size_t i = p_begin, j = q_begin;
-  while (i < p_end && j < q_end) {
-    size_t at, from, to;
-    if (bk.min_x[i] <= bk.min_x[j]) {
-      at = i++;
-      from = j;
-      to = q_end;
-    } else {
-      at = j++;
-      from = i;
-      to = p_end;
-    }
-    const float right = bk.max_x[at], bottom = bk.min_y[at], top = bk.max_y[at];
-    const size_t mine = bk.low[at] == band;
-    size_t k = 0;
-    for (size_t m = from; m < to && bk.min_x[m] <= right; ++m) {
-      hits[k] = static_cast<uint32_t>(m);
-      k += static_cast<size_t>(bk.min_y[m] <= top) & static_cast<size_t>(bottom <= bk.max_y[m]) &
-           (mine | static_cast<size_t>(bk.low[m] == band));
-    }
-    for (size_t h = 0; h < k; ++h) found(bk.id[at], bk.id[hits[h]]);
-  }
+  resolve_runs(cs, runs);
 }
 
 void TriggerWorld::update() {
@@ -566,31 +556,11 @@ void TriggerWorld::update() {
   const size_t batch = m_batch_begin;
   const size_t enters = m_events.size();
 
-  float lo_y, hi_y;
-  gather(lo_y, hi_y);
+  gather();
   if (m_narrow.size() <= kSingleListLimit) {
     sweep_all();
   } else {
-    if (m_kind_masks_dirty) refresh_kind_masks();
-    fill_buckets(lo_y, hi_y);
-    if (m_hits.size() < m_buckets.id.size()) m_hits.resize(m_buckets.id.size());
-    const size_t columns = m_slot_layer.size();
-    const std::vector<uint32_t>& start = m_buckets.start;
-    for (uint32_t band = 0; band < m_bands; ++band) {
-      const size_t row = band * columns;
-      for (size_t p = 0; p < columns; ++p) {
-        const size_t p_begin = start[row + p], p_end = start[row + p + 1];
-        if (p_begin == p_end) continue;
-        const uint64_t mask = m_kind_mask[m_slot_layer[p]];
-        // Kinds that may not pair (layers kept apart, static boxes among themselves) are never
-        // swept together.
-        if ((mask >> m_slot_layer[p]) & 1u) sweep_bucket(band, p_begin, p_end);
-        for (size_t q = p + 1; q < columns; ++q) {
-          const size_t q_begin = start[row + q], q_end = start[row + q + 1];
-          if (q_begin != q_end && ((mask >> m_slot_layer[q]) & 1u)) sweep_buckets(band, p_begin, p_end, q_begin, q_end);
-        }
-      }
-    }
+    sweep_columns();
   }
 
   // Every pair the sweep did not stamp has ended.

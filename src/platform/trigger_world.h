@@ -138,35 +138,19 @@ class TriggerWorld {
   struct Run {
     uint32_t i, j, bits;
   };
-  // The enabled proxies sorted into (band, kind) buckets, each in x order: a proxy sits in every
-  // band its box reaches. `low` is the first band of the proxy's box.
-  struct Buckets {
-    std::vector<float> min_x, max_x, min_y, max_y;
-    std::vector<uint32_t> low;
-    std::vector<ProxyId> id;
-    std::vector<uint32_t> start;  // bucket b * layers + l begins at start[...], ends at the next
-    void resize(size_t n) {
-      min_x.resize(n);
-      max_x.resize(n);
-      min_y.resize(n);
-      max_y.resize(n);
-      low.resize(n);
-      id.resize(n);
-    }
-  };
-
   Slot& slot(ProxyId id, const char* what);
   const Slot& slot(ProxyId id, const char* what) const;
   void drop_pairs(ProxyId id);
 
   void refresh_order();
   void refresh_kind_masks();
-  void gather(float& lo_y, float& hi_y);
+  void gather();
   void found(ProxyId p, ProxyId q);
+  size_t run(const SweepSet& set, size_t a, size_t from, size_t runs);
+  void resolve_runs(const SweepSet& set, size_t runs);
   void sweep_all();
-  void fill_buckets(float lo_y, float hi_y);
-  void sweep_bucket(uint32_t band, size_t begin, size_t end);
-  void sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, size_t q_begin, size_t q_end);
+  void fill_columns();
+  void sweep_columns();
 
   HashEntry* find_entry(uint64_t key);
   bool has_pair(uint64_t key) const;
@@ -196,13 +180,12 @@ class TriggerWorld {
 
   std::vector<SortEntry> m_order;       // live proxies by min_x, kept between updates
   SweepSet m_narrow;                    // this update's enabled proxies, in x order
-  Buckets m_buckets;
-  std::vector<uint32_t> m_layer_slot;   // scratch: 2 * layer + static -> its bucket column, kNone if absent
-  std::vector<uint32_t> m_slot_layer;   // scratch: bucket column -> 2 * layer + static
-  std::vector<uint32_t> m_band_span;    // scratch: first and last band of each proxy
-  std::vector<uint32_t> m_cursor;       // scratch: next free place of each bucket
-  uint32_t m_bands = 1;                 // bands of this update
-  std::vector<uint32_t> m_hits;         // scratch: sweep matches of one proxy
+  SweepSet m_columns;                   // m_narrow dealt into columns, each padded like it
+  std::vector<uint32_t> m_kind_column;  // scratch: kind -> its column, kNone if absent
+  std::vector<uint64_t> m_column_kinds; // scratch: the kinds of each column
+  std::vector<uint64_t> m_column_mask;  // scratch: the kinds each column may pair with
+  std::vector<uint32_t> m_column_start; // scratch: where each column begins
+  std::vector<uint32_t> m_column_end;   // scratch: where each column's boxes end
   std::vector<Run> m_runs;              // scratch: the single list's matches
   std::vector<uint32_t> m_stale;        // scratch: pairs ending in this update
 

@@ -437,8 +437,10 @@ namespace {
 TEST(TriggerWorldRandom, CrowdGrowingShrinkingAndPilingMatchesBruteForce) {
   std::mt19937 rng(7);
   auto unit = [&] { return std::uniform_real_distribution<float>(0, 1)(rng); };
+  // Quarter-unit corners, so that boxes of different kinds often begin at one x and touch.
+  auto quarter = [&](float most) { return std::floor(4 * most * unit()) / 4; };
   auto scatter = [&] {
-    const float x = 20 * unit(), y = 10 * unit(), w = unit(), h = unit();
+    const float x = quarter(20), y = quarter(10), w = quarter(1), h = quarter(1);
     return Aabb{x, y, x + w, y + h};
   };
   TriggerWorld w;
@@ -485,7 +487,7 @@ TEST(TriggerWorldRandom, CrowdGrowingShrinkingAndPilingMatchesBruteForce) {
       } else if (step == 101 || unit() < 0.05f) {
         d.box = scatter();
       } else {
-        const float dx = 0.1f * (unit() - 0.6f);
+        const float dx = 0.25f * static_cast<float>(static_cast<int>(rng() % 3) - 1);
         d.box = {d.box.min_x + dx, d.box.min_y, d.box.max_x + dx, d.box.max_y};
       }
       w.set_box(id, d.box);
