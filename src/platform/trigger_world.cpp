@@ -395,7 +395,7 @@ inline uint32_t lane_bits(I32x4 lo, I32x4 hi) {
 // at a time: the x order makes the boxes that pass the x test a prefix of the run, so a block
 // whose last lane fails ends it. The matches go to m_runs from `runs` on (which must have room
 // for one entry per block and one more); the new count is returned.
-size_t TriggerWorld::run(const SweepSet& set, size_t a, size_t from, size_t runs) {
+inline size_t TriggerWorld::run(const SweepSet& set, size_t a, size_t from, size_t runs) {
   const float* min_x = set.min_x.data();
   const float* min_y = set.min_y.data();
   const float* max_y = set.max_y.data();
