@@ -1,45 +1,48 @@
-// The trigger world: sort-and-sweep on x over a persistent order, within y bands and layer buckets;
-// pairs in a hash set.
+// The trigger world: sort-and-sweep on x over a persistent order, in kind columns; pairs in a hash
+// set.
 //
 // Why sort-and-sweep on x: the field is a wide strip (about 20 x 10) whose boxes walk along x a
 // little every step, so last step's x order is almost this step's and an insertion sort puts it
 // right in near linear time. It needs no cell size and no world bounds, which a uniform grid
 // would (and a grid must guess both for a field whose units can walk far off screen).
 //
-// The hard case for a plain x sweep is a pile: units stopped at one wall share an x across every
-// lane, so one sweep run would cover the whole pile. So each update deals the boxes, still in x
-// order, into buckets by y band (a band is about a mean box high), layer and static flag, and
-// sweeps each bucket against itself and against the other buckets of its band that may pair.
-// Boxes of other lanes never meet in a run, and layers the matrix keeps apart (units registered
-// in a lane against each other) and static boxes among themselves are never swept at all. A box reaching several bands sits in each of them;
-// a pair is taken only in the band of the higher of its two bottoms, so it is found once. A
-// lane-wide box (the row trigger) meets every box of its band on x, which it overlaps anyway.
+// Each box scans the boxes that begin within its x span, eight at a time and without a branch
+// per box (which boxes overlap on y is as good as random to a branch predictor). A few boxes are
+// swept as one list, one AND of layer bits per lane keeping the pairs the matrix allows.
 //
-// The sweep's inner loops gather matches without a branch per box, since which boxes overlap on y
-// is as good as random to a branch predictor; the matches are then filtered by static flags and
-// looked up in the pair set.
+// The hard case for one list is a pile: units stopped at one wall share an x across every lane,
+// so every run would cover the whole pile, though units of one camp never pair among themselves.
+// So with many boxes each update deals them, still in x order, into one column per kind (layer
+// and static flag), and sweeps each column against itself and against the other columns it may
+// pair with: layers the matrix keeps apart and static boxes among themselves are never swept
+// at all. Across two columns a pair is met from the box that begins first.
 //
 // Pairs live in a pool and in an open-addressing hash set keyed by (a, b). Each update stamps
 // every pair it finds (the stamp sits in the hash entry, so a continuing pair costs one probe
-// run); an unstamped pair has ended. Each proxy also threads its pairs in a list through the
-// pool, so that disabling or destroying it ends its pairs at once without a search. Every buffer
-// grows to the field's size and is then reused: no allocation in a steady state.
+// run); an unstamped pair has ended, found by a scan of the table. The table shrinks again when a
+// burst of pairs has passed (a wave spawned in a heap), so that the scan stays in proportion to
+// the pairs of now. Each proxy also threads its pairs in a list through the pool, so that
+// disabling or destroying it ends its pairs at once without a search. Every buffer grows to the
+// field's size and is then reused: no allocation in a steady state.
 #include "platform/trigger_world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 
 namespace hr {
 namespace {
 
-// More bands than this buy little: lanes are a few units apart on a field ten units high.
-constexpr uint32_t kMaxBands = 64;
-// Fewer boxes get fewer bands: the buckets must not cost more than the sweep they save.
-constexpr size_t kBoxesPerBand = 32;
 // When more proxies than this arrive in one step, one full sort beats walking each new one in.
 constexpr size_t kInsertionLimit = 32;
+// Up to this many enabled boxes are swept as one list.
+constexpr size_t kSingleListLimit = 400;
+// The pair table never holds fewer entries, and shrinks once it is this many times too big.
+constexpr size_t kMinTable = 64;
+constexpr size_t kShrinkLoad = 16;
 
 uint64_t pair_key(ProxyId a, ProxyId b) { return (static_cast<uint64_t>(a) << 32) | b; }
 
@@ -50,7 +53,8 @@ size_t hash_key(uint64_t key, size_t mask) {
   return static_cast<size_t>(key) & mask;
 }
 
-bool by_ids(const TriggerEvent& l, const TriggerEvent& r) { return l.a != r.a ? l.a < r.a : l.b < r.b; }
+// As one number, so that sorting a batch compares once per step of the sort.
+constexpr auto by_ids = [](const TriggerEvent& l, const TriggerEvent& r) { return pair_key(l.a, l.b) < pair_key(r.a, r.b); };
 
 bool overlap(const Aabb& p, const Aabb& q) {
   return p.min_x <= q.max_x && q.min_x <= p.max_x && p.min_y <= q.max_y && q.min_y <= p.max_y;
@@ -62,19 +66,28 @@ void check_layer(uint32_t layer, const char* what) {
                                 " is out of range 0..31");
 }
 
-void check_box(const Aabb& b, const char* what) {
+// Out of line, so that the checks on every set_box stay a few instructions.
+[[noreturn]] [[gnu::noinline]] void bad_box(const Aabb& b, const char* what) {
+  throw std::invalid_argument(std::string("TriggerWorld::") + what + ": bad box (" + std::to_string(b.min_x) + ", " +
+                              std::to_string(b.min_y) + ")-(" + std::to_string(b.max_x) + ", " +
+                              std::to_string(b.max_y) + "): min must not exceed max");
+}
+
+[[noreturn]] [[gnu::noinline]] void bad_id(ProxyId id, const char* what) {
+  throw std::invalid_argument(std::string("TriggerWorld::") + what + ": no proxy with id " + std::to_string(id));
+}
+
+inline void check_box(const Aabb& b, const char* what) {
   // Written so that NaN fails too.
-  if (!(b.min_x <= b.max_x) || !(b.min_y <= b.max_y))
-    throw std::invalid_argument(std::string("TriggerWorld::") + what + ": bad box (" + std::to_string(b.min_x) +
-                                ", " + std::to_string(b.min_y) + ")-(" + std::to_string(b.max_x) + ", " +
-                                std::to_string(b.max_y) + "): min must not exceed max");
+  if (!(b.min_x <= b.max_x) || !(b.min_y <= b.max_y)) [[unlikely]]
+    bad_box(b, what);
 }
 
 }  // namespace
 
 TriggerWorld::TriggerWorld() {
   std::fill(std::begin(m_collide), std::end(m_collide), ~0u);
-  m_table.assign(64, HashEntry{0, kNone, 0});
+  m_table.assign(kMinTable, HashEntry{0, kNone, 0});
 }
 
 TriggerWorld::Slot& TriggerWorld::slot(ProxyId id, const char* what) {
@@ -82,8 +95,8 @@ TriggerWorld::Slot& TriggerWorld::slot(ProxyId id, const char* what) {
 }
 
 const TriggerWorld::Slot& TriggerWorld::slot(ProxyId id, const char* what) const {
-  if (id >= m_slots.size() || !m_slots[id].alive)
-    throw std::invalid_argument(std::string("TriggerWorld::") + what + ": no proxy with id " + std::to_string(id));
+  if (id >= m_slots.size() || !m_slots[id].alive) [[unlikely]]
+    bad_id(id, what);
   return m_slots[id];
 }
 
@@ -149,6 +162,7 @@ void TriggerWorld::set_layers_collide(uint32_t a, uint32_t b, bool collide) {
     m_collide[a] &= ~(1u << b);
     m_collide[b] &= ~(1u << a);
   }
+  m_kind_masks_dirty = true;
 }
 
 bool TriggerWorld::layers_collide(uint32_t a, uint32_t b) const {
@@ -214,8 +228,8 @@ void TriggerWorld::unlink(ProxyId id, uint32_t index) {
   if (next != kNone) m_pairs[next].prev[m_pairs[next].a == id ? 0 : 1] = prev;
 }
 
-void TriggerWorld::grow_table() {
-  std::vector<HashEntry> old(m_table.size() * 2, HashEntry{0, kNone, 0});
+void TriggerWorld::rehash(size_t size) {
+  std::vector<HashEntry> old(size, HashEntry{0, kNone, 0});
   old.swap(m_table);
   const size_t mask = m_table.size() - 1;
   for (const HashEntry& e : old) {
@@ -228,7 +242,7 @@ void TriggerWorld::grow_table() {
 
 uint32_t TriggerWorld::add_pair(ProxyId a, ProxyId b, uint64_t key) {
   // Keep the load at or under one half, so probe runs stay short.
-  if ((m_pair_count + 1) * 2 > m_table.size()) grow_table();
+  if ((m_pair_count + 1) * 2 > m_table.size()) rehash(m_table.size() * 2);
   uint32_t index;
   if (!m_free_pairs.empty()) {
     index = m_free_pairs.back();
@@ -305,136 +319,232 @@ void TriggerWorld::refresh_order() {
   }
 }
 
-inline void TriggerWorld::consider(const SweepSet& ps, size_t pi, const SweepSet& qs, size_t qi) {
-  const SweepSet::Info& p = ps.info[pi];
-  const SweepSet::Info& q = qs.info[qi];
-  if ((p.is_static && q.is_static) || !((p.collide_mask >> q.layer) & 1u)) return;
-  m_found.push_back(pair_key(std::min(p.id, q.id), std::max(p.id, q.id)));
+void TriggerWorld::refresh_kind_masks() {
+  // Kind 2 * layer pairs with every kind whose layer collides with it; kind 2 * layer + 1
+  // (static) with the moving ones among those.
+  for (uint32_t layer = 0; layer < 32; ++layer) {
+    uint64_t moving = 0;
+    for (uint32_t other = 0; other < 32; ++other)
+      if ((m_collide[layer] >> other) & 1u) moving |= uint64_t{1} << (2 * other);
+    m_kind_mask[2 * layer] = moving | (moving << 1);
+    m_kind_mask[2 * layer + 1] = moving;
+  }
+  m_kind_masks_dirty = false;
 }
 
-void TriggerWorld::resolve_found() {
-  for (const uint64_t key : m_found) {
-    if (HashEntry* e = find_entry(key)) {
-      e->stamp = m_stamp;
-      continue;
-    }
-    const ProxyId a = static_cast<ProxyId>(key >> 32), b = static_cast<ProxyId>(key);
-    add_pair(a, b, key);
-    m_events.push_back({TriggerEvent::Kind::Enter, a, b, m_slots[a].def.user, m_slots[b].def.user});
+// The enabled proxies, in x order, into m_narrow.
+void TriggerWorld::gather() {
+  SweepSet& ns = m_narrow;
+  ns.reserve(m_order.size());
+  size_t n = 0;
+  for (const SortEntry& e : m_order) {
+    const ProxyDef& d = m_slots[e.id].def;
+    if (!d.enabled) continue;
+    ns.min_x[n] = d.box.min_x;
+    ns.max_x[n] = d.box.max_x;
+    ns.min_y[n] = d.box.min_y;
+    ns.max_y[n] = d.box.max_y;
+    ns.kind[n] = static_cast<uint8_t>(2 * d.layer + (d.is_static ? 1u : 0u));
+    ns.layer_bit[n] = static_cast<int32_t>(1u << d.layer);
+    ns.collide[n] = static_cast<int32_t>(m_collide[d.layer]);
+    ns.moving_bit[n] = d.is_static ? 0 : ns.layer_bit[n];
+    ns.id[n] = e.id;
+    ++n;
   }
+  std::fill(ns.min_x.begin() + static_cast<std::ptrdiff_t>(n), ns.min_x.begin() + static_cast<std::ptrdiff_t>(n + kPad), NAN);
+  ns.count = n;
 }
 
-void TriggerWorld::fill_buckets(float lo_y, float hi_y) {
-  const size_t n = m_narrow.size();
-  const float* min_y = m_narrow.min_y.data();
-  const float* max_y = m_narrow.max_y.data();
-
-  // Band height: at least the mean box height, so a box spans one or two bands and rarely more.
-  double heights = 0;
-  for (size_t i = 0; i < n; ++i) heights += static_cast<double>(max_y[i]) - static_cast<double>(min_y[i]);
-  const float extent = hi_y - lo_y;
-  const uint32_t most = static_cast<uint32_t>(std::min<size_t>(kMaxBands, n / kBoxesPerBand + 1));
-  uint32_t bands = 1;
-  float inv_h = 0;
-  if (n > 0 && std::isfinite(extent) && extent > 0 && std::isfinite(heights)) {
-    const float h = std::max(static_cast<float>(heights / static_cast<double>(n)), extent / static_cast<float>(most));
-    bands = std::min(most, static_cast<uint32_t>(extent / h) + 1);
-    inv_h = static_cast<float>(bands) / extent;
+// A pair overlapping in this update: stamped if it goes on, entered if it is new.
+inline void TriggerWorld::found(ProxyId p, ProxyId q) {
+  const uint64_t pq = pair_key(p, q), qp = pair_key(q, p);
+  const uint64_t key = std::min(pq, qp);
+  if (HashEntry* e = find_entry(key)) {
+    e->stamp = m_stamp;
+    return;
   }
-  m_bands = bands;
-  const auto band_of = [lo_y, inv_h, bands](float y) -> uint32_t {
-    const float t = (y - lo_y) * inv_h;
-    if (!(t > 0)) return 0;  // NaN from infinite boxes lands here too
-    if (t >= static_cast<float>(bands)) return bands - 1;
-    return static_cast<uint32_t>(t);
+  const ProxyId a = static_cast<ProxyId>(key >> 32), b = static_cast<ProxyId>(key);
+  add_pair(a, b, key);
+  m_events.push_back({TriggerEvent::Kind::Enter, a, b, m_slots[a].def.user, m_slots[b].def.user});
+}
+
+namespace {
+
+// Four lanes, in vectors both compilers map to the machine's SIMD registers.
+using F32x4 = float __attribute__((vector_size(16)));
+using I32x4 = int32_t __attribute__((vector_size(16)));
+
+template <class V, class T>
+inline V load4(const T* p) {
+  V v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Lanes all ones or zero, as bits: lane k of `lo` is bit k, of `hi` bit k + 4.
+inline uint32_t lane_bits(I32x4 lo, I32x4 hi) {
+  I32x4 w = (lo & I32x4{1, 2, 4, 8}) | (hi & I32x4{16, 32, 64, 128});
+  w |= __builtin_shufflevector(w, w, 2, 3, 0, 1);
+  w |= __builtin_shufflevector(w, w, 1, 0, 3, 2);
+  return static_cast<uint32_t>(w[0]);
+}
+
+}  // namespace
+
+// Box `a` of `set` against the boxes from `from` on, while they begin within its x span, eight
+// at a time: the x order makes the boxes that pass the x test a prefix of the run, so a block
+// whose last lane fails ends it. The matches go to m_runs from `runs` on (which must have room
+// for one entry per block and one more); the new count is returned.
+inline size_t TriggerWorld::run(const SweepSet& set, size_t a, size_t from, size_t runs) {
+  const float* min_x = set.min_x.data();
+  const float* min_y = set.min_y.data();
+  const float* max_y = set.max_y.data();
+  const F32x4 right = F32x4{} + set.max_x[a], bottom = F32x4{} + set.min_y[a], top = F32x4{} + set.max_y[a];
+  const I32x4 collide = I32x4{} + set.collide[a];
+  // A static box pairs only with moving ones: it reads their layer bits, 0 for static ones.
+  const int32_t* bit = (set.kind[a] & 1u) ? set.moving_bit.data() : set.layer_bit.data();
+  const auto four = [&](size_t j, I32x4& in_x) {
+    in_x = load4<F32x4>(min_x + j) <= right;
+    const I32x4 on_y = in_x & (load4<F32x4>(min_y + j) <= top) & (bottom <= load4<F32x4>(max_y + j));
+    return on_y & ~((load4<I32x4>(bit + j) & collide) == 0);
   };
+  Run* out = m_runs.data();
+  for (size_t j = from;; j += 8) {
+    I32x4 in_lo, in_hi;
+    const I32x4 lo = four(j, in_lo), hi = four(j + 4, in_hi);
+    const uint32_t bits = lane_bits(lo, hi);
+    out[runs] = {static_cast<uint32_t>(a), static_cast<uint32_t>(j), bits};
+    runs += bits != 0;
+    if (!in_hi[3]) break;
+  }
+  return runs;
+}
 
-  // A column for each (layer, static flag) present, in ascending order: static boxes never pair
-  // with each other, so their columns are never swept against each other.
-  const auto key_of = [this](size_t i) { return 2 * m_narrow.layer[i] + (m_narrow.info[i].is_static ? 1u : 0u); };
-  m_layer_slot.assign(64, kNone);
-  for (size_t i = 0; i < n; ++i) m_layer_slot[key_of(i)] = 0;
-  m_slot_layer.clear();
+void TriggerWorld::resolve_runs(const SweepSet& set, size_t runs) {
+  for (size_t r = 0; r < runs; ++r) {
+    const Run match = m_runs[r];
+    for (uint32_t bits = match.bits; bits != 0; bits &= bits - 1)
+      found(set.id[match.i], set.id[match.j + static_cast<uint32_t>(std::countr_zero(bits))]);
+  }
+}
+
+void TriggerWorld::sweep_all() {
+  const size_t n = m_narrow.size();
+  size_t runs = 0;
+  for (size_t a = 0; a < n; ++a) {
+    if (runs + (n - a) / 8 + 2 > m_runs.size()) m_runs.resize(2 * (runs + (n - a) / 8 + 2));
+    runs = run(m_narrow, a, a + 1, runs);
+  }
+  resolve_runs(m_narrow, runs);
+}
+
+// The enabled proxies dealt into columns, each in x order and followed by kPad NaN entries as
+// the single list is: one for the static boxes (which never pair among themselves), one for each
+// moving kind that does not pair with itself (the crowds of one camp), one for the other moving
+// kinds.
+void TriggerWorld::fill_columns() {
+  const size_t n = m_narrow.size();
+  const uint8_t* kind = m_narrow.kind.data();
+  constexpr uint32_t kMixed = 64, kStatic = 65;
+  m_kind_column.assign(66, kNone);
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t k = kind[i];
+    m_kind_column[k] = (k & 1u) ? kStatic : ((m_kind_mask[k] >> k) & 1u) ? kMixed : k;
+  }
+  // Columns in a fixed order: mixed, static, then the crowds by kind.
+  uint32_t order[66];
+  size_t columns = 0;
+  bool has_mixed = false, has_static = false;
+  for (uint32_t k = 0; k < 64; ++k) {
+    has_mixed |= m_kind_column[k] == kMixed;
+    has_static |= m_kind_column[k] == kStatic;
+  }
+  if (has_mixed) order[columns++] = kMixed;
+  if (has_static) order[columns++] = kStatic;
   for (uint32_t k = 0; k < 64; ++k)
-    if (m_layer_slot[k] != kNone) {
-      m_layer_slot[k] = static_cast<uint32_t>(m_slot_layer.size());
-      m_slot_layer.push_back(k);
-    }
-  const size_t columns = m_slot_layer.size();
+    if (m_kind_column[k] == k) order[columns++] = k;
+  uint32_t column_of[66];
+  for (size_t c = 0; c < columns; ++c) column_of[order[c]] = static_cast<uint32_t>(c);
+  for (uint32_t k = 0; k < 64; ++k)
+    if (m_kind_column[k] != kNone) m_kind_column[k] = column_of[m_kind_column[k]];
 
-  // Count, then place in x order: a counting sort keeps each bucket in the sweep's order.
-  std::vector<uint32_t>& start = m_buckets.start;
-  start.assign(bands * columns + 1, 0);
-  m_band_span.resize(2 * n);
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t b0 = band_of(min_y[i]), b1 = band_of(max_y[i]);
-    m_band_span[2 * i] = b0;
-    m_band_span[2 * i + 1] = b1;
-    const uint32_t col = m_layer_slot[key_of(i)];
-    for (uint32_t b = b0; b <= b1; ++b) ++start[b * columns + col + 1];
-  }
-  for (size_t k = 1; k < start.size(); ++k) start[k] += start[k - 1];
-  m_buckets.resize(start.back());
-  m_cursor.assign(start.begin(), start.end() - 1);
-  for (size_t i = 0; i < n; ++i) {
-    const uint32_t b0 = m_band_span[2 * i], b1 = m_band_span[2 * i + 1];
-    const uint32_t col = m_layer_slot[key_of(i)];
-    for (uint32_t b = b0; b <= b1; ++b) {
-      const uint32_t at = m_cursor[b * columns + col]++;
-      m_buckets.min_x[at] = m_narrow.min_x[i];
-      m_buckets.max_x[at] = m_narrow.max_x[i];
-      m_buckets.min_y[at] = min_y[i];
-      m_buckets.max_y[at] = max_y[i];
-      m_buckets.low[at] = b0;
-      m_buckets.index[at] = static_cast<uint32_t>(i);
+  // Which kinds each column holds and may pair with, so that columns that cannot pair are never
+  // swept together.
+  m_column_kinds.assign(columns, 0);
+  m_column_mask.assign(columns, 0);
+  for (uint32_t k = 0; k < 64; ++k)
+    if (m_kind_column[k] != kNone) {
+      m_column_kinds[m_kind_column[k]] |= uint64_t{1} << k;
+      m_column_mask[m_kind_column[k]] |= m_kind_mask[k];
     }
+
+  // Count, then place in x order: a counting sort keeps each column in the sweep's order.
+  m_column_end.assign(columns, 0);
+  for (size_t i = 0; i < n; ++i) ++m_column_end[m_kind_column[kind[i]]];
+  m_column_start.resize(columns + 1);
+  m_column_start[0] = 0;
+  for (size_t c = 0; c < columns; ++c)
+    m_column_start[c + 1] = m_column_start[c] + m_column_end[c] + static_cast<uint32_t>(kPad);
+  SweepSet& cs = m_columns;
+  cs.reserve(m_column_start[columns]);
+  cs.count = m_column_start[columns];
+  std::copy(m_column_start.begin(), m_column_start.end() - 1, m_column_end.begin());
+  const SweepSet& ns = m_narrow;
+  for (size_t i = 0; i < n; ++i) {
+    const uint32_t at = m_column_end[m_kind_column[kind[i]]]++;
+    cs.min_x[at] = ns.min_x[i];
+    cs.max_x[at] = ns.max_x[i];
+    cs.min_y[at] = ns.min_y[i];
+    cs.max_y[at] = ns.max_y[i];
+    cs.layer_bit[at] = ns.layer_bit[i];
+    cs.moving_bit[at] = ns.moving_bit[i];
+    cs.collide[at] = ns.collide[i];
+    cs.kind[at] = ns.kind[i];
+    cs.id[at] = ns.id[i];
   }
+  for (size_t c = 0; c < columns; ++c)
+    std::fill(cs.min_x.begin() + m_column_end[c], cs.min_x.begin() + m_column_start[c + 1], NAN);
 }
 
-// One bucket against itself. A pair is taken only in the band where the higher of its two
-// bottoms lies, so a pair that shares several bands is found once.
-void TriggerWorld::sweep_bucket(uint32_t band, size_t begin, size_t end) {
-  const Buckets& bk = m_buckets;
-  uint32_t* hits = m_hits.data();
-  for (size_t i = begin; i < end; ++i) {
-    const float right = bk.max_x[i], bottom = bk.min_y[i], top = bk.max_y[i];
-    const size_t mine = bk.low[i] == band;
-    size_t k = 0;
-    for (size_t j = i + 1; j < end && bk.min_x[j] <= right; ++j) {
-      hits[k] = static_cast<uint32_t>(j);
-      k += static_cast<size_t>(bk.min_y[j] <= top) & static_cast<size_t>(bottom <= bk.max_y[j]) &
-           (mine | static_cast<size_t>(bk.low[j] == band));
+void TriggerWorld::sweep_columns() {
+  if (m_kind_masks_dirty) refresh_kind_masks();
+  fill_columns();
+  const SweepSet& cs = m_columns;
+  const float* min_x = cs.min_x.data();
+  const size_t columns = m_column_end.size();
+  size_t runs = 0;
+  const auto room = [&](size_t begin, size_t end) {
+    const size_t most = runs + (end - begin) / 8 + 2;
+    if (most > m_runs.size()) m_runs.resize(2 * most);
+  };
+  for (size_t p = 0; p < columns; ++p) {
+    const size_t p_begin = m_column_start[p], p_end = m_column_end[p];
+    const uint64_t mask = m_column_mask[p];
+    if (mask & m_column_kinds[p])
+      for (size_t a = p_begin; a < p_end; ++a) {
+        room(a, p_end);
+        runs = run(cs, a, a + 1, runs);
+      }
+    for (size_t q = p + 1; q < columns; ++q) {
+      if (!(mask & m_column_kinds[q])) continue;
+      const size_t q_begin = m_column_start[q], q_end = m_column_end[q];
+      // A pair is met from the box that begins first; on a tie, from the one of column p. The
+      // NaN after each column stops the search for where a run starts.
+      size_t from = q_begin;
+      for (size_t a = p_begin; a < p_end; ++a) {
+        while (min_x[from] < min_x[a]) ++from;
+        room(from, q_end);
+        runs = run(cs, a, from, runs);
+      }
+      from = p_begin;
+      for (size_t b = q_begin; b < q_end; ++b) {
+        while (min_x[from] <= min_x[b]) ++from;
+        room(from, p_end);
+        runs = run(cs, b, from, runs);
+      }
     }
-    for (size_t h = 0; h < k; ++h) consider(m_narrow, bk.index[i], m_narrow, bk.index[hits[h]]);
   }
-}
-
-// Two buckets of one band, merged on x: whichever box begins first scans the other bucket.
-void TriggerWorld::sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, size_t q_begin, size_t q_end) {
-  const Buckets& bk = m_buckets;
-  uint32_t* hits = m_hits.data();
-  size_t i = p_begin, j = q_begin;
-  while (i < p_end && j < q_end) {
-    size_t at, from, to;
-    if (bk.min_x[i] <= bk.min_x[j]) {
-      at = i++;
-      from = j;
-      to = q_end;
-    } else {
-      at = j++;
-      from = i;
-      to = p_end;
-    }
-    const float right = bk.max_x[at], bottom = bk.min_y[at], top = bk.max_y[at];
-    const size_t mine = bk.low[at] == band;
-    size_t k = 0;
-    for (size_t m = from; m < to && bk.min_x[m] <= right; ++m) {
-      hits[k] = static_cast<uint32_t>(m);
-      k += static_cast<size_t>(bk.min_y[m] <= top) & static_cast<size_t>(bottom <= bk.max_y[m]) &
-           (mine | static_cast<size_t>(bk.low[m] == band));
-    }
-    for (size_t h = 0; h < k; ++h) consider(m_narrow, bk.index[at], m_narrow, bk.index[hits[h]]);
-  }
+  resolve_runs(cs, runs);
 }
 
 void TriggerWorld::update() {
@@ -444,56 +554,35 @@ void TriggerWorld::update() {
   // Exits buffered since the last update join this step's batch; the step's Enters are appended
   // by the sweep and moved behind every Exit at the end.
   const size_t batch = m_batch_begin;
-
-  float lo_y = INFINITY, hi_y = -INFINITY;
-  m_narrow.clear();
-  for (const SortEntry& e : m_order) {
-    const ProxyDef& d = m_slots[e.id].def;
-    if (!d.enabled) continue;
-    lo_y = std::min(lo_y, d.box.min_y);
-    hi_y = std::max(hi_y, d.box.max_y);
-    m_narrow.push(d.box, {e.id, d.layer, m_collide[d.layer], d.is_static});
-  }
-  fill_buckets(lo_y, hi_y);
-
   const size_t enters = m_events.size();
-  m_found.clear();
-  if (m_hits.size() < m_buckets.index.size()) m_hits.resize(m_buckets.index.size());
-  const size_t columns = m_slot_layer.size();
-  const std::vector<uint32_t>& start = m_buckets.start;
-  for (uint32_t band = 0; band < m_bands; ++band) {
-    const size_t row = band * columns;
-    for (size_t p = 0; p < columns; ++p) {
-      const size_t p_begin = start[row + p], p_end = start[row + p + 1];
-      if (p_begin == p_end) continue;
-      const uint32_t p_layer = m_slot_layer[p] >> 1, p_static = m_slot_layer[p] & 1u;
-      const uint32_t mask = m_collide[p_layer];
-      // Layers that may not pair, and static boxes among themselves, are never swept together.
-      if (!p_static && ((mask >> p_layer) & 1u)) sweep_bucket(band, p_begin, p_end);
-      for (size_t q = p + 1; q < columns; ++q) {
-        const size_t q_begin = start[row + q], q_end = start[row + q + 1];
-        const uint32_t q_layer = m_slot_layer[q] >> 1, q_static = m_slot_layer[q] & 1u;
-        if (q_begin != q_end && !(p_static & q_static) && ((mask >> q_layer) & 1u))
-          sweep_buckets(band, p_begin, p_end, q_begin, q_end);
-      }
-    }
-  }
 
-  resolve_found();
+  gather();
+  if (m_narrow.size() <= kSingleListLimit) {
+    sweep_all();
+  } else {
+    sweep_columns();
+  }
 
   // Every pair the sweep did not stamp has ended.
-  // Without a branch per entry: half the entries are empty, in no pattern a predictor can learn.
+  // Without a branch per entry: most entries are empty, in no pattern a predictor can learn.
   if (m_stale.size() <= m_pair_count) m_stale.resize(m_pair_count + 1);
   size_t stale = 0;
+  const uint32_t stamp = m_stamp;
+  uint32_t* stale_out = m_stale.data();
   for (const HashEntry& e : m_table) {
-    m_stale[stale] = e.pair;
-    stale += (e.pair != kNone) & (e.stamp != m_stamp);
+    stale_out[stale] = e.pair;
+    stale += static_cast<size_t>(e.pair != kNone) & static_cast<size_t>(e.stamp != stamp);
   }
   const size_t exits_begin = m_events.size();
   for (size_t i = 0; i < stale; ++i) {
     const uint32_t index = m_stale[i];
     push_event(TriggerEvent::Kind::Exit, m_pairs[index].a, m_pairs[index].b);
     remove_pair(index);
+  }
+  if (m_table.size() > kMinTable && m_pair_count * kShrinkLoad < m_table.size()) {
+    size_t size = kMinTable;
+    while (size < 4 * m_pair_count) size *= 2;
+    rehash(size);
   }
 
   // Order the batch: [earlier Exits][Enters][new Exits] -> [all Exits by (a, b)][Enters by (a, b)].

@@ -113,62 +113,44 @@ class TriggerWorld {
     float key;
     ProxyId id;
   };
-  // This update's enabled proxies, one array per field so that the inner loops read only what
-  // they test.
+  // This update's enabled proxies in x order, one array per field so that the inner loops read
+  // only what they test. `kind` is 2 * layer + static flag, `layer_bit` 1 << layer, `moving_bit`
+  // the same for a moving proxy and 0 for a static one, `collide` the layers this one may pair
+  // with. Every array holds kPad entries more; those of min_x are NaN, so that every run ends on
+  // them.
+  static constexpr size_t kPad = 8;
   struct SweepSet {
-    struct Info {
-      ProxyId id;
-      uint32_t layer;
-      uint32_t collide_mask;  // the layers this one may pair with
-      bool is_static;
-    };
     std::vector<float> min_x, max_x, min_y, max_y;
-    std::vector<uint32_t> layer;
-    std::vector<Info> info;
-    size_t size() const { return info.size(); }
-    void clear() {
-      min_x.clear();
-      max_x.clear();
-      min_y.clear();
-      max_y.clear();
-      layer.clear();
-      info.clear();
-    }
-    void push(const Aabb& b, const Info& i) {
-      min_x.push_back(b.min_x);
-      max_x.push_back(b.max_x);
-      min_y.push_back(b.min_y);
-      max_y.push_back(b.max_y);
-      layer.push_back(i.layer);
-      info.push_back(i);
+    std::vector<int32_t> layer_bit, moving_bit, collide;
+    std::vector<ProxyId> id;
+    std::vector<uint8_t> kind;
+    size_t count = 0;
+    size_t size() const { return count; }
+    void reserve(size_t n) {
+      if (min_x.size() >= n + kPad) return;
+      for (auto* v : {&min_x, &max_x, &min_y, &max_y}) v->resize(n + kPad);
+      for (auto* v : {&layer_bit, &moving_bit, &collide}) v->resize(n + kPad);
+      id.resize(n + kPad);
+      kind.resize(n + kPad);
     }
   };
-  // The enabled proxies sorted into (band, layer, static) buckets, each in x order: a proxy sits in every
-  // band its box reaches. `low` is the first band of the proxy's box, `index` its place in m_narrow.
-  struct Buckets {
-    std::vector<float> min_x, max_x, min_y, max_y;
-    std::vector<uint32_t> low, index;
-    std::vector<uint32_t> start;  // bucket b * layers + l begins at start[...], ends at the next
-    void resize(size_t n) {
-      min_x.resize(n);
-      max_x.resize(n);
-      min_y.resize(n);
-      max_y.resize(n);
-      low.resize(n);
-      index.resize(n);
-    }
+  // Eight candidates of one sweep run: box `i` against boxes `j` to `j + 7`, `bits` those that pair.
+  struct Run {
+    uint32_t i, j, bits;
   };
-
   Slot& slot(ProxyId id, const char* what);
   const Slot& slot(ProxyId id, const char* what) const;
   void drop_pairs(ProxyId id);
 
   void refresh_order();
-  void consider(const SweepSet& ps, size_t pi, const SweepSet& qs, size_t qi);
-  void fill_buckets(float lo_y, float hi_y);
-  void sweep_bucket(uint32_t band, size_t begin, size_t end);
-  void sweep_buckets(uint32_t band, size_t p_begin, size_t p_end, size_t q_begin, size_t q_end);
-  void resolve_found();
+  void refresh_kind_masks();
+  void gather();
+  void found(ProxyId p, ProxyId q);
+  size_t run(const SweepSet& set, size_t a, size_t from, size_t runs);
+  void resolve_runs(const SweepSet& set, size_t runs);
+  void sweep_all();
+  void fill_columns();
+  void sweep_columns();
 
   HashEntry* find_entry(uint64_t key);
   bool has_pair(uint64_t key) const;
@@ -176,7 +158,7 @@ class TriggerWorld {
   void remove_pair(uint32_t index);
   void link(ProxyId id, uint32_t pair);
   void unlink(ProxyId id, uint32_t pair);
-  void grow_table();
+  void rehash(size_t size);
   void push_event(TriggerEvent::Kind kind, ProxyId a, ProxyId b);
 
   std::vector<Slot> m_slots;
@@ -187,6 +169,8 @@ class TriggerWorld {
   bool m_order_dirty = false;           // m_order holds destroyed ids
 
   uint32_t m_collide[32];               // bit b of m_collide[a]: layers a and b collide
+  uint64_t m_kind_mask[64];             // kinds each kind may pair with, from m_collide
+  bool m_kind_masks_dirty = true;
 
   std::vector<Pair> m_pairs;            // pool, indexed by pair number
   std::vector<uint32_t> m_free_pairs;
@@ -196,14 +180,13 @@ class TriggerWorld {
 
   std::vector<SortEntry> m_order;       // live proxies by min_x, kept between updates
   SweepSet m_narrow;                    // this update's enabled proxies, in x order
-  Buckets m_buckets;
-  std::vector<uint32_t> m_layer_slot;   // scratch: 2 * layer + static -> its bucket column, kNone if absent
-  std::vector<uint32_t> m_slot_layer;   // scratch: bucket column -> 2 * layer + static
-  std::vector<uint32_t> m_band_span;    // scratch: first and last band of each proxy
-  std::vector<uint32_t> m_cursor;       // scratch: next free place of each bucket
-  uint32_t m_bands = 1;                 // bands of this update
-  std::vector<uint32_t> m_hits;         // scratch: sweep matches of one proxy
-  std::vector<uint64_t> m_found;        // scratch: keys of the pairs overlapping in this update
+  SweepSet m_columns;                   // m_narrow dealt into columns, each padded like it
+  std::vector<uint32_t> m_kind_column;  // scratch: kind -> its column, kNone if absent
+  std::vector<uint64_t> m_column_kinds; // scratch: the kinds of each column
+  std::vector<uint64_t> m_column_mask;  // scratch: the kinds each column may pair with
+  std::vector<uint32_t> m_column_start; // scratch: where each column begins
+  std::vector<uint32_t> m_column_end;   // scratch: where each column's boxes end
+  std::vector<Run> m_runs;              // scratch: the single list's matches
   std::vector<uint32_t> m_stale;        // scratch: pairs ending in this update
 
   std::vector<TriggerEvent> m_events;

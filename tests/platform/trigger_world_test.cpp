@@ -427,3 +427,86 @@ TEST(TriggerWorldRandom, MatchesBruteForceOverManySteps) {
 
 }  // namespace
 }  // namespace hr::test
+
+namespace hr::test {
+namespace {
+
+// A crowd that grows past the point where the world changes how it sweeps and shrinks back, with
+// a step where everything piles on one spot (a burst of pairs the pair table must grow for, then
+// shed) and the layer matrix edited on the way.
+TEST(TriggerWorldRandom, CrowdGrowingShrinkingAndPilingMatchesBruteForce) {
+  std::mt19937 rng(7);
+  auto unit = [&] { return std::uniform_real_distribution<float>(0, 1)(rng); };
+  // Quarter-unit corners, so that boxes of different kinds often begin at one x and touch.
+  auto quarter = [&](float most) { return std::floor(4 * most * unit()) / 4; };
+  auto scatter = [&] {
+    const float x = quarter(20), y = quarter(10), w = quarter(1), h = quarter(1);
+    return Aabb{x, y, x + w, y + h};
+  };
+  TriggerWorld w;
+  Reference ref;
+  std::vector<ProxyId> live;
+  uint64_t next_user = 1;
+  auto make = [&](bool is_static) {
+    ProxyDef d;
+    d.box = is_static ? Aabb{-1, 10 * unit(), 21, 0} : scatter();
+    if (is_static) d.box.max_y = d.box.min_y + 0.2f;  // a lane-wide row trigger
+    d.layer = static_cast<uint32_t>(rng() % 3);
+    d.is_static = is_static;
+    d.user = next_user++;
+    const ProxyId id = w.create(d);
+    ref.defs[id] = d;
+    live.push_back(id);
+  };
+  for (int i = 0; i < 6; ++i) make(true);
+  for (int i = 0; i < 100; ++i) make(false);
+
+  for (int step = 0; step < 240; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step << ", " << live.size() << " boxes");
+    const bool growing = step < 120;
+    for (int k = 0; k < 4; ++k) {
+      if (growing) {
+        make(false);
+      } else if (live.size() > 20) {
+        const size_t at = rng() % live.size();
+        w.destroy(live[at]);
+        ref.drop(live[at]);
+        ref.defs.erase(live[at]);
+        live.erase(live.begin() + static_cast<std::ptrdiff_t>(at));
+      }
+    }
+    if (step == 60) {
+      w.set_layers_collide(1, 1, false);
+      ref.collide[1][1] = false;
+    }
+    for (ProxyId id : live) {
+      ProxyDef& d = ref.defs[id];
+      if (d.is_static) continue;
+      if (step == 100) {
+        d.box = {5, 5, 5.5f, 5.5f};  // the pile
+      } else if (step == 101 || unit() < 0.05f) {
+        d.box = scatter();
+      } else {
+        const float dx = 0.25f * static_cast<float>(static_cast<int>(rng() % 3) - 1);
+        d.box = {d.box.min_x + dx, d.box.min_y, d.box.max_x + dx, d.box.max_y};
+      }
+      w.set_box(id, d.box);
+      if (unit() < 0.02f) {
+        const bool on = !d.enabled;
+        w.set_enabled(id, on);
+        if (!on) ref.drop(id);
+        d.enabled = on;
+      }
+    }
+    w.update();
+    std::vector<std::tuple<int, ProxyId, ProxyId, uint64_t, uint64_t>> events;
+    for (const TriggerEvent& e : w.events())
+      events.emplace_back(e.kind == Kind::Enter ? 1 : 0, e.a, e.b, e.user_a, e.user_b);
+    w.clear_events();
+    ASSERT_EQ(events, ref.update());
+    ASSERT_EQ(w.pair_count(), ref.pairs.size());
+  }
+}
+
+}  // namespace
+}  // namespace hr::test
