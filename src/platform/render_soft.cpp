@@ -287,17 +287,28 @@ inline int32_t to_fixed(float texels) {
   return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
 }
 
-// Each row's opaque middle: from its first opaque texel to its last, when all between are opaque.
-void find_solid_runs(Texture& t) {
-  t.solid.assign(size_t(t.height), {0, 0});
+// Runs shorter than this are blended with their neighbours: a skip or a copy costs more to set
+// up than a few texels blended.
+constexpr int kShortestRun = 8;
+
+// Each row's runs of clear, opaque and mixed texels.
+void index_rows(Texture& t) {
+  using Kind = Texture::RunKind;
+  const auto kind_of = [](uint32_t p) { return p == 0 ? Kind::Clear : p >> 24 == 255 ? Kind::Solid : Kind::Mixed; };
+  t.runs.clear();
+  t.row_runs.assign(size_t(t.height) + 1, 0);
   for (int y = 0; y < t.height; ++y) {
     const uint32_t* row = t.texels.data() + size_t(y) * size_t(t.width);
-    int lo = 0, hi = t.width;
-    while (lo < hi && row[lo] >> 24 != 255) ++lo;
-    while (hi > lo && row[hi - 1] >> 24 != 255) --hi;
-    bool solid = true;
-    for (int x = lo; x < hi && solid; ++x) solid = row[x] >> 24 == 255;
-    if (solid) t.solid[size_t(y)] = {lo, hi};
+    for (int x = 0; x < t.width;) {
+      const Kind k = kind_of(row[x]);
+      int end = x + 1;
+      while (end < t.width && kind_of(row[end]) == k) ++end;
+      const Kind kept = k != Kind::Mixed && end - x < kShortestRun ? Kind::Mixed : k;
+      if (t.runs.size() > t.row_runs[size_t(y)] && t.runs.back().kind == kept) t.runs.back().to = end;
+      else t.runs.push_back({x, end, kept});
+      x = end;
+    }
+    t.row_runs[size_t(y) + 1] = uint32_t(t.runs.size());
   }
 }
 
@@ -320,7 +331,7 @@ Texture make_texture(const void* argb, int width, int height, int pitch) {
     }
   }
   t.opaque = opaque;
-  find_solid_runs(t);
+  index_rows(t);
   return t;
 }
 
@@ -340,7 +351,7 @@ Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
     t.texels[i] = a == 255 ? argb : (a << 24) | (scale4(argb, a) & 0x00ffffffu);
   }
   t.opaque = all == 255;
-  find_solid_runs(t);
+  index_rows(t);
   return t;
 }
 
@@ -581,16 +592,20 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       const int m = std::min(n, tw - tx);
       if (copy) {
         std::memcpy(out, src + tx, size_t(m) * 4);
-      } else if (tint.white) {
-        // Blended at the picture's soft edges, copied across its opaque middle.
-        const auto [solid_from, solid_to] = tex->solid[size_t(ty)];
-        const int a = std::clamp(solid_from - tx, 0, m), b = std::clamp(solid_to - tx, a, m);
-        blend_row(out, src + tx, a);
-        std::memcpy(out + a, src + tx + a, size_t(b - a) * 4);
-        blend_row(out + b, src + tx + b, m - b);
       } else {
-        // Tinted text and faded pictures: the texels are still consecutive.
-        texture_span(out, m, RunFetch{src + tx}, tint);
+        // Clear runs skipped, opaque ones copied, the rest blended; tinted runs all go through
+        // the tint, which skips clear texels by itself.
+        using Kind = Texture::RunKind;
+        for (uint32_t r = tex->row_runs[size_t(ty)], r_end = tex->row_runs[size_t(ty) + 1]; r < r_end; ++r) {
+          const Texture::Run run = tex->runs[r];
+          if (run.from >= tx + m) break;
+          const int a = std::max(run.from, tx), b = std::min(run.to, tx + m);
+          if (a >= b || run.kind == Kind::Clear) continue;
+          uint32_t* o = out + (a - tx);
+          if (!tint.white) texture_span(o, b - a, RunFetch{src + a}, tint);
+          else if (run.kind == Kind::Solid) std::memcpy(o, src + a, size_t(b - a) * 4);
+          else blend_row(o, src + a, b - a);
+        }
       }
       for (int i = m; i < n; ++i) over(out[i], tint.white ? src[tw - 1] : tint.apply(src[tw - 1]));
       continue;
