@@ -592,20 +592,20 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       const int m = std::min(n, tw - tx);
       if (copy) {
         std::memcpy(out, src + tx, size_t(m) * 4);
-      } else {
-        // Clear runs skipped, opaque ones copied, the rest blended; tinted runs all go through
-        // the tint, which skips clear texels by itself.
+      } else if (tint.white) {
+        // Clear runs skipped, opaque ones copied, the rest blended.
         using Kind = Texture::RunKind;
         for (uint32_t r = tex->row_runs[size_t(ty)], r_end = tex->row_runs[size_t(ty) + 1]; r < r_end; ++r) {
           const Texture::Run run = tex->runs[r];
           if (run.from >= tx + m) break;
           const int a = std::max(run.from, tx), b = std::min(run.to, tx + m);
           if (a >= b || run.kind == Kind::Clear) continue;
-          uint32_t* o = out + (a - tx);
-          if (!tint.white) texture_span(o, b - a, RunFetch{src + a}, tint);
-          else if (run.kind == Kind::Solid) std::memcpy(o, src + a, size_t(b - a) * 4);
-          else blend_row(o, src + a, b - a);
+          if (run.kind == Kind::Solid) std::memcpy(out + (a - tx), src + a, size_t(b - a) * 4);
+          else blend_row(out + (a - tx), src + a, b - a);
         }
+      } else {
+        // Tinted text and faded pictures: the texels are still consecutive.
+        texture_span(out, m, RunFetch{src + tx}, tint);
       }
       for (int i = m; i < n; ++i) over(out[i], tint.white ? src[tw - 1] : tint.apply(src[tw - 1]));
       continue;
