@@ -3,6 +3,8 @@
 // multiply of the destination, and the tint folded into the texel fetch.
 #include "platform/render_soft.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -49,24 +51,22 @@ inline U32x4 load4(const uint32_t* p) {
 }
 inline void store4(uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
 
+// t / 255 rounded, t being a product of two bytes plus 128, on eight 16-bit lanes: the high half
+// of t * 257, which is (t + (t >> 8)) >> 8 for every t below 65536, in one multiply.
+inline U16x8 div255(U16x8 t) {
+  return reinterpret_cast<U16x8>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(t), _mm_set1_epi16(257)));
+}
+
 // scale4 on four pixels, each by its own factor (0..255 in both 16-bit halves of its lane).
 inline U32x4 scale4x4(U32x4 x, U16x8 f) {
-  U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
-  rb = rb * f + 128;
-  rb = (rb + (rb >> 8)) >> 8;
-  ag = ag * f + 128;
-  ag = (ag + (ag >> 8)) >> 8;
-  return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+  const U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
+  return reinterpret_cast<U32x4>(div255(rb * f + 128)) | (reinterpret_cast<U32x4>(div255(ag * f + 128)) << 8);
 }
 
 // The same with one factor for red and blue and another for alpha and green.
 inline U32x4 scale4x4(U32x4 x, U16x8 f_rb, U16x8 f_ag) {
-  U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
-  rb = rb * f_rb + 128;
-  rb = (rb + (rb >> 8)) >> 8;
-  ag = ag * f_ag + 128;
-  ag = (ag + (ag >> 8)) >> 8;
-  return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+  const U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
+  return reinterpret_cast<U32x4>(div255(rb * f_rb + 128)) | (reinterpret_cast<U32x4>(div255(ag * f_ag + 128)) << 8);
 }
 
 // Each source pixel over its destination pixel, n of them.
@@ -227,21 +227,28 @@ struct FreeFetch {
   U32x4 u, v;
   uint32_t step_u, step_v;
   int width, last_x, last_y;
+  bool pairs;
   FreeFetch(const uint32_t* t, int32_t u0, int32_t v0, int32_t su, int32_t sv, int w, int h)
       : texels(t), u(lanes(u0, su)), v(lanes(v0, sv)), step_u(uint32_t(su)), step_v(uint32_t(sv)), width(w),
-        last_x(w - 1), last_y(h - 1) {}
-  U32x4 next4() {
-    I32x4 x = whole(u), y = whole(v);
+        last_x(w - 1), last_y(h - 1), pairs(w < 32768 && h < 32768) {}
+  // Each lane's texel as y * width + x. When x, y and the width all fit 15 bits (all art but
+  // the oddest), one multiply-add of the pair (x, y) by (1, width) gives it, where SSE2 has no
+  // 32-bit multiply.
+  I32x4 index(U32x4 fu, U32x4 fv) const {
+    I32x4 x = whole(fu), y = whole(fv);
     if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
-    const I32x4 at = y * width + x;
+    if (!pairs) return y * width + x;
+    const U32x4 xy = reinterpret_cast<U32x4>(x) | (reinterpret_cast<U32x4>(y) << 16);
+    return reinterpret_cast<I32x4>(_mm_madd_epi16(reinterpret_cast<__m128i>(xy), _mm_set1_epi32(width << 16 | 1)));
+  }
+  U32x4 next4() {
+    const I32x4 at = index(u, v);
     u += 4 * step_u;
     v += 4 * step_v;
     return U32x4{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
   }
   U32x4 tail4(int rest) const {
-    I32x4 x = whole(u), y = whole(v);
-    if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
-    const I32x4 at = y * width + x;
+    const I32x4 at = index(u, v);
     U32x4 t{};
     for (int k = 0; k < rest; ++k) t[k] = texels[at[k]];
     return t;
