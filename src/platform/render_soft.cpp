@@ -582,6 +582,13 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
     uint32_t* out = row + x_begin;
     const int n = x_end - x_begin;
+    // The rows below are drawn next over about the same pixels: the one after next is asked for
+    // now, so the frame's memory is not waited for pixel by pixel.
+    if (y + 2 < height) {
+      const char* below = reinterpret_cast<const char*>(out) + 2 * m_frame->pitch;
+      for (int k = 0; k < n * 4; k += 64) __builtin_prefetch(below + k, 1);
+      __builtin_prefetch(below + n * 4 - 1, 1);
+    }
 
     if (!tex) {
       if (flat >> 24 == 255) {
