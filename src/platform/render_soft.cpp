@@ -87,15 +87,43 @@ void fill_row(uint32_t* dst, uint32_t colour, int n) {
   for (; i < n; ++i) dst[i] = colour;
 }
 
+using U32x8 = uint32_t __attribute__((vector_size(32)));
+using U16x16 = uint16_t __attribute__((vector_size(32)));
+
+// keep / 255 as (keep + keep / 128) / 256: exact at 0 and 255 and never more than a level off
+// between, which takes the rounding out of the widest fills (screen-sized veils and panels).
+inline uint32_t flat_factor(uint32_t keep) { return keep + (keep >> 7); }
+
+// blend_flat's loop eight pixels at a time, for machines with 256-bit integer vectors; the same
+// arithmetic, so the same pixels. Returns how many pixels it did.
+__attribute__((target("avx2"))) int blend_flat8(uint32_t* dst, const uint32_t* under, uint32_t colour, int n) {
+  const uint32_t k = flat_factor(255 - (colour >> 24));
+  const U16x16 f = reinterpret_cast<U16x16>(U32x8{} + (k | (k << 16)));
+  const U32x8 c = U32x8{} + colour;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    U32x8 x;
+    std::memcpy(&x, under + i, sizeof x);
+    const U16x16 rb = (reinterpret_cast<U16x16>(x & 0x00ff00ffu) * f) >> 8;
+    const U16x16 ag = (reinterpret_cast<U16x16>((x >> 8) & 0x00ff00ffu) * f) >> 8;
+    const U32x8 out = c + (reinterpret_cast<U32x8>(rb) | (reinterpret_cast<U32x8>(ag) << 8));
+    std::memcpy(dst + i, &out, sizeof out);
+  }
+  return i;
+}
+
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();  // this runs among the constructors, possibly before the one that would
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
 // One translucent premultiplied colour over n pixels of `under`, written to dst (which may be `under`).
 void blend_flat(uint32_t* dst, const uint32_t* under, uint32_t colour, int n) {
   const uint32_t keep = 255 - (colour >> 24);
-  // keep / 255 as (keep + keep / 128) / 256: exact at 0 and 255 and never more than a level off
-  // between, which takes the rounding out of the widest fills (screen-sized veils and panels).
-  const uint32_t k = keep + (keep >> 7);
+  const uint32_t k = flat_factor(keep);
   const U16x8 f = reinterpret_cast<U16x8>(U32x4{} + (k | (k << 16)));
   const U32x4 c = U32x4{} + colour;
-  int i = 0;
+  int i = kHasAvx2 ? blend_flat8(dst, under, colour, n) : 0;
   for (; i + 4 <= n; i += 4) {
     const U32x4 x = load4(under + i);
     const U16x8 rb = (reinterpret_cast<U16x8>(x & 0x00ff00ffu) * f) >> 8;
