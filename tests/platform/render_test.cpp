@@ -696,6 +696,24 @@ TEST_F(RenderTest, FrameSizedBackdropsUnderVeils) {
   }
 }
 
+// Translucent flat fills go through wide steps with narrower tails: whatever the width and the
+// first column, each pixel of the span is veiled once, and none beside it. (The widest steps
+// round the veil differently from the last few pixels, by at most a level.)
+TEST_F(RenderTest, TranslucentFillsVeilEveryPixelOfTheirSpanOnce) {
+  for (const int width : {1, 3, 4, 5, 7, 8, 9, 12, 13, 16, 17, 31, 300}) {
+    for (const int left : {0, 1, 6}) {
+      SCOPED_TRACE("width " + std::to_string(width) + " from column " + std::to_string(left));
+      backend->begin_frame(kGreyBg);
+      backend->draw_shape({.fill = {1, 1, 1, 0.5f}}, box(left + width / 2.f, 120, float(width), 4));
+      backend->end_frame();
+      int veiled = 0;
+      for (int x = 0; x < 320; ++x) veiled += near(backend->read_pixel(x, 120), {148, 148, 148, 255}, 1);
+      EXPECT_EQ(veiled, width);
+      EXPECT_EQ(ink(*backend, 0, 0, 320, 240), width * 4);
+    }
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 
 TEST_F(RenderTest, SavePngWritesAFrameThatLoadsBack) {
