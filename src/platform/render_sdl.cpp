@@ -364,65 +364,88 @@ class SdlBackend : public RenderBackend, public sdl::TextureMaker {
   std::vector<int> m_tri;
 };
 
-void put_be32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+uint8_t* put_be32(uint8_t* out, uint32_t v) {
+  for (int shift = 24; shift >= 0; shift -= 8) *out++ = uint8_t(v >> shift);
+  return out;
 }
 
-void put_chunk(std::vector<uint8_t>& out, const char* type, const uint8_t* data, size_t size) {
-  put_be32(out, uint32_t(size));
-  const size_t start = out.size();
-  out.insert(out.end(), type, type + 4);
-  if (size) out.insert(out.end(), data, data + size);
-  put_be32(out, uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+// A chunk whose type and `size` data bytes already stand at `at` + 4: its length goes before them,
+// its CRC after. Returns the end of the chunk.
+uint8_t* close_chunk(uint8_t* at, size_t size) {
+  put_be32(at, uint32_t(size));
+  return put_be32(at + 8 + size, uint32_t(crc32(0, at + 4, uInt(size + 4))));
+}
+
+// A PNG file in one buffer, not zero-filled first: only the bytes written are ever touched.
+struct EncodedPng {
+  std::unique_ptr<uint8_t[]> bytes;
+  size_t size = 0;
+};
+
+// Each row: its filter byte (1, "difference to the pixel on the left", cheap and compresses flat
+// lawns and panels well), then the RGBA bytes.
+void filter_row(const uint32_t* src, int w, uint8_t* out) {
+  *out++ = 1;
+  // A pixel at a time: ARGB swizzled to R, G, B, A in memory order, then the four bytes less the
+  // left pixel's, each wrapping on its own (no borrow crosses a byte).
+  constexpr uint32_t kHigh = 0x80808080u;
+  uint32_t prev = 0;
+  for (int x = 0; x < w; ++x, out += 4) {
+    const uint32_t p = src[x];
+    const uint32_t rgba = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
+    const uint32_t diff = ((rgba | kHigh) - (prev & ~kHigh)) ^ ((rgba ^ ~prev) & kHigh);
+    const uint8_t bytes[4] = {uint8_t(diff), uint8_t(diff >> 8), uint8_t(diff >> 16), uint8_t(diff >> 24)};
+    std::memcpy(out, bytes, 4);
+    prev = rgba;
+  }
 }
 
 // PNG, 8-bit RGBA, with zlib's fastest level: a screenshot is written in a few milliseconds where
-// SDL_image's default level took tens, for files a little larger.
-std::vector<uint8_t> encode_png(SDL_Surface* s) {
+// SDL_image's default level took tens, for files a little larger. Rows are filtered a strip at a
+// time into a buffer that stays in cache, and deflate writes straight into the file's IDAT chunk.
+EncodedPng encode_png(SDL_Surface* s) {
   const int w = s->w, h = s->h;
-  // Each row: its filter byte (1, "difference to the pixel on the left", cheap and compresses
-  // flat lawns and panels well), then the RGBA bytes.
   const size_t row_bytes = size_t(w) * 4 + 1;
-  std::vector<uint8_t> raw(row_bytes * size_t(h));
-  for (int y = 0; y < h; ++y) {
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch));
-    uint8_t* out = raw.data() + size_t(y) * row_bytes;
-    *out++ = 1;
-    // A pixel at a time: ARGB swizzled to R, G, B, A in memory order, then the four bytes less the
-    // left pixel's, each wrapping on its own (no borrow crosses a byte).
-    constexpr uint32_t kHigh = 0x80808080u;
-    uint32_t prev = 0;
-    for (int x = 0; x < w; ++x, out += 4) {
-      const uint32_t p = src[x];
-      const uint32_t rgba = (p & 0xff00ff00u) | ((p >> 16) & 0xffu) | ((p & 0xffu) << 16);
-      const uint32_t diff = ((rgba | kHigh) - (prev & ~kHigh)) ^ ((rgba ^ ~prev) & kHigh);
-      const uint8_t bytes[4] = {uint8_t(diff), uint8_t(diff >> 8), uint8_t(diff >> 16), uint8_t(diff >> 24)};
-      std::memcpy(out, bytes, 4);
-      prev = rgba;
-    }
-  }
   // Run-length matches only: after the filter, flat areas are runs of zeros, and this is several
   // times faster than even the fastest full search.
   z_stream z{};
   if (deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_RLE) != Z_OK) return {};
-  std::vector<uint8_t> packed(deflateBound(&z, uLong(raw.size())));
-  z.next_in = raw.data();
-  z.avail_in = uInt(raw.size());
-  z.next_out = packed.data();
-  z.avail_out = uInt(packed.size());
-  const int status = deflate(&z, Z_FINISH);
+  const size_t bound = deflateBound(&z, uLong(row_bytes * size_t(h)));
+  constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  constexpr size_t kIhdr = 8, kIdat = kIhdr + 25, kData = kIdat + 8;
+  EncodedPng png{std::unique_ptr<uint8_t[]>(new uint8_t[kData + bound + 4 + 12]), 0};
+  uint8_t* const out = png.bytes.get();
+  std::memcpy(out, kSignature, sizeof kSignature);
+  std::memcpy(out + kIhdr + 4, "IHDR", 4);
+  uint8_t* header = put_be32(put_be32(out + kIhdr + 8, uint32_t(w)), uint32_t(h));
+  const uint8_t format[5] = {8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, adaptive filters, no interlace
+  std::memcpy(header, format, sizeof format);
+  close_chunk(out + kIhdr, 13);
+  std::memcpy(out + kIdat + 4, "IDAT", 4);
+
+  const int strip_rows = std::max(1, int((128 * 1024) / row_bytes));
+  const std::unique_ptr<uint8_t[]> strip(new uint8_t[row_bytes * size_t(std::min(strip_rows, std::max(h, 1)))]);
+  z.next_out = out + kData;
+  z.avail_out = uInt(bound);
+  int status = Z_OK;
+  for (int y0 = 0;; y0 += strip_rows) {
+    const int rows = std::clamp(h - y0, 0, strip_rows);
+    for (int r = 0; r < rows; ++r)
+      filter_row(reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y0 + r) * size_t(s->pitch)),
+                 w, strip.get() + size_t(r) * row_bytes);
+    z.next_in = strip.get();
+    z.avail_in = uInt(size_t(rows) * row_bytes);
+    const bool last = y0 + rows >= h;
+    status = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+    if (last || z.avail_in != 0 || status != Z_OK) break;
+  }
   const size_t packed_size = z.total_out;
   deflateEnd(&z);
   if (status != Z_STREAM_END) return {};
 
-  std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  std::vector<uint8_t> header;
-  put_be32(header, uint32_t(w));
-  put_be32(header, uint32_t(h));
-  header.insert(header.end(), {8, 6, 0, 0, 0});  // 8 bits, RGBA, deflate, adaptive filters, no interlace
-  put_chunk(png, "IHDR", header.data(), header.size());
-  put_chunk(png, "IDAT", packed.data(), packed_size);
-  put_chunk(png, "IEND", nullptr, 0);
+  uint8_t* end = close_chunk(out + kIdat, packed_size);
+  std::memcpy(end + 4, "IEND", 4);
+  png.size = size_t(close_chunk(end, 0) - out);
   return png;
 }
 
@@ -431,14 +454,14 @@ bool save_surface_png(SDL_Surface* surface, const std::filesystem::path& path) {
   SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                           ? surface
                           : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-  const std::vector<uint8_t> png = argb ? encode_png(argb) : std::vector<uint8_t>{};
+  const EncodedPng png = argb ? encode_png(argb) : EncodedPng{};
   if (argb != surface) SDL_FreeSurface(argb);
-  if (png.empty()) {
+  if (png.size == 0) {
     log_error("render: cannot encode the frame for " + path.string());
     return false;
   }
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+  out.write(reinterpret_cast<const char*>(png.bytes.get()), std::streamsize(png.size));
   out.close();
   if (!out) {
     log_error("render: cannot write " + path.string() + ": " + std::strerror(errno));

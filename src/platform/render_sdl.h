@@ -81,6 +81,10 @@ class TextCache {
   TextureMaker& m_maker;
   RenderDef m_def;
   TTF_Font* m_font = nullptr;
+  // The font file mapped read-only: FreeType then reads glyphs from memory, not by a seek and a
+  // read per table. Unmapped after the font is closed.
+  void* m_font_map = nullptr;
+  size_t m_font_map_size = 0;
   int m_font_size = 0;
   bool m_font_tried = false;
   bool m_ttf_ready = false;

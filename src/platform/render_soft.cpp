@@ -3,6 +3,8 @@
 // multiply of the destination, and the tint folded into the texel fetch.
 #include "platform/render_soft.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -49,24 +51,22 @@ inline U32x4 load4(const uint32_t* p) {
 }
 inline void store4(uint32_t* p, U32x4 v) { std::memcpy(p, &v, sizeof v); }
 
+// t / 255 rounded, t being a product of two bytes plus 128, on eight 16-bit lanes: the high half
+// of t * 257, which is (t + (t >> 8)) >> 8 for every t below 65536, in one multiply.
+inline U16x8 div255(U16x8 t) {
+  return reinterpret_cast<U16x8>(_mm_mulhi_epu16(reinterpret_cast<__m128i>(t), _mm_set1_epi16(257)));
+}
+
 // scale4 on four pixels, each by its own factor (0..255 in both 16-bit halves of its lane).
 inline U32x4 scale4x4(U32x4 x, U16x8 f) {
-  U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
-  rb = rb * f + 128;
-  rb = (rb + (rb >> 8)) >> 8;
-  ag = ag * f + 128;
-  ag = (ag + (ag >> 8)) >> 8;
-  return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+  const U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
+  return reinterpret_cast<U32x4>(div255(rb * f + 128)) | (reinterpret_cast<U32x4>(div255(ag * f + 128)) << 8);
 }
 
 // The same with one factor for red and blue and another for alpha and green.
 inline U32x4 scale4x4(U32x4 x, U16x8 f_rb, U16x8 f_ag) {
-  U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
-  rb = rb * f_rb + 128;
-  rb = (rb + (rb >> 8)) >> 8;
-  ag = ag * f_ag + 128;
-  ag = (ag + (ag >> 8)) >> 8;
-  return reinterpret_cast<U32x4>(rb) | (reinterpret_cast<U32x4>(ag) << 8);
+  const U16x8 rb = reinterpret_cast<U16x8>(x & 0x00ff00ffu), ag = reinterpret_cast<U16x8>((x >> 8) & 0x00ff00ffu);
+  return reinterpret_cast<U32x4>(div255(rb * f_rb + 128)) | (reinterpret_cast<U32x4>(div255(ag * f_ag + 128)) << 8);
 }
 
 // Each source pixel over its destination pixel, n of them.
@@ -87,15 +87,43 @@ void fill_row(uint32_t* dst, uint32_t colour, int n) {
   for (; i < n; ++i) dst[i] = colour;
 }
 
+using U32x8 = uint32_t __attribute__((vector_size(32)));
+using U16x16 = uint16_t __attribute__((vector_size(32)));
+
+// keep / 255 as (keep + keep / 128) / 256: exact at 0 and 255 and never more than a level off
+// between, which takes the rounding out of the widest fills (screen-sized veils and panels).
+inline uint32_t flat_factor(uint32_t keep) { return keep + (keep >> 7); }
+
+// blend_flat's loop eight pixels at a time, for machines with 256-bit integer vectors; the same
+// arithmetic, so the same pixels. Returns how many pixels it did.
+__attribute__((target("avx2"))) int blend_flat8(uint32_t* dst, const uint32_t* under, uint32_t colour, int n) {
+  const uint32_t k = flat_factor(255 - (colour >> 24));
+  const U16x16 f = reinterpret_cast<U16x16>(U32x8{} + (k | (k << 16)));
+  const U32x8 c = U32x8{} + colour;
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    U32x8 x;
+    std::memcpy(&x, under + i, sizeof x);
+    const U16x16 rb = (reinterpret_cast<U16x16>(x & 0x00ff00ffu) * f) >> 8;
+    const U16x16 ag = (reinterpret_cast<U16x16>((x >> 8) & 0x00ff00ffu) * f) >> 8;
+    const U32x8 out = c + (reinterpret_cast<U32x8>(rb) | (reinterpret_cast<U32x8>(ag) << 8));
+    std::memcpy(dst + i, &out, sizeof out);
+  }
+  return i;
+}
+
+const bool kHasAvx2 = [] {
+  __builtin_cpu_init();  // this runs among the constructors, possibly before the one that would
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
 // One translucent premultiplied colour over n pixels of `under`, written to dst (which may be `under`).
 void blend_flat(uint32_t* dst, const uint32_t* under, uint32_t colour, int n) {
   const uint32_t keep = 255 - (colour >> 24);
-  // keep / 255 as (keep + keep / 128) / 256: exact at 0 and 255 and never more than a level off
-  // between, which takes the rounding out of the widest fills (screen-sized veils and panels).
-  const uint32_t k = keep + (keep >> 7);
+  const uint32_t k = flat_factor(keep);
   const U16x8 f = reinterpret_cast<U16x8>(U32x4{} + (k | (k << 16)));
   const U32x4 c = U32x4{} + colour;
-  int i = 0;
+  int i = kHasAvx2 ? blend_flat8(dst, under, colour, n) : 0;
   for (; i + 4 <= n; i += 4) {
     const U32x4 x = load4(under + i);
     const U16x8 rb = (reinterpret_cast<U16x8>(x & 0x00ff00ffu) * f) >> 8;
@@ -227,21 +255,28 @@ struct FreeFetch {
   U32x4 u, v;
   uint32_t step_u, step_v;
   int width, last_x, last_y;
+  bool pairs;
   FreeFetch(const uint32_t* t, int32_t u0, int32_t v0, int32_t su, int32_t sv, int w, int h)
       : texels(t), u(lanes(u0, su)), v(lanes(v0, sv)), step_u(uint32_t(su)), step_v(uint32_t(sv)), width(w),
-        last_x(w - 1), last_y(h - 1) {}
-  U32x4 next4() {
-    I32x4 x = whole(u), y = whole(v);
+        last_x(w - 1), last_y(h - 1), pairs(w < 32768 && h < 32768) {}
+  // Each lane's texel as y * width + x. When x, y and the width all fit 15 bits (all art but
+  // the oddest), one multiply-add of the pair (x, y) by (1, width) gives it, where SSE2 has no
+  // 32-bit multiply.
+  I32x4 index(U32x4 fu, U32x4 fv) const {
+    I32x4 x = whole(fu), y = whole(fv);
     if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
-    const I32x4 at = y * width + x;
+    if (!pairs) return y * width + x;
+    const U32x4 xy = reinterpret_cast<U32x4>(x) | (reinterpret_cast<U32x4>(y) << 16);
+    return reinterpret_cast<I32x4>(_mm_madd_epi16(reinterpret_cast<__m128i>(xy), _mm_set1_epi32(width << 16 | 1)));
+  }
+  U32x4 next4() {
+    const I32x4 at = index(u, v);
     u += 4 * step_u;
     v += 4 * step_v;
     return U32x4{texels[at[0]], texels[at[1]], texels[at[2]], texels[at[3]]};
   }
   U32x4 tail4(int rest) const {
-    I32x4 x = whole(u), y = whole(v);
-    if constexpr (Clamp) x = clamp4(x, last_x), y = clamp4(y, last_y);
-    const I32x4 at = y * width + x;
+    const I32x4 at = index(u, v);
     U32x4 t{};
     for (int k = 0; k < rest; ++k) t[k] = texels[at[k]];
     return t;
@@ -287,17 +322,28 @@ inline int32_t to_fixed(float texels) {
   return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
 }
 
-// Each row's opaque middle: from its first opaque texel to its last, when all between are opaque.
-void find_solid_runs(Texture& t) {
-  t.solid.assign(size_t(t.height), {0, 0});
+// Runs shorter than this are blended with their neighbours: a skip or a copy costs more to set
+// up than a few texels blended.
+constexpr int kShortestRun = 8;
+
+// Each row's runs of clear, opaque and mixed texels.
+void index_rows(Texture& t) {
+  using Kind = Texture::RunKind;
+  const auto kind_of = [](uint32_t p) { return p == 0 ? Kind::Clear : p >> 24 == 255 ? Kind::Solid : Kind::Mixed; };
+  t.runs.clear();
+  t.row_runs.assign(size_t(t.height) + 1, 0);
   for (int y = 0; y < t.height; ++y) {
     const uint32_t* row = t.texels.data() + size_t(y) * size_t(t.width);
-    int lo = 0, hi = t.width;
-    while (lo < hi && row[lo] >> 24 != 255) ++lo;
-    while (hi > lo && row[hi - 1] >> 24 != 255) --hi;
-    bool solid = true;
-    for (int x = lo; x < hi && solid; ++x) solid = row[x] >> 24 == 255;
-    if (solid) t.solid[size_t(y)] = {lo, hi};
+    for (int x = 0; x < t.width;) {
+      const Kind k = kind_of(row[x]);
+      int end = x + 1;
+      while (end < t.width && kind_of(row[end]) == k) ++end;
+      const Kind kept = k != Kind::Mixed && end - x < kShortestRun ? Kind::Mixed : k;
+      if (t.runs.size() > t.row_runs[size_t(y)] && t.runs.back().kind == kept) t.runs.back().to = end;
+      else t.runs.push_back({x, end, kept});
+      x = end;
+    }
+    t.row_runs[size_t(y) + 1] = uint32_t(t.runs.size());
   }
 }
 
@@ -320,7 +366,7 @@ Texture make_texture(const void* argb, int width, int height, int pitch) {
     }
   }
   t.opaque = opaque;
-  find_solid_runs(t);
+  index_rows(t);
   return t;
 }
 
@@ -340,7 +386,7 @@ Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
     t.texels[i] = a == 255 ? argb : (a << 24) | (scale4(argb, a) & 0x00ffffffu);
   }
   t.opaque = all == 255;
-  find_solid_runs(t);
+  index_rows(t);
   return t;
 }
 
@@ -564,6 +610,13 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
     uint32_t* out = row + x_begin;
     const int n = x_end - x_begin;
+    // The rows below are drawn next over about the same pixels: the one after next is asked for
+    // now, so the frame's memory is not waited for pixel by pixel.
+    if (y + 2 < height) {
+      const char* below = reinterpret_cast<const char*>(out) + 2 * m_frame->pitch;
+      for (int k = 0; k < n * 4; k += 64) __builtin_prefetch(below + k, 1);
+      __builtin_prefetch(below + n * 4 - 1, 1);
+    }
 
     if (!tex) {
       if (flat >> 24 == 255) {
@@ -582,12 +635,16 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       if (copy) {
         std::memcpy(out, src + tx, size_t(m) * 4);
       } else if (tint.white) {
-        // Blended at the picture's soft edges, copied across its opaque middle.
-        const auto [solid_from, solid_to] = tex->solid[size_t(ty)];
-        const int a = std::clamp(solid_from - tx, 0, m), b = std::clamp(solid_to - tx, a, m);
-        blend_row(out, src + tx, a);
-        std::memcpy(out + a, src + tx + a, size_t(b - a) * 4);
-        blend_row(out + b, src + tx + b, m - b);
+        // Clear runs skipped, opaque ones copied, the rest blended.
+        using Kind = Texture::RunKind;
+        for (uint32_t r = tex->row_runs[size_t(ty)], r_end = tex->row_runs[size_t(ty) + 1]; r < r_end; ++r) {
+          const Texture::Run run = tex->runs[r];
+          if (run.from >= tx + m) break;
+          const int a = std::max(run.from, tx), b = std::min(run.to, tx + m);
+          if (a >= b || run.kind == Kind::Clear) continue;
+          if (run.kind == Kind::Solid) std::memcpy(out + (a - tx), src + a, size_t(b - a) * 4);
+          else blend_row(out + (a - tx), src + a, b - a);
+        }
       } else {
         // Tinted text and faded pictures: the texels are still consecutive.
         texture_span(out, m, RunFetch{src + tx}, tint);

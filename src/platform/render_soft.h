@@ -16,9 +16,16 @@ struct Texture {
   int width = 0, height = 0;
   bool opaque = false;  // every texel has alpha 255: a 1:1 untinted draw is a plain copy
   std::vector<uint32_t> texels;
-  // Per row, the texels [first, second) are all opaque (an empty range when the row has no such
-  // unbroken middle): copied rather than blended when drawn 1:1.
-  std::vector<std::pair<int, int>> solid;
+  // Each row cut into runs of clear, opaque and mixed texels, for art drawn 1:1: clear runs are
+  // skipped, opaque ones copied, only the mixed blended. Row y's runs are
+  // runs[row_runs[y]] .. runs[row_runs[y + 1]].
+  enum class RunKind : uint8_t { Clear, Solid, Mixed };
+  struct Run {
+    int from, to;
+    RunKind kind;
+  };
+  std::vector<Run> runs;
+  std::vector<uint32_t> row_runs;
 };
 
 // Straight (not premultiplied) ARGB8888 pixels, `pitch` bytes a row, into a texture.

@@ -1,7 +1,11 @@
 // Font lookup through fontconfig, and the cache of strings rendered with SDL2_ttf.
 #include "platform/text.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -146,6 +150,7 @@ TextCache::TextCache(TextureMaker& maker, const RenderDef& def) : m_maker(maker)
 TextCache::~TextCache() {
   for (Entry& e : m_entries) m_maker.free_texture(e.value.texture);
   if (m_font) TTF_CloseFont(m_font);
+  if (m_font_map) munmap(m_font_map, m_font_map_size);
   if (m_ttf_ready) TTF_Quit();
 }
 
@@ -168,7 +173,23 @@ bool TextCache::ensure_font() {
     return false;
   }
   m_font_size = 24;
-  m_font = TTF_OpenFontIndex(file.path.c_str(), m_font_size, file.index);
+  if (const int fd = open(file.path.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+    struct stat st {};
+    if (fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+      void* map = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+      if (map != MAP_FAILED) {
+        m_font_map = map;
+        m_font_map_size = size_t(st.st_size);
+      }
+    }
+    close(fd);
+  }
+  if (m_font_map) {
+    SDL_RWops* rw = SDL_RWFromConstMem(m_font_map, int(m_font_map_size));
+    m_font = rw ? TTF_OpenFontIndexRW(rw, 1, m_font_size, file.index) : nullptr;
+  } else {  // not mappable (e.g. a pipe): SDL reads the file itself
+    m_font = TTF_OpenFontIndex(file.path.c_str(), m_font_size, file.index);
+  }
   if (!m_font) {
     log_error("text: cannot open font " + file.path.string() + ": " + TTF_GetError() + "; text will not be drawn");
     return false;

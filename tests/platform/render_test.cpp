@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -440,29 +441,42 @@ TEST_F(RenderTest, MissingFontLogsOnceAndDrawsNothing) {
   EXPECT_EQ(logged_containing("/nonexistent/font.ttf"), 1);
 }
 
-// A picture drawn at its own size copies the opaque middle of each row and blends the rest, so a
-// soft edge, a hole in the middle or a row with no opaque texel must still show what is under it.
+// A picture drawn at its own size skips its clear runs, copies its opaque ones and blends the
+// rest, so a soft edge, a hole, a long clear stretch or a row with no opaque texel must still
+// show what is under it, untinted or faded.
 TEST_F(RenderTest, PicturesAtTheirOwnSizeBlendEdgesAndHoles) {
-  const Rgba8 glass{255, 255, 255, 128}, clear{0, 0, 0, 0}, mixed{148, 148, 148, 255};
-  const std::vector<std::vector<Rgba8>> rows = {
-      {kBlue, kBlue, kBlue, kBlue, kBlue, kBlue},       // opaque all along
-      {glass, kBlue, kBlue, kBlue, kBlue, glass},       // soft ends
-      {kBlue, kBlue, clear, glass, kBlue, kBlue},       // holes in the middle
-      {glass, glass, clear, clear, glass, glass},       // nothing opaque
+  const Rgba8 glass{255, 255, 255, 128}, clear{0, 0, 0, 0};
+  const auto row = [](std::initializer_list<std::pair<int, Rgba8>> runs) {
+    std::vector<Rgba8> r;
+    for (const auto& [count, c] : runs) r.insert(r.end(), size_t(count), c);
+    return r;
   };
-  PixelData px{6, int(rows.size()), {}};
-  for (const auto& row : rows)
-    for (Rgba8 c : row) px.rgba.insert(px.rgba.end(), {c.r, c.g, c.b, c.a});
+  const std::vector<std::vector<Rgba8>> rows = {
+      row({{24, kBlue}}),                                  // opaque all along
+      row({{1, glass}, {22, kBlue}, {1, glass}}),          // soft ends
+      row({{10, kBlue}, {1, clear}, {1, glass}, {12, kBlue}}),  // holes in the middle
+      row({{2, glass}, {20, clear}, {2, glass}}),          // nothing opaque, a long clear stretch
+      row({{8, clear}, {8, kBlue}, {8, glass}}),           // long runs of each kind
+      row({{2, kBlue}, {1, clear}, {2, kBlue}, {3, glass}, {16, kBlue}}),  // runs too short to split
+  };
+  PixelData px{24, int(rows.size()), {}};
+  for (const auto& r : rows)
+    for (Rgba8 c : r) px.rgba.insert(px.rgba.end(), {c.r, c.g, c.b, c.a});
   const ImageId picture = backend->create_image(px);
-  backend->begin_frame(kGreyBg);
-  backend->draw_image(picture, box(103, 52, 6, float(rows.size())), {1, 1, 1, 1});  // texels on pixels 100..105, 50..53
-  backend->end_frame();
-  for (size_t y = 0; y < rows.size(); ++y)
-    for (size_t x = 0; x < rows[y].size(); ++x) {
-      const Rgba8 t = rows[y][x];
-      const Rgba8 want = t.a == 255 ? t : t.a == 0 ? kGrey : mixed;
-      EXPECT_TRUE(near(backend->read_pixel(100 + int(x), 50 + int(y)), want, 2)) << "texel " << x << ", " << y;
-    }
+  for (const float fade : {1.f, 0.5f}) {
+    SCOPED_TRACE(fade);
+    backend->begin_frame(kGreyBg);
+    backend->draw_image(picture, box(112, 53, 24, float(rows.size())), {1, 1, 1, fade});  // texels on 100..123, 50..55
+    backend->end_frame();
+    for (size_t y = 0; y < rows.size(); ++y)
+      for (size_t x = 0; x < rows[y].size(); ++x) {
+        const Rgba8 t = rows[y][x];
+        const float a = t.a / 255.f * fade;
+        const auto over = [&](uint8_t c, uint8_t under) { return uint8_t(std::lround(c * a + under * (1 - a))); };
+        const Rgba8 want{over(t.r, kGrey.r), over(t.g, kGrey.g), over(t.b, kGrey.b), 255};
+        EXPECT_TRUE(near(backend->read_pixel(100 + int(x), 50 + int(y)), want, 2)) << "texel " << x << ", " << y;
+      }
+  }
 }
 
 // The font found through fontconfig is kept in a small record and used while the file it names
@@ -679,6 +693,24 @@ TEST_F(RenderTest, FrameSizedBackdropsUnderVeils) {
     EXPECT_TRUE(near(backend->read_pixel(159, 120), c.left, 2));  // each texel on its own pixel
     EXPECT_TRUE(near(backend->read_pixel(160, 120), c.right, 2));
     if (!c.destroy) backend->destroy_image(picture);
+  }
+}
+
+// Translucent flat fills go through wide steps with narrower tails: whatever the width and the
+// first column, each pixel of the span is veiled once, and none beside it. (The widest steps
+// round the veil differently from the last few pixels, by at most a level.)
+TEST_F(RenderTest, TranslucentFillsVeilEveryPixelOfTheirSpanOnce) {
+  for (const int width : {1, 3, 4, 5, 7, 8, 9, 12, 13, 16, 17, 31, 300}) {
+    for (const int left : {0, 1, 6}) {
+      SCOPED_TRACE("width " + std::to_string(width) + " from column " + std::to_string(left));
+      backend->begin_frame(kGreyBg);
+      backend->draw_shape({.fill = {1, 1, 1, 0.5f}}, box(left + width / 2.f, 120, float(width), 4));
+      backend->end_frame();
+      int veiled = 0;
+      for (int x = 0; x < 320; ++x) veiled += near(backend->read_pixel(x, 120), {148, 148, 148, 255}, 1);
+      EXPECT_EQ(veiled, width);
+      EXPECT_EQ(ink(*backend, 0, 0, 320, 240), width * 4);
+    }
   }
 }
 
