@@ -268,14 +268,23 @@ TEST(Scheduling, RoutineWaitsThenActsAndDiesWithItsOwner) {
   EXPECT_EQ(fired, 1);
 }
 
-TEST(Objects, TransformHierarchyAndMirroring) {
+// A parent moved to (2, 1) and mirrored and doubled along x, with a child at (1, 0.5) under it.
+struct MirroredFamily {
   EngineFixture f;
   GameObject* parent = f.engine.create_object("parent");
-  parent->set_local_position({2, 1, 0});
-  parent->set_local_scale({-2, 1});
   GameObject* child = f.engine.create_object("child");
-  child->set_parent(parent, false);
-  child->set_local_position({1, 0.5f, 0});
+  MirroredFamily() {
+    parent->set_local_position({2, 1, 0});
+    parent->set_local_scale({-2, 1});
+    child->set_parent(parent, false);
+    child->set_local_position({1, 0.5f, 0});
+  }
+};
+
+TEST(Objects, TransformHierarchyAndMirroring) {
+  MirroredFamily m;
+  GameObject* parent = m.parent;
+  GameObject* child = m.child;
   EXPECT_EQ(child->position(), (Vec3{0, 1.5f, 0}));  // mirrored and doubled along x
   child->set_position({4, 4, 0});
   EXPECT_FLOAT_EQ(child->local_position().x, -1);
@@ -288,13 +297,9 @@ TEST(Objects, TransformHierarchyAndMirroring) {
 // made from the transform (the physics' boxes) keep it. Any other value is one, for the children
 // too; -0 is not 0, since a mirrored sign can hang on it.
 TEST(Objects, RewritingTheSameTransformIsNoChange) {
-  EngineFixture f;
-  GameObject* parent = f.engine.create_object("parent");
-  parent->set_local_position({2, 1, 0});
-  parent->set_local_scale({-2, 1});
-  GameObject* child = f.engine.create_object("child");
-  child->set_parent(parent, false);
-  child->set_local_position({1, 0.5f, 0});
+  MirroredFamily m;
+  GameObject* parent = m.parent;
+  GameObject* child = m.child;
   struct Case {
     const char* what;
     std::function<void()> write;
