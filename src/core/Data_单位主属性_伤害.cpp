@@ -42,11 +42,13 @@ struct 转发中 {
 
 // A projectile marked 特性_双倍抗性 makes every resistance count twice. The projectile block lives
 // with the projectiles, so it is recognised here by its class name and read through its field.
+// Runs on every hit: the name is one id compare, the field is found once per class and read in place.
 bool 双倍抗性(const hr::GameObject& 攻击者) {
+  static const hr::NameId 子弹类名 = hr::intern("Data_子弹主属性");
   for (size_t i = 0; i < 攻击者.component_count(); ++i) {
     const hr::Component* c = 攻击者.component_at(i);
     const hr::TypeInfo& t = c->type();
-    if (t.name() != "Data_子弹主属性") continue;
+    if (t.name_id() != 子弹类名) continue;
     static const hr::TypeInfo* 已知类型 = nullptr;
     static const hr::FieldInfo* 字段 = nullptr;
     if (已知类型 != &t) {
@@ -54,6 +56,8 @@ bool 双倍抗性(const hr::GameObject& 攻击者) {
       字段 = t.find_field("特性_双倍抗性");
     }
     if (!字段) return false;
+    if (const bool* b = 字段->value_in<bool>(*c)) return *b;
+    // A field of another type counts only if it writes as true.
     const nlohmann::json v = 字段->write(*c);
     return v.is_boolean() && v.get<bool>();
   }
@@ -121,7 +125,8 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
   if (替身 && 替身 != this && !正在转发(替身, &v)) {
     {
       转发中 登记(this, &v);
-      hr::engine().send_message(替身->game_object(), "事件响应_伤害", v);
+      static const hr::NameId 方法 = hr::intern("事件响应_伤害");
+      hr::engine().send_message(替身->game_object(), 方法, v);
     }
     病毒性扩散(*this);
     return;

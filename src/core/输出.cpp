@@ -89,7 +89,8 @@ void 输出::输出_伤害(hr::GameObject* 攻击者, hr::GameObject* 被攻击�
   槽(b.消息, 3) = static_cast<int>(弹药类型);
   槽(b.消息, 4) = 穿透防具;
   槽(b.消息, 5) = 句柄(攻击者);
-  hr::engine().send_message(*被攻击者, "事件响应_伤害", b.消息);
+  static const hr::NameId 方法 = hr::intern("事件响应_伤害");
+  hr::engine().send_message(*被攻击者, 方法, b.消息);
 }
 
 void 输出::输出_防具伤害(hr::GameObject* 攻击者, hr::GameObject* 被攻击者, float 伤害值, 伤害_攻击类型 攻击类型,
@@ -102,7 +103,8 @@ void 输出::输出_防具伤害(hr::GameObject* 攻击者, hr::GameObject* 被�
   槽(b.消息, 3) = static_cast<int>(弹药类型);
   槽(b.消息, 4) = 句柄(攻击者);
   槽(b.消息, 5) = std::monostate{};
-  hr::engine().send_message(*被攻击者, "事件响应_防具伤害", b.消息);
+  static const hr::NameId 方法 = hr::intern("事件响应_防具伤害");
+  hr::engine().send_message(*被攻击者, 方法, b.消息);
 }
 
 void 输出::输出_状态(hr::GameObject* 目标, std::string_view 状态, float 时间) {
@@ -114,7 +116,8 @@ void 输出::输出_状态(hr::GameObject* 目标, std::string_view 状态, floa
   else
     名称槽 = std::string(状态);
   槽(b.消息, 1) = 时间;
-  hr::engine().send_message(*目标, "事件响应_状态", b.消息);
+  static const hr::NameId 方法 = hr::intern("事件响应_状态");
+  hr::engine().send_message(*目标, 方法, b.消息);
 }
 
 bool 范围伤害::判断_目标(const Data_单位主属性& u) const {

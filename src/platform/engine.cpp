@@ -291,7 +291,11 @@ void Engine::find_with_tag(std::string_view tag, std::vector<GameObject*>& out) 
 
 int Engine::send_message(GameObject& target, std::string_view method, const Value& arg) {
   if (!target.active_in_hierarchy()) return 0;
-  const NameId id = intern(method);
+  return send_message(target, intern(method), arg);
+}
+
+int Engine::send_message(GameObject& target, NameId id, const Value& arg) {
+  if (!target.active_in_hierarchy()) return 0;
   const ObjectHandle h = target.handle();
   int delivered = 0;
   // A receiver may add components or destroy things: index, and re-resolve each time.

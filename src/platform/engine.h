@@ -74,6 +74,8 @@ class Engine {
   // Delivered at once to every component of an active object that has a method of that name,
   // in component order. Returns how many received it.
   int send_message(GameObject& target, std::string_view method, const Value& arg = {});
+  // The same, for a method name interned once by the sender (messages sent every frame).
+  int send_message(GameObject& target, NameId method, const Value& arg = {});
   bool call_method(Component& target, NameId method, const Value& arg);
 
   // ---- scheduling (engine time) ----------------------------------------------------------

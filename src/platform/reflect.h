@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -44,9 +45,17 @@ struct FieldInfo {
   std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
   std::function<void(const Component&, nlohmann::json&)> write_into;
   std::function<void(Component&, const HandleRemap&)> remap;  // empty when the field holds no handles
+  // The member itself, for per-frame readers that must not go through JSON; see value_in.
+  std::function<const void*(const Component&)> address;
+  const std::type_info* value_type = nullptr;
 
   // The field's value as JSON (a caller of this includes <nlohmann/json.hpp>).
   nlohmann::json write(const Component& c) const;
+  // The member, if the field holds an M; null for a field of another type.
+  template <class M>
+  const M* value_in(const Component& c) const {
+    return value_type && *value_type == typeid(M) ? static_cast<const M*>(address(c)) : nullptr;
+  }
 };
 
 using MethodFn = std::function<void(Component&, const Value&)>;
@@ -64,7 +73,8 @@ enum StepBits : uint32_t {
 
 class TypeInfo {
  public:
-  TypeInfo(std::string name, const TypeInfo* base) : m_name(std::move(name)), m_base(base) {
+  TypeInfo(std::string name, const TypeInfo* base)
+      : m_name(std::move(name)), m_name_id(intern(m_name)), m_base(base) {
     if (base) {
       m_fields = base->m_fields;
       m_methods = base->m_methods;
@@ -72,6 +82,7 @@ class TypeInfo {
   }
 
   const std::string& name() const { return m_name; }
+  NameId name_id() const { return m_name_id; }  // one compare finds a class by name
   const TypeInfo* base() const { return m_base; }
   bool is_a(const TypeInfo& other) const {
     for (const TypeInfo* t = this; t; t = t->m_base)
@@ -102,6 +113,7 @@ class TypeInfo {
 
  private:
   std::string m_name;
+  NameId m_name_id;
   const TypeInfo* m_base;
   std::vector<FieldInfo> m_fields;
   std::unordered_map<NameId, MethodFn> m_methods;

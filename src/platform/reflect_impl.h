@@ -159,6 +159,8 @@ TypeBuilder<T>& TypeBuilder<T>::field(std::string_view name, M T::*member) {
   info.write_into = [member](const Component& c, nlohmann::json& out) {
     FieldCodec<M>::write(static_cast<const T&>(c).*member, out);
   };
+  info.address = [member](const Component& c) -> const void* { return &(static_cast<const T&>(c).*member); };
+  info.value_type = &typeid(M);
   if constexpr (HasRemap<M>) {
     info.remap = [member](Component& c, const HandleRemap& f) { FieldCodec<M>::remap(static_cast<T&>(c).*member, f); };
   }

@@ -134,4 +134,18 @@ TEST(FieldCodecs, ListFaultsNameTheItem) {
   }
 }
 
+// The in-place reader sees the live member, and only as the type the field holds.
+TEST(FieldCodecs, ValueInReadsTheMemberOfItsOwnTypeOnly) {
+  Fixture f;
+  f.c->flag = true;
+  f.c->i = 7;
+  const bool* flag = f.field("flag").value_in<bool>(*f.c);
+  ASSERT_NE(flag, nullptr);
+  EXPECT_EQ(flag, &f.c->flag);
+  EXPECT_EQ(f.field("i").value_in<int>(*f.c), &f.c->i);
+  EXPECT_EQ(f.field("i").value_in<bool>(*f.c), nullptr);
+  EXPECT_EQ(f.field("flags").value_in<bool>(*f.c), nullptr);
+  EXPECT_EQ(f.c->type().name_id(), hr::intern("AllTypes"));
+}
+
 }  // namespace
