@@ -137,22 +137,18 @@ void battlefield(benchmark::State& state, const char* plant) {
 
 void BM_Battlefield(benchmark::State& state) { battlefield(state, "Obj_豌豆射手"); }
 void BM_BattlefieldMelons(benchmark::State& state) { battlefield(state, "Obj_西瓜投手"); }
-BENCHMARK(BM_Battlefield)
-    ->ArgsProduct({{50, 100, 200, 400, 800}, {0, 1}})
-    ->ArgNames({"zombies", "piled"})
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BattlefieldMelons)
-    ->ArgsProduct({{50, 100, 200, 400, 800}, {0, 1}})
-    ->ArgNames({"zombies", "piled"})
-    ->Iterations(1)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+// Both lawns run the same sizes and layouts, one measured window each.
+void lawn_grid(benchmark::internal::Benchmark* b) {
+  b->ArgsProduct({{50, 100, 200, 400, 800}, {0, 1}})
+      ->ArgNames({"zombies", "piled"})
+      ->Iterations(1)
+      ->Repetitions(3)
+      ->ReportAggregatesOnly(true)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+}
+BENCHMARK(BM_Battlefield)->Apply(lawn_grid);
+BENCHMARK(BM_BattlefieldMelons)->Apply(lawn_grid);
 
 void BM_LongRun(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
