@@ -17,21 +17,14 @@
 #include "support/lawn.h"
 #include "support/run_binary.h"
 #include "support/runner_spawn.h"
+#include "shooter_lawn.h"
 
 namespace hr::test {
 namespace {
 
 constexpr int kRow = 3;
 
-struct PeaLawn : TestLawn {
-  // Every live projectile now, by handle, with its direction of flight.
-  std::vector<Data_子弹主属性*> shots() {
-    std::vector<Data_子弹主属性*> out;
-    for (ObjectHandle h : engine.scene_objects())
-      if (GameObject* o = h.get(); o && !o->is_destroy_pending())
-        if (auto* d = o->get_component<Data_子弹主属性>()) out.push_back(d);
-    return out;
-  }
+struct PeaLawn : ShooterLawn {
   // Runs `secs` seconds and returns how many distinct projectiles were seen.
   int shots_fired(float secs, std::set<float>* directions = nullptr) {
     std::set<const void*> seen;
