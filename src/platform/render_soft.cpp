@@ -286,7 +286,8 @@ struct FreeFetch {
 // Texture spans eight pixels a step, for machines with 256-bit integer vectors: the same
 // per-pixel arithmetic as sampled_span with FreeFetch, so the same pixels. Every lane's texel is
 // clamped into the picture, which leaves the coordinates of spans inside it untouched, so one loop
-// serves upright, scaled and rotated art alike and the gather never reads outside the texels.
+// serves upright, scaled and rotated art alike and no lane, past the span's end or not, reads
+// outside the texels.
 namespace wide {
 
 #define HR_AVX2 __attribute__((target("avx2"), always_inline)) inline
@@ -309,6 +310,15 @@ HR_AVX2 __m256i over(__m256i s, __m256i d, __m256i rb_tint, __m256i ag_tint) {
   return _mm256_add_epi32(s, scale(d, f, f));
 }
 
+// The texels at eight indices, loaded one by one: here the hardware gather waited longer for its
+// eight texels than eight plain loads did.
+HR_AVX2 __m256i fetch(const uint32_t* texels, __m256i at) {
+  alignas(32) int32_t i[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
+  const auto t = [&](int k) { return int32_t(texels[i[k]]); };
+  return _mm256_setr_epi32(t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7));
+}
+
 struct Span {
   const uint32_t* texels;
   int32_t u, v, step_u, step_v;
@@ -327,12 +337,11 @@ __attribute__((target("avx2"))) void span(uint32_t* out, int n, const Span& sp, 
                 last_y = _mm256_set1_epi32(sp.height - 1), width = _mm256_set1_epi32(sp.width);
   const __m256i rb_tint = _mm256_set1_epi32(int32_t(tint.b | tint.r << 16));
   const __m256i ag_tint = _mm256_set1_epi32(int32_t(tint.g | tint.a << 16));
-  const auto* base = reinterpret_cast<const int*>(sp.texels);
   int i = 0;
   for (; i + 8 <= n; i += 8) {
     const __m256i x = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), last_x);
     const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_y);
-    const __m256i s = _mm256_i32gather_epi32(base, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x), 4);
+    const __m256i s = fetch(sp.texels, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x));
     u = _mm256_add_epi32(u, du);
     v = _mm256_add_epi32(v, dv);
     // Clear texels keep their pixels exactly, tinted or not: a clear group writes nothing.
@@ -345,8 +354,7 @@ __attribute__((target("avx2"))) void span(uint32_t* out, int n, const Span& sp, 
     const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lane);
     const __m256i x = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), last_x);
     const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_y);
-    const __m256i s =
-        _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x), mask, 4);
+    const __m256i s = _mm256_and_si256(mask, fetch(sp.texels, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x)));
     if (_mm256_testz_si256(s, s)) return;
     auto* p = reinterpret_cast<int*>(out + i);
     _mm256_maskstore_epi32(p, mask, over<Tinted>(s, _mm256_maskload_epi32(p, mask), rb_tint, ag_tint));
@@ -591,6 +599,18 @@ bool Rasteriser::parallelogram(const SDL_Vertex& a, const SDL_Vertex& b, const S
 
 void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
                           const SDL_Vertex* vd) {
+  if (m_wide) triangle_wide(tex, va, vb, vc, vd);
+  else fill<false>(tex, va, vb, vc, vd);
+}
+
+void Rasteriser::triangle_wide(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                               const SDL_Vertex* vd) {
+  fill<true>(tex, va, vb, vc, vd);
+}
+
+template <bool Wide>
+void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                      const SDL_Vertex* vd) {
   if (!finite(va) || !finite(vb) || !finite(vc)) return;
   const Tint tint(va.color);
   if (tint.a == 0) return;
@@ -728,7 +748,7 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
       for (int i = m; i < n; ++i) over(out[i], tint.white ? src[tw - 1] : tint.apply(src[tw - 1]));
       continue;
     }
-    if (m_wide) {
+    if constexpr (Wide) {
       const wide::Span sp{texels, fu, fv, step_u, step_v, tw, th};
       if (tint.white) wide::span<false>(out, n, sp, tint);
       else wide::span<true>(out, n, sp, tint);

@@ -61,6 +61,13 @@ class Rasteriser {
   // Fills (a, b, c), or with `d` the parallelogram (a, b, c, d) that (a, b, c) and (a, c, d) make.
   void triangle(const Texture* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                 const SDL_Vertex* d = nullptr);
+  // The same with eight-pixel spans: the whole row loop is compiled for the wide vectors, so each
+  // row's span is set up without a call.
+  __attribute__((target("avx2"), flatten)) void triangle_wide(const Texture* tex, const SDL_Vertex& a,
+                                                             const SDL_Vertex& b, const SDL_Vertex& c,
+                                                             const SDL_Vertex* d);
+  template <bool Wide>
+  void fill(const Texture* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex* d);
   static bool parallelogram(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
   // True when the first two triangles are an opaque upright rectangle over the whole frame.
   bool covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
