@@ -344,10 +344,12 @@ __attribute__((target("avx2"))) void span(uint32_t* out, int n, const Span& sp, 
     const __m256i s = fetch(sp.texels, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x));
     u = _mm256_add_epi32(u, du);
     v = _mm256_add_epi32(v, dv);
-    // Clear texels keep their pixels exactly, tinted or not: a clear group writes nothing.
+    // Clear texels keep their pixels exactly, tinted or not: a clear group writes nothing. An
+    // untinted opaque group replaces its pixels, which the blend would only work out the long way.
     if (_mm256_testz_si256(s, s)) continue;
     auto* p = reinterpret_cast<__m256i*>(out + i);
-    _mm256_storeu_si256(p, over<Tinted>(s, _mm256_loadu_si256(p), rb_tint, ag_tint));
+    if (!Tinted && _mm256_testc_si256(s, _mm256_set1_epi32(int32_t(0xff000000u)))) _mm256_storeu_si256(p, s);
+    else _mm256_storeu_si256(p, over<Tinted>(s, _mm256_loadu_si256(p), rb_tint, ag_tint));
   }
   if (const int rest = n - i; rest > 0) {
     // The last one to seven pixels under a mask: no pixel past the span is read or written.
