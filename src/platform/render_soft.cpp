@@ -283,6 +283,90 @@ struct FreeFetch {
   }
 };
 
+// Texture spans eight pixels a step, for machines with 256-bit integer vectors: the same
+// per-pixel arithmetic as sampled_span with FreeFetch, so the same pixels. Every lane's texel is
+// clamped into the picture, which leaves the coordinates of spans inside it untouched, so one loop
+// serves upright, scaled and rotated art alike and no lane, past the span's end or not, reads
+// outside the texels.
+namespace wide {
+
+#define HR_AVX2 __attribute__((target("avx2"), always_inline)) inline
+
+// x * f / 255 rounded on every byte, f per 16-bit lane (red and blue in f_rb, alpha and green in f_ag).
+HR_AVX2 __m256i scale(__m256i x, __m256i f_rb, __m256i f_ag) {
+  const __m256i low = _mm256_set1_epi32(0x00ff00ff), half = _mm256_set1_epi16(128), m257 = _mm256_set1_epi16(257);
+  const __m256i rb = _mm256_and_si256(x, low), ag = _mm256_and_si256(_mm256_srli_epi32(x, 8), low);
+  const __m256i rb_out = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(rb, f_rb), half), m257);
+  const __m256i ag_out = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(ag, f_ag), half), m257);
+  return _mm256_or_si256(rb_out, _mm256_slli_epi32(ag_out, 8));
+}
+
+// A premultiplied (and, when Tinted, tinted) source over the destination.
+template <bool Tinted>
+HR_AVX2 __m256i over(__m256i s, __m256i d, __m256i rb_tint, __m256i ag_tint) {
+  if constexpr (Tinted) s = scale(s, rb_tint, ag_tint);
+  const __m256i keep = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(s, 24));
+  const __m256i f = _mm256_or_si256(keep, _mm256_slli_epi32(keep, 16));
+  return _mm256_add_epi32(s, scale(d, f, f));
+}
+
+// The texels at eight indices, loaded one by one: here the hardware gather waited longer for its
+// eight texels than eight plain loads did.
+HR_AVX2 __m256i fetch(const uint32_t* texels, __m256i at) {
+  alignas(32) int32_t i[8];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
+  const auto t = [&](int k) { return int32_t(texels[i[k]]); };
+  return _mm256_setr_epi32(t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7));
+}
+
+struct Span {
+  const uint32_t* texels;
+  int32_t u, v, step_u, step_v;
+  int width, height;
+};
+
+template <bool Tinted>
+__attribute__((target("avx2"))) void span(uint32_t* out, int n, const Span& sp, const Tint& tint) {
+  const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  // Lane k's coordinate start + k * step, wrapping as unsigned 32-bit numbers like the narrow path.
+  __m256i u = _mm256_add_epi32(_mm256_set1_epi32(sp.u), _mm256_mullo_epi32(lane, _mm256_set1_epi32(sp.step_u)));
+  __m256i v = _mm256_add_epi32(_mm256_set1_epi32(sp.v), _mm256_mullo_epi32(lane, _mm256_set1_epi32(sp.step_v)));
+  const __m256i du = _mm256_set1_epi32(int32_t(uint32_t(sp.step_u) * 8u));
+  const __m256i dv = _mm256_set1_epi32(int32_t(uint32_t(sp.step_v) * 8u));
+  const __m256i zero = _mm256_setzero_si256(), last_x = _mm256_set1_epi32(sp.width - 1),
+                last_y = _mm256_set1_epi32(sp.height - 1), width = _mm256_set1_epi32(sp.width);
+  const __m256i rb_tint = _mm256_set1_epi32(int32_t(tint.b | tint.r << 16));
+  const __m256i ag_tint = _mm256_set1_epi32(int32_t(tint.g | tint.a << 16));
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const __m256i x = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), last_x);
+    const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_y);
+    const __m256i s = fetch(sp.texels, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x));
+    u = _mm256_add_epi32(u, du);
+    v = _mm256_add_epi32(v, dv);
+    // Clear texels keep their pixels exactly, tinted or not: a clear group writes nothing. An
+    // untinted opaque group replaces its pixels, which the blend would only work out the long way.
+    if (_mm256_testz_si256(s, s)) continue;
+    auto* p = reinterpret_cast<__m256i*>(out + i);
+    if (!Tinted && _mm256_testc_si256(s, _mm256_set1_epi32(int32_t(0xff000000u)))) _mm256_storeu_si256(p, s);
+    else _mm256_storeu_si256(p, over<Tinted>(s, _mm256_loadu_si256(p), rb_tint, ag_tint));
+  }
+  if (const int rest = n - i; rest > 0) {
+    // The last one to seven pixels under a mask: no pixel past the span is read or written.
+    const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(rest), lane);
+    const __m256i x = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(u, 16), zero), last_x);
+    const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_y);
+    const __m256i s = _mm256_and_si256(mask, fetch(sp.texels, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x)));
+    if (_mm256_testz_si256(s, s)) return;
+    auto* p = reinterpret_cast<int*>(out + i);
+    _mm256_maskstore_epi32(p, mask, over<Tinted>(s, _mm256_maskload_epi32(p, mask), rb_tint, ag_tint));
+  }
+}
+
+#undef HR_AVX2
+
+}  // namespace wide
+
 struct Point {
   float x, y, u, v;
 };
@@ -389,6 +473,8 @@ Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
   index_rows(t);
   return t;
 }
+
+bool Rasteriser::wide_spans() { return kHasAvx2; }
 
 void Rasteriser::clear(SDL_Color c) {
   m_clear = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
@@ -515,6 +601,18 @@ bool Rasteriser::parallelogram(const SDL_Vertex& a, const SDL_Vertex& b, const S
 
 void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
                           const SDL_Vertex* vd) {
+  if (m_wide) triangle_wide(tex, va, vb, vc, vd);
+  else fill<false>(tex, va, vb, vc, vd);
+}
+
+void Rasteriser::triangle_wide(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                               const SDL_Vertex* vd) {
+  fill<true>(tex, va, vb, vc, vd);
+}
+
+template <bool Wide>
+void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
+                      const SDL_Vertex* vd) {
   if (!finite(va) || !finite(vb) || !finite(vc)) return;
   const Tint tint(va.color);
   if (tint.a == 0) return;
@@ -650,6 +748,12 @@ void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Ve
         texture_span(out, m, RunFetch{src + tx}, tint);
       }
       for (int i = m; i < n; ++i) over(out[i], tint.white ? src[tw - 1] : tint.apply(src[tw - 1]));
+      continue;
+    }
+    if constexpr (Wide) {
+      const wide::Span sp{texels, fu, fv, step_u, step_v, tw, th};
+      if (tint.white) wide::span<false>(out, n, sp, tint);
+      else wide::span<true>(out, n, sp, tint);
       continue;
     }
     // The coordinates are linear along the span, so when both ends fall inside the picture every

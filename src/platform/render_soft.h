@@ -37,7 +37,11 @@ Texture make_texture_rgba(const uint8_t* rgba, int width, int height);
 // surface alive while the rasteriser is used.
 class Rasteriser {
  public:
-  explicit Rasteriser(SDL_Surface* frame) : m_frame(frame) {}
+  // Scaled and rotated art is drawn eight pixels a step where the machine has 256-bit integer
+  // vectors (`wide`), else four; both give the same pixels.
+  explicit Rasteriser(SDL_Surface* frame, bool wide = wide_spans()) : m_frame(frame), m_wide(wide && wide_spans()) {}
+  // True when this machine can draw the eight-pixel spans.
+  static bool wide_spans();
 
   // The whole frame becomes `c` (no blending), at the latest by finish().
   void clear(SDL_Color c);
@@ -57,6 +61,13 @@ class Rasteriser {
   // Fills (a, b, c), or with `d` the parallelogram (a, b, c, d) that (a, b, c) and (a, c, d) make.
   void triangle(const Texture* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
                 const SDL_Vertex* d = nullptr);
+  // The same with eight-pixel spans: the whole row loop is compiled for the wide vectors, so each
+  // row's span is set up without a call.
+  __attribute__((target("avx2"), flatten)) void triangle_wide(const Texture* tex, const SDL_Vertex& a,
+                                                             const SDL_Vertex& b, const SDL_Vertex& c,
+                                                             const SDL_Vertex* d);
+  template <bool Wide>
+  void fill(const Texture* tex, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex* d);
   static bool parallelogram(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c, const SDL_Vertex& d);
   // True when the first two triangles are an opaque upright rectangle over the whole frame.
   bool covers_frame(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
@@ -70,6 +81,7 @@ class Rasteriser {
   SDL_Surface* m_frame;
   uint32_t m_clear = 0;
   bool m_clear_pending = false;
+  bool m_wide;
   const Texture* m_backdrop = nullptr;  // drawn over the whole frame but not yet copied into it
 };
 

@@ -1,0 +1,102 @@
+// The eight-pixel spans of scaled and rotated art give the same pixels as the four-pixel ones,
+// bit for bit, over random pictures, shapes, tints and frames.
+#include "platform/render_soft.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace hr::soft {
+namespace {
+
+struct SurfaceFree {
+  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+Surface frame(int w, int h, const std::vector<uint32_t>& pixels) {
+  Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  for (int y = 0; y < h; ++y)
+    std::memcpy(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch), pixels.data() + size_t(y) * size_t(w),
+                size_t(w) * 4);
+  return s;
+}
+
+uint32_t pixel(const SDL_Surface* s, int x, int y) {
+  return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch))[x];
+}
+
+// Art as it comes: stretches of clear, opaque and soft texels, so groups of eight may be wholly
+// clear or wholly opaque, and single texels of any alpha between.
+Texture picture(std::mt19937& rng, int w, int h) {
+  std::vector<uint32_t> argb(size_t(w) * size_t(h));
+  std::uniform_int_distribution<uint32_t> byte(0, 255), kind(0, 3), stretch(1, 12);
+  for (size_t i = 0; i < argb.size();) {
+    const uint32_t k = kind(rng), a = k == 0 ? 0 : k == 1 ? 255 : byte(rng);
+    for (uint32_t n = stretch(rng); n > 0 && i < argb.size(); --n, ++i)
+      argb[i] = (k == 3 ? byte(rng) : a) << 24 | byte(rng) << 16 | byte(rng) << 8 | byte(rng);
+  }
+  return make_texture(argb.data(), w, h, w * 4);
+}
+
+TEST(SoftRasteriser, WideSpansDrawTheSamePixelsAsNarrowOnes) {
+  if (!Rasteriser::wide_spans()) GTEST_SKIP() << "this machine has no 256-bit integer vectors";
+  std::mt19937 rng(20261228);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto between = [&](float lo, float hi) { return lo + (hi - lo) * unit(rng); };
+  std::vector<Texture> pictures;
+  for (int i = 0; i < 12; ++i) {
+    const int w = 1 + int(rng() % 90), h = 1 + int(rng() % 90);
+    pictures.push_back(picture(rng, w, h));
+  }
+  const int kW = 173, kH = 131;  // odd sizes, so spans end at every offset of a group
+  for (int round = 0; round < 40; ++round) {
+    std::vector<uint32_t> under(size_t(kW) * kH);
+    for (uint32_t& p : under) p = 0xff000000u | (rng() & 0xffffffu);
+    const Surface narrow_frame = frame(kW, kH, under), wide_frame = frame(kW, kH, under);
+    Rasteriser narrow(narrow_frame.get(), false), wide(wide_frame.get(), true);
+    for (int q = 0; q < 60; ++q) {
+      const Texture& tex = pictures[rng() % pictures.size()];
+      // A quad: a centre anywhere, frame edges included, two sides of any length and angle
+      // (mirrored now and then), and texture coordinates mostly inside, sometimes past, the picture.
+      const float cx = between(-40, kW + 40), cy = between(-40, kH + 40), angle = between(0, 6.2832f);
+      const float sx = between(0.3f, 3.f) * float(tex.width), sy = between(0.3f, 3.f) * float(tex.height);
+      const float skew = rng() % 4 == 0 ? between(-0.5f, 0.5f) : 0.f, flip = rng() % 3 == 0 ? -1.f : 1.f;
+      const SDL_FPoint e1{std::cos(angle) * sx * flip, std::sin(angle) * sx * flip};
+      const SDL_FPoint e2{-std::sin(angle + skew) * sy, std::cos(angle + skew) * sy};
+      const SDL_FPoint a{cx - (e1.x + e2.x) / 2, cy - (e1.y + e2.y) / 2};
+      const float u0 = rng() % 4 == 0 ? between(-0.3f, 0.2f) : 0.f, u1 = rng() % 4 == 0 ? between(0.8f, 1.3f) : 1.f;
+      const float v0 = rng() % 4 == 0 ? between(-0.3f, 0.2f) : 0.f, v1 = rng() % 4 == 0 ? between(0.8f, 1.3f) : 1.f;
+      const int tint_kind = int(rng() % 4);
+      const SDL_Color tint = tint_kind == 0 ? SDL_Color{255, 255, 255, 255}
+                             : tint_kind == 1 ? SDL_Color{255, 255, 255, uint8_t(rng())}
+                                              : SDL_Color{uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), uint8_t(rng())};
+      const SDL_Vertex verts[4] = {{a, tint, {u0, v0}},
+                                   {{a.x + e1.x, a.y + e1.y}, tint, {u1, v0}},
+                                   {{a.x + e1.x + e2.x, a.y + e1.y + e2.y}, tint, {u1, v1}},
+                                   {{a.x + e2.x, a.y + e2.y}, tint, {u0, v1}}};
+      // Now and then a lone triangle instead of the quad.
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      const int count = rng() % 5 == 0 ? 3 : 6;
+      narrow.draw(&tex, verts, 4, indices, count);
+      wide.draw(&tex, verts, 4, indices, count);
+    }
+    narrow.finish();
+    wide.finish();
+    int drawn = 0;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) drawn += pixel(wide_frame.get(), x, y) != under[size_t(y) * kW + x];
+    ASSERT_GT(drawn, kW * kH / 4) << "round " << round << " drew almost nothing";
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x)
+        ASSERT_EQ(pixel(wide_frame.get(), x, y), pixel(narrow_frame.get(), x, y))
+            << "round " << round << ", pixel (" << x << ", " << y << ")";
+  }
+}
+
+}  // namespace
+}  // namespace hr::soft
