@@ -62,6 +62,8 @@ class ArtCache {
   void plan_begin();
   void plan_rasterise();
   void plan_end();
+  // Rasters planned that no load() has taken yet.
+  size_t planned_rasters() const { return m_ready.size(); }
   // Threads plan_rasterise starts at most (default: the CPUs this process may run on, at most 8);
   // 0 leaves every raster to the load() that asks for it.
   void set_threads(unsigned threads) { m_threads = threads; }
