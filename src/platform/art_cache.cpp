@@ -116,7 +116,11 @@ struct DiskHeader {
 
 PixelData to_pixels(SDL_Surface* surface) {
   PixelData out;
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  // The SVG rasteriser already gives RGBA bytes: those are copied as they are, without a
+  // converted copy in between (converting to the same format copies the bytes unchanged).
+  SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return out;
   out.width = rgba->w;
   out.height = rgba->h;
@@ -124,7 +128,7 @@ PixelData to_pixels(SDL_Surface* surface) {
   for (int y = 0; y < out.height; ++y)
     std::memcpy(out.rgba.data() + size_t(y) * size_t(out.width) * 4,
                 static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(out.width) * 4);
-  SDL_FreeSurface(rgba);
+  if (rgba != surface) SDL_FreeSurface(rgba);
   return out;
 }
 
