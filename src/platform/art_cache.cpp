@@ -341,6 +341,7 @@ ArtCache::Raster ArtCache::make_raster(const std::string& name, const Entry& ent
 void ArtCache::make_job(Job& job) const {
   try {
     job.raster = make_raster(job.name, *job.entry, job.width, !m_disk.empty(), job.write_cache);
+    if (job.raster.error.empty()) job.raster.prepared = m_backend.prepare_image(std::move(job.raster.px));
   } catch (const std::exception& e) {
     job.raster = {};
     job.raster.error = "art: cannot rasterise \"" + job.name + "\": " + e.what();
@@ -368,8 +369,11 @@ ImageId ArtCache::rasterise(const std::string& name, Entry& entry, int width) {
   } else {
     r = make_raster(name, entry, width, keep, keep && !m_disk_failed);
   }
+  const auto create = [&] {
+    return r.prepared ? m_backend.create_prepared_image(std::move(r.prepared)) : m_backend.create_image(r.px);
+  };
   if (r.from_disk) {
-    if (const ImageId id = m_backend.create_image(r.px)) return id;
+    if (const ImageId id = create()) return id;
     r = make_raster(name, entry, width, false, keep && !m_disk_failed);
   }
   if (r.write_failed && !m_disk_failed) {
@@ -380,7 +384,7 @@ ImageId ArtCache::rasterise(const std::string& name, Entry& entry, int width) {
     log_warning(r.error);
     return {};
   }
-  const ImageId id = m_backend.create_image(r.px);
+  const ImageId id = create();
   if (!id) log_warning("art: picture \"" + name + "\" has no pixels (" + (m_root / "art" / name).string() + ")");
   return id;
 }
@@ -497,6 +501,7 @@ void ArtCache::plan_rasterise() {
       }
       m_made.notify_all();
     }
+    SDL_TLSCleanup();  // SDL's error text for this thread, which SDL frees only in its own threads
   };
   const size_t threads = std::min<size_t>(m_threads, m_jobs.size());
   for (size_t t = 0; t < threads; ++t) {

@@ -93,6 +93,7 @@ class ArtCache {
   // thread; logging and images wait for the thread that owns the cache.
   struct Raster {
     PixelData px;
+    std::unique_ptr<PreparedImage> prepared;  // the pixels readied for the backend, off its thread
     bool from_disk = false;
     bool write_failed = false;  // the disk cache could not keep it
     std::string error;          // the warning to log when there are no pixels
