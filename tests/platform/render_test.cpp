@@ -700,15 +700,16 @@ TEST_F(RenderTest, ABrokenPictureInAPlanIsReportedAndTheOthersStillDraw) {
   ArtFolder folder;
   const std::string good = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16">
   <rect width="32" height="16" fill="#ff0000"/></svg>)";
-  // It declares a size, so only the rasteriser finds that there is no picture in it.
-  folder.write("hollow.svg", R"(<!-- <svg width="10" height="10"> -->)");
+  // It parses, but is far too tall to rasterise: only the rasteriser's thread finds out.
+  folder.write("too_tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1e30">
+  <rect width="1" height="10" fill="#ff0000"/></svg>)");
   for (int i = 0; i < 6; ++i) folder.write("good" + std::to_string(i) + ".svg", good);
   ArtCache art(*backend, folder.root);
   art.set_threads(4);
   art.plan_begin();
   for (int i = 0; i < 6; ++i) {
     art.load("good" + std::to_string(i) + ".svg", 64, 0);
-    if (i == 2) art.load("hollow.svg", 64, 0);
+    if (i == 2) art.load("too_tall.svg", 64, 0);
   }
   art.plan_rasterise();
   EXPECT_EQ(logged_containing("art:"), 0);  // said when the frame asks for it, not before
@@ -718,14 +719,14 @@ TEST_F(RenderTest, ABrokenPictureInAPlanIsReportedAndTheOthersStillDraw) {
     EXPECT_FALSE(art.is_placeholder(image));
     EXPECT_EQ(backend->image_size(image), (Vec2{64, 32}));
     if (i == 2) {
-      EXPECT_TRUE(art.is_placeholder(art.load("hollow.svg", 64, 0)));
+      EXPECT_TRUE(art.is_placeholder(art.load("too_tall.svg", 64, 0)));
     }
   }
   art.plan_end();
   ASSERT_EQ(logged_containing("art:"), 1);
   const std::string& warning = log_captured().back();
-  EXPECT_NE(warning.find("broken picture \"hollow.svg\""), std::string::npos) << warning;
-  EXPECT_NE(warning.find((folder.root / "art" / "hollow.svg").string() + "): "), std::string::npos) << warning;
+  EXPECT_NE(warning.find("broken picture \"too_tall.svg\""), std::string::npos) << warning;
+  EXPECT_NE(warning.find((folder.root / "art" / "too_tall.svg").string() + "): "), std::string::npos) << warning;
   EXPECT_GT(warning.size(), warning.find("): ") + 3) << "no reason given: " << warning;
 }
 
