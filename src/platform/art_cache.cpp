@@ -114,21 +114,21 @@ struct DiskHeader {
   uint32_t width = 0, height = 0;
 };
 
-PixelData to_pixels(SDL_Surface* surface) {
+// The picture in RGBA bytes, rows without padding: the surface itself when it is so already (the
+// SVG rasteriser's are), else a converted copy; null if it cannot be converted.
+SDL_Surface* as_rgba(SDL_Surface* surface) {
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->pitch == surface->w * 4) return surface;
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(surface);
+  return rgba;
+}
+
+PixelData to_pixels(const SDL_Surface* rgba) {
   PixelData out;
-  // The SVG rasteriser already gives RGBA bytes: those are copied as they are, without a
-  // converted copy in between (converting to the same format copies the bytes unchanged).
-  SDL_Surface* rgba = surface->format->format == SDL_PIXELFORMAT_RGBA32
-                          ? surface
-                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return out;
   out.width = rgba->w;
   out.height = rgba->h;
-  out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.rgba.data() + size_t(y) * size_t(out.width) * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(out.width) * 4);
-  if (rgba != surface) SDL_FreeSurface(rgba);
+  const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
+  out.rgba.assign(bytes, bytes + size_t(out.width) * size_t(out.height) * 4);
   return out;
 }
 
@@ -283,7 +283,7 @@ bool ArtCache::read_disk(const Entry& entry, int width, PixelData& out) const {
   return true;
 }
 
-bool ArtCache::write_disk(const Entry& entry, int width, const PixelData& px) const {
+bool ArtCache::write_disk(const Entry& entry, int width, const uint8_t* rgba, int w, int h) const {
   std::error_code ec;
   std::filesystem::create_directories(m_disk, ec);
   const std::filesystem::path file = disk_file(entry, width);
@@ -296,11 +296,11 @@ bool ArtCache::write_disk(const Entry& entry, int width, const PixelData& px) co
   header.width_step = uint32_t(width);
   header.hash = entry.svg_hash;
   header.svg_size = entry.svg.size();
-  header.width = uint32_t(px.width);
-  header.height = uint32_t(px.height);
+  header.width = uint32_t(w);
+  header.height = uint32_t(h);
   std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(&header), sizeof header);
-  out.write(reinterpret_cast<const char*>(px.rgba.data()), std::streamsize(px.rgba.size()));
+  out.write(reinterpret_cast<const char*>(rgba), std::streamsize(size_t(w) * size_t(h) * 4));
   out.close();
   if (out) std::filesystem::rename(tmp, file, ec);
   if (!out || ec) {
@@ -310,6 +310,25 @@ bool ArtCache::write_disk(const Entry& entry, int width, const PixelData& px) co
   return true;
 }
 
+SDL_Surface* ArtCache::load_surface(const std::string& name, const Entry& entry, int width, std::string& error) const {
+  const std::filesystem::path file = m_root / "art" / name;
+  SDL_RWops* rw = entry.vector ? SDL_RWFromConstMem(entry.svg.data(), int(entry.svg.size()))
+                               : SDL_RWFromFile(file.c_str(), "rb");
+  // SDL keeps its error text per thread, so it is read here, on the thread that failed.
+  if (!rw) {
+    error = "art: cannot open \"" + name + "\" (" + file.string() + "): " + SDL_GetError();
+    return nullptr;
+  }
+  // IMG_Load would also take an SVG, but only at the size written in the file.
+  SDL_Surface* surface = entry.vector ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+  SDL_RWclose(rw);
+  if (!surface) {
+    error = "art: broken picture \"" + name + "\" (" + file.string() + "): " + IMG_GetError();
+    return nullptr;
+  }
+  return as_rgba(surface);
+}
+
 ArtCache::Raster ArtCache::make_raster(const std::string& name, const Entry& entry, int width, bool read_cache,
                                        bool write_cache) const {
   Raster r;
@@ -317,41 +336,51 @@ ArtCache::Raster ArtCache::make_raster(const std::string& name, const Entry& ent
     r.from_disk = true;
     return r;
   }
-  const std::filesystem::path file = m_root / "art" / name;
-  SDL_RWops* rw = entry.vector ? SDL_RWFromConstMem(entry.svg.data(), int(entry.svg.size()))
-                               : SDL_RWFromFile(file.c_str(), "rb");
-  // SDL keeps its error text per thread, so it is read here, on the thread that failed.
-  if (!rw) {
-    r.error = "art: cannot open \"" + name + "\" (" + file.string() + "): " + SDL_GetError();
-    return r;
-  }
-  // IMG_Load would also take an SVG, but only at the size written in the file.
-  SDL_Surface* surface = entry.vector ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
-  SDL_RWclose(rw);
-  if (!surface) {
-    r.error = "art: broken picture \"" + name + "\" (" + file.string() + "): " + IMG_GetError();
-    return r;
-  }
+  SDL_Surface* surface = load_surface(name, entry, width, r.error);
+  if (!surface) return r;
   r.px = to_pixels(surface);
   SDL_FreeSurface(surface);
-  if (write_cache && !r.px.rgba.empty()) r.write_failed = !write_disk(entry, width, r.px);
+  if (write_cache && !r.px.rgba.empty())
+    r.write_failed = !write_disk(entry, width, r.px.rgba.data(), r.px.width, r.px.height);
   return r;
 }
 
 void ArtCache::make_job(Job& job) const {
+  Raster& r = job.raster;
   try {
-    job.raster = make_raster(job.name, *job.entry, job.width, !m_disk.empty(), job.write_cache);
-    if (job.raster.error.empty()) job.raster.prepared = m_backend.prepare_image(std::move(job.raster.px));
+    if (!m_disk.empty() && read_disk(*job.entry, job.width, r.px)) {
+      r.from_disk = true;
+      r.prepared = m_backend.prepare_image(r.px.rgba.data(), r.px.width, r.px.height);
+      r.px = {};
+    } else if ((job.surface = load_surface(job.name, *job.entry, job.width, r.error))) {
+      // Straight from the rasteriser's bytes: the texture first, the disk's copy after.
+      r.prepared = m_backend.prepare_image(static_cast<const uint8_t*>(job.surface->pixels), job.surface->w,
+                                           job.surface->h);
+    }
   } catch (const std::exception& e) {
-    job.raster = {};
-    job.raster.error = "art: cannot rasterise \"" + job.name + "\": " + e.what();
+    r = {};
+    r.error = "art: cannot rasterise \"" + job.name + "\": " + e.what();
   }
+}
+
+void ArtCache::keep_job(Job& job) const {
+  if (!job.surface) return;
+  try {
+    if (job.write_cache && !write_disk(*job.entry, job.width, static_cast<const uint8_t*>(job.surface->pixels),
+                                       job.surface->w, job.surface->h))
+      m_late_write_failed = true;
+  } catch (const std::exception&) {
+    m_late_write_failed = true;
+  }
+  SDL_FreeSurface(job.surface);
+  job.surface = nullptr;
 }
 
 ArtCache::Raster ArtCache::take(Job& job) {
   int waiting = kWaiting;
   if (job.state.compare_exchange_strong(waiting, kMaking)) {
     make_job(job);
+    keep_job(job);
     job.state = kMade;
   } else {
     std::unique_lock lock(m_made_mutex);
@@ -376,7 +405,8 @@ ImageId ArtCache::rasterise(const std::string& name, Entry& entry, int width) {
     if (const ImageId id = create()) return id;
     r = make_raster(name, entry, width, false, keep && !m_disk_failed);
   }
-  if (r.write_failed && !m_disk_failed) {
+  // A planned raster is kept on disk after it is handed over: a failure shows at a later load.
+  if ((r.write_failed || m_late_write_failed.exchange(false)) && !m_disk_failed) {
     log_warning("art: cannot keep rasters in " + m_disk.string() + "; every run rasterises afresh");
     m_disk_failed = true;
   }
@@ -500,6 +530,7 @@ void ArtCache::plan_rasterise() {
         job.state = kMade;
       }
       m_made.notify_all();
+      keep_job(job);  // the picture is out; writing the file holds up no frame
     }
     SDL_TLSCleanup();  // SDL's error text for this thread, which SDL frees only in its own threads
   };
@@ -517,6 +548,10 @@ void ArtCache::plan_end() {
   m_stop = true;
   for (std::thread& t : m_workers) t.join();
   m_workers.clear();
+  if (m_late_write_failed.exchange(false) && !m_disk_failed) {
+    log_warning("art: cannot keep rasters in " + m_disk.string() + "; every run rasterises afresh");
+    m_disk_failed = true;
+  }
   m_stop = false;
   m_planning = false;
   m_plan.clear();

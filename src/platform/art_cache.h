@@ -17,6 +17,8 @@
 
 #include "platform/render_backend.h"
 
+struct SDL_Surface;
+
 namespace hr {
 
 class ArtCache {
@@ -106,6 +108,7 @@ class ArtCache {
     bool write_cache = false;
     std::atomic<int> state{0};  // kWaiting, kMaking, kMade
     Raster raster;
+    SDL_Surface* surface = nullptr;  // the rasterised picture, until keep_job has kept it
   };
   struct Planned {
     std::vector<int> widths;  // held and planned
@@ -121,10 +124,14 @@ class ArtCache {
   ImageId rasterise(const std::string& name, Entry& entry, int width);
   Raster make_raster(const std::string& name, const Entry& entry, int width, bool read_cache, bool write_cache) const;
   void make_job(Job& job) const;
+  // After make_job, once its picture is handed over: writes it to the disk cache and frees it.
+  void keep_job(Job& job) const;
   Raster take(Job& job);
   std::filesystem::path disk_file(const Entry& entry, int width) const;
   bool read_disk(const Entry& entry, int width, PixelData& out) const;
-  bool write_disk(const Entry& entry, int width, const PixelData& px) const;
+  bool write_disk(const Entry& entry, int width, const uint8_t* rgba, int w, int h) const;
+  // The picture decoded or rasterised as RGBA rows; null, with the warning in `error`, if it fails.
+  SDL_Surface* load_surface(const std::string& name, const Entry& entry, int width, std::string& error) const;
 
   RenderBackend& m_backend;
   std::filesystem::path m_root;
@@ -142,6 +149,7 @@ class ArtCache {
   std::atomic<size_t> m_next_job{0};  // index into m_job_order
   std::vector<size_t> m_job_order;
   std::atomic<bool> m_stop{false};
+  mutable std::atomic<bool> m_late_write_failed{false};  // a planned raster could not be kept
   std::mutex m_made_mutex;
   std::condition_variable m_made;
 };

@@ -96,9 +96,13 @@ class RenderBackend {
   // Readies pixels for create_prepared_image, on any thread: what a backend does to each picture
   // (converting, indexing) can then happen beside the thread that draws. The default keeps the
   // pixels as they are, for create_image.
-  virtual std::unique_ptr<PreparedImage> prepare_image(PixelData pixels) const {
+  // `rgba` holds width x height pixels as PixelData lays them out.
+  virtual std::unique_ptr<PreparedImage> prepare_image(const uint8_t* rgba, int width, int height) const {
     auto kept = std::make_unique<KeptPixels>();
-    kept->pixels = std::move(pixels);
+    if (rgba && width > 0 && height > 0) {
+      kept->pixels = {width, height, {}};
+      kept->pixels.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    }
     return kept;
   }
   // The picture from this backend's own prepare_image, the one create_image makes of the pixels.

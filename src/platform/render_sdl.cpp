@@ -604,10 +604,10 @@ class SoftHeadlessBackend final : public HeadlessFrame<SdlBackend> {
     return new soft::Texture(soft::make_texture_rgba(px.rgba.data(), px.width, px.height));
   }
   // The texture is built wherever the pixels were made: it needs nothing of the backend.
-  std::unique_ptr<PreparedImage> prepare_image(PixelData px) const override {
+  std::unique_ptr<PreparedImage> prepare_image(const uint8_t* rgba, int width, int height) const override {
     auto prepared = std::make_unique<SoftPrepared>();
-    prepared->whole = whole(px);
-    if (prepared->whole) prepared->texture = soft::make_texture_rgba(px.rgba.data(), px.width, px.height);
+    prepared->whole = rgba && width > 0 && height > 0;
+    if (prepared->whole) prepared->texture = soft::make_texture_rgba(rgba, width, height);
     return prepared;
   }
   ImageId create_prepared_image(std::unique_ptr<PreparedImage> prepared) override {

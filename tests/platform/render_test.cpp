@@ -730,6 +730,30 @@ TEST_F(RenderTest, ABrokenPictureInAPlanIsReportedAndTheOthersStillDraw) {
   EXPECT_GT(warning.size(), warning.find("): ") + 3) << "no reason given: " << warning;
 }
 
+TEST_F(RenderTest, RastersThatCannotBeKeptAreReportedOnceAndStillDrawn) {
+  ArtFolder folder;
+  const char* const names[] = {"a.svg", "b.svg", "c.svg"};
+  for (const char* name : names)
+    folder.write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16">
+  <rect width="32" height="16" fill="#ff0000"/></svg>)");
+  std::ofstream(folder.root / "a_file") << "not a folder";
+  for (const bool planned : {false, true}) {
+    SCOPED_TRACE(planned ? "planned" : "one by one");
+    log_clear_captured();
+    ArtCache art(*backend, folder.root);
+    art.set_disk_cache(folder.root / "a_file" / "rasters");
+    art.set_threads(3);
+    if (planned) {
+      art.plan_begin();
+      for (const char* name : names) art.load(name, 64, 0);
+      art.plan_rasterise();
+    }
+    for (const char* name : names) EXPECT_EQ(backend->image_size(art.load(name, 64, 0)), (Vec2{64, 32}));
+    art.plan_end();
+    EXPECT_EQ(logged_containing("cannot keep rasters in"), 1);
+  }
+}
+
 TEST_F(RenderTest, FullFrameBackdropsAndTheClear) {
   const ImageId blue = backend->create_image(solid(8, 8, kBlue));
   const ImageId glass = backend->create_image(solid(8, 8, {255, 255, 255, 128}));
