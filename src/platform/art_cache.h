@@ -2,10 +2,10 @@
 // anything missing or broken.
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
