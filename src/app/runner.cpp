@@ -363,6 +363,8 @@ int run(const RunOptions& opt) {
               << ": " << e.what() << '\n';
     return 2;
   }
+  // The one frame of a headless run is drawn at its end: its pictures are rasterised meanwhile.
+  if (view && opt.headless && !opt.screenshot.empty()) view->prefetch(engine);
   // A spawn of a template that does not exist, or does not build, is a bad script: say so now.
   for (const ScriptAction& a : script) {
     if (a.kind != ScriptAction::Kind::Spawn) continue;

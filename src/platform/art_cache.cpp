@@ -11,11 +11,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <array>
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <thread>
+#include <sched.h>
 #include <unistd.h>
 
 #include "platform/log.h"
@@ -111,19 +114,42 @@ struct DiskHeader {
   uint32_t width = 0, height = 0;
 };
 
-PixelData to_pixels(SDL_Surface* surface) {
-  PixelData out;
+// The picture in RGBA bytes, rows without padding: the surface itself when it is so already (the
+// SVG rasteriser's are), else a converted copy; null if it cannot be converted.
+SDL_Surface* as_rgba(SDL_Surface* surface) {
+  if (surface->format->format == SDL_PIXELFORMAT_RGBA32 && surface->pitch == surface->w * 4) return surface;
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return out;
+  SDL_FreeSurface(surface);
+  return rgba;
+}
+
+PixelData to_pixels(const SDL_Surface* rgba) {
+  PixelData out;
   out.width = rgba->w;
   out.height = rgba->h;
-  out.rgba.resize(size_t(out.width) * size_t(out.height) * 4);
-  for (int y = 0; y < out.height; ++y)
-    std::memcpy(out.rgba.data() + size_t(y) * size_t(out.width) * 4,
-                static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch), size_t(out.width) * 4);
-  SDL_FreeSurface(rgba);
+  const auto* bytes = static_cast<const uint8_t*>(rgba->pixels);
+  out.rgba.assign(bytes, bytes + size_t(out.width) * size_t(out.height) * 4);
   return out;
 }
+
+// The raster width for a request, as ArtCache::load documents it. `none_held` and `held(w)` say
+// which widths the name holds; `last_exact` is the width last asked for and becomes this one.
+template <class Held>
+int raster_width(float aspect, int& last_exact, bool none_held, const Held& held, int pixel_w, int pixel_h) {
+  // Wide enough that the height covers the box too, if the box is stretched.
+  const double needed = std::max<double>(pixel_w, double(pixel_h) * aspect);
+  // Less a hair: the aspect's rounding must not turn 1280 into 1280.00001 and one more pixel.
+  const int exact = std::clamp(static_cast<int>(std::ceil(std::min(needed, 1e6) - 1e-3)), 1, kMaxRaster);
+  int width = std::max(ArtCache::size_step(exact), 1);
+  // Art is rasterised at exactly the size asked for when it is first seen, or asked for at one
+  // size twice running (most of a scene), so it draws 1:1 without resampling; a size that keeps
+  // changing (a zoom) moves onto the steps and re-rasterises only now and then.
+  if (none_held || last_exact == exact || held(exact)) width = exact;
+  last_exact = exact;
+  return width;
+}
+
+constexpr int kWaiting = 0, kMaking = 1, kMade = 2;  // states of a planned raster
 
 }  // namespace
 
@@ -160,6 +186,7 @@ ImageId ArtCache::placeholder() {
 }
 
 void ArtCache::clear() {
+  plan_end();  // its threads read the entries
   for (auto& [name, entry] : m_entries)
     for (Sized& s : entry.sizes)
       if (s.image != m_placeholder) m_backend.destroy_image(s.image);
@@ -174,13 +201,13 @@ ArtCache::Entry ArtCache::make_entry(const std::string& name) {
   const std::string ext = lower_extension(file);
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) {
-    log_warning("art: missing picture \"" + name + "\" (" + file.string() + ")");
+    entry.warning = "art: missing picture \"" + name + "\" (" + file.string() + ")";
     entry.failed = true;
     return entry;
   }
   entry.vector = ext == ".svg";
   if (!entry.vector && ext != ".png") {
-    log_warning("art: \"" + name + "\" is neither SVG nor PNG (" + file.string() + ")");
+    entry.warning = "art: \"" + name + "\" is neither SVG nor PNG (" + file.string() + ")";
     entry.failed = true;
     return entry;
   }
@@ -189,7 +216,7 @@ ArtCache::Entry ArtCache::make_entry(const std::string& name) {
   std::ifstream in(file, std::ios::binary);
   entry.svg.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (!in.good() && !in.eof()) {
-    log_warning("art: cannot read \"" + name + "\" (" + file.string() + ")");
+    entry.warning = "art: cannot read \"" + name + "\" (" + file.string() + ")";
     entry.failed = true;
     return entry;
   }
@@ -210,7 +237,7 @@ ArtCache::Entry ArtCache::make_entry(const std::string& name) {
   if (rw) SDL_RWclose(rw);
   if (!probe || probe->h <= 0) {
     const std::string why = entry.svg.empty() ? "empty file" : !looks_svg ? "not an SVG file" : IMG_GetError();
-    log_warning("art: broken picture \"" + name + "\" (" + file.string() + "): " + why);
+    entry.warning = "art: broken picture \"" + name + "\" (" + file.string() + "): " + why;
     entry.failed = true;
   } else {
     entry.aspect = float(probe->w) / float(probe->h);
@@ -220,6 +247,7 @@ ArtCache::Entry ArtCache::make_entry(const std::string& name) {
 }
 
 void ArtCache::set_disk_cache(std::filesystem::path dir) {
+  plan_end();
   m_disk = std::move(dir);
   m_disk_failed = false;
 }
@@ -255,61 +283,139 @@ bool ArtCache::read_disk(const Entry& entry, int width, PixelData& out) const {
   return true;
 }
 
-void ArtCache::write_disk(const Entry& entry, int width, const PixelData& px) {
-  if (m_disk_failed) return;
+bool ArtCache::write_disk(const Entry& entry, int width, const uint8_t* rgba, int w, int h) const {
   std::error_code ec;
   std::filesystem::create_directories(m_disk, ec);
   const std::filesystem::path file = disk_file(entry, width);
-  // Written aside and renamed over, so a run reading at the same time never sees half a file.
+  // Written aside and renamed over, so a run reading at the same time never sees half a file. The
+  // aside name is this process's and this write's own: two threads may keep the same raster.
+  static std::atomic<unsigned> writes{0};
   std::filesystem::path tmp = file;
-  tmp += ".tmp" + std::to_string(getpid());
+  tmp += ".tmp" + std::to_string(getpid()) + "-" + std::to_string(writes.fetch_add(1));
   DiskHeader header;
   header.width_step = uint32_t(width);
   header.hash = entry.svg_hash;
   header.svg_size = entry.svg.size();
-  header.width = uint32_t(px.width);
-  header.height = uint32_t(px.height);
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(px.rgba.data()), std::streamsize(px.rgba.size()));
-    out.close();
-    if (out) std::filesystem::rename(tmp, file, ec);
-    if (!out || ec) {
-      log_warning("art: cannot keep rasters in " + m_disk.string() + "; every run rasterises afresh");
-      std::filesystem::remove(tmp, ec);
-      m_disk_failed = true;
-    }
+  header.width = uint32_t(w);
+  header.height = uint32_t(h);
+  std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(&header), sizeof header);
+  out.write(reinterpret_cast<const char*>(rgba), std::streamsize(size_t(w) * size_t(h) * 4));
+  out.close();
+  if (out) std::filesystem::rename(tmp, file, ec);
+  if (!out || ec) {
+    std::filesystem::remove(tmp, ec);
+    return false;
   }
+  return true;
 }
 
-ImageId ArtCache::rasterise(const std::string& name, Entry& entry, int width) {
+SDL_Surface* ArtCache::load_surface(const std::string& name, const Entry& entry, int width, std::string& error) const {
   const std::filesystem::path file = m_root / "art" / name;
-  if (entry.vector && !m_disk.empty()) {
-    PixelData cached;
-    if (read_disk(entry, width, cached)) {
-      const ImageId id = m_backend.create_image(cached);
-      if (id) return id;
-    }
-  }
   SDL_RWops* rw = entry.vector ? SDL_RWFromConstMem(entry.svg.data(), int(entry.svg.size()))
                                : SDL_RWFromFile(file.c_str(), "rb");
+  // SDL keeps its error text per thread, so it is read here, on the thread that failed.
   if (!rw) {
-    log_warning("art: cannot open \"" + name + "\" (" + file.string() + "): " + SDL_GetError());
-    return {};
+    error = "art: cannot open \"" + name + "\" (" + file.string() + "): " + SDL_GetError();
+    return nullptr;
   }
   // IMG_Load would also take an SVG, but only at the size written in the file.
   SDL_Surface* surface = entry.vector ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
   SDL_RWclose(rw);
   if (!surface) {
-    log_warning("art: broken picture \"" + name + "\" (" + file.string() + "): " + IMG_GetError());
+    error = "art: broken picture \"" + name + "\" (" + file.string() + "): " + IMG_GetError();
+    return nullptr;
+  }
+  return as_rgba(surface);
+}
+
+ArtCache::Raster ArtCache::make_raster(const std::string& name, const Entry& entry, int width, bool read_cache,
+                                       bool write_cache) const {
+  Raster r;
+  if (read_cache && read_disk(entry, width, r.px)) {
+    r.from_disk = true;
+    return r;
+  }
+  SDL_Surface* surface = load_surface(name, entry, width, r.error);
+  if (!surface) return r;
+  r.px = to_pixels(surface);
+  SDL_FreeSurface(surface);
+  if (write_cache && !r.px.rgba.empty())
+    r.write_failed = !write_disk(entry, width, r.px.rgba.data(), r.px.width, r.px.height);
+  return r;
+}
+
+void ArtCache::make_job(Job& job) const {
+  Raster& r = job.raster;
+  try {
+    if (!m_disk.empty() && read_disk(*job.entry, job.width, r.px)) {
+      r.from_disk = true;
+      r.prepared = m_backend.prepare_image(r.px.rgba.data(), r.px.width, r.px.height);
+      r.px = {};
+    } else if ((job.surface = load_surface(job.name, *job.entry, job.width, r.error))) {
+      // Straight from the rasteriser's bytes: the texture first, the disk's copy after.
+      r.prepared = m_backend.prepare_image(static_cast<const uint8_t*>(job.surface->pixels), job.surface->w,
+                                           job.surface->h);
+    }
+  } catch (const std::exception& e) {
+    r = {};
+    r.error = "art: cannot rasterise \"" + job.name + "\": " + e.what();
+  }
+}
+
+void ArtCache::keep_job(Job& job) const {
+  if (!job.surface) return;
+  try {
+    if (job.write_cache && !write_disk(*job.entry, job.width, static_cast<const uint8_t*>(job.surface->pixels),
+                                       job.surface->w, job.surface->h))
+      m_late_write_failed = true;
+  } catch (const std::exception&) {
+    m_late_write_failed = true;
+  }
+  SDL_FreeSurface(job.surface);
+  job.surface = nullptr;
+}
+
+ArtCache::Raster ArtCache::take(Job& job) {
+  int waiting = kWaiting;
+  if (job.state.compare_exchange_strong(waiting, kMaking)) {
+    make_job(job);
+    keep_job(job);
+    job.state = kMade;
+  } else {
+    std::unique_lock lock(m_made_mutex);
+    m_made.wait(lock, [&] { return job.state == kMade; });
+  }
+  return std::move(job.raster);
+}
+
+ImageId ArtCache::rasterise(const std::string& name, Entry& entry, int width) {
+  const bool keep = entry.vector && !m_disk.empty();
+  Raster r;
+  if (auto ready = m_ready.find({name, width}); ready != m_ready.end()) {
+    r = take(*ready->second);
+    m_ready.erase(ready);
+  } else {
+    r = make_raster(name, entry, width, keep, keep && !m_disk_failed);
+  }
+  const auto create = [&] {
+    return r.prepared ? m_backend.create_prepared_image(std::move(r.prepared)) : m_backend.create_image(r.px);
+  };
+  if (r.from_disk) {
+    if (const ImageId id = create()) return id;
+    r = make_raster(name, entry, width, false, keep && !m_disk_failed);
+  }
+  // A planned raster is kept on disk after it is handed over: a failure shows at a later load.
+  if ((r.write_failed || m_late_write_failed.exchange(false)) && !m_disk_failed) {
+    log_warning("art: cannot keep rasters in " + m_disk.string() + "; every run rasterises afresh");
+    m_disk_failed = true;
+  }
+  if (!r.error.empty()) {
+    log_warning(r.error);
     return {};
   }
-  const PixelData px = to_pixels(surface);
-  SDL_FreeSurface(surface);
-  if (entry.vector && !m_disk.empty() && !px.rgba.empty()) write_disk(entry, width, px);
-  const ImageId id = m_backend.create_image(px);
-  if (!id) log_warning("art: picture \"" + name + "\" has no pixels (" + file.string() + ")");
+  const ImageId id = create();
+  if (!id) log_warning("art: picture \"" + name + "\" has no pixels (" + (m_root / "art" / name).string() + ")");
   return id;
 }
 
@@ -321,23 +427,22 @@ ImageId ArtCache::load(std::string_view art_name, int pixel_w, int pixel_h) {
     it = m_entries.emplace(std::move(name), std::move(entry)).first;
   }
   Entry& entry = it->second;
+  if (m_planning) {
+    if (entry.vector && !entry.failed) plan(it->first, entry, pixel_w, pixel_h);
+    return {};
+  }
+  if (!entry.warning.empty()) {
+    log_warning(entry.warning);
+    entry.warning.clear();
+  }
   if (entry.failed) return placeholder();
 
   int width = 0;
   if (entry.vector && (pixel_w > 0 || pixel_h > 0)) {
-    // Wide enough that the height covers the box too, if the box is stretched.
-    const double needed = std::max<double>(pixel_w, double(pixel_h) * entry.aspect);
-    // Less a hair: the aspect's rounding must not turn 1280 into 1280.00001 and one more pixel.
-    const int exact = std::clamp(static_cast<int>(std::ceil(std::min(needed, 1e6) - 1e-3)), 1, kMaxRaster);
-    width = std::max(size_step(exact), 1);
-    // Art is rasterised at exactly the size asked for when it is first seen, or asked for at one
-    // size twice running (most of a scene), so it draws 1:1 without resampling; a size that keeps
-    // changing (a zoom) moves onto the steps and re-rasterises only now and then.
     const auto held = [&](int w) {
       return std::any_of(entry.sizes.begin(), entry.sizes.end(), [&](const Sized& z) { return z.width == w; });
     };
-    if (entry.sizes.empty() || entry.last_exact == exact || held(exact)) width = exact;
-    entry.last_exact = exact;
+    width = raster_width(entry.aspect, entry.last_exact, entry.sizes.empty(), held, pixel_w, pixel_h);
   }
   ++m_clock;
   for (Sized& s : entry.sizes)
@@ -362,6 +467,97 @@ ImageId ArtCache::load(std::string_view art_name, int pixel_w, int pixel_h) {
   }
   entry.sizes.push_back({width, image, m_clock});
   return image;
+}
+
+unsigned ArtCache::default_threads() {
+  unsigned cpus = 0;
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) cpus = unsigned(CPU_COUNT(&set));
+  if (cpus == 0) cpus = std::thread::hardware_concurrency();
+  return std::clamp(cpus, 1u, 8u);
+}
+
+void ArtCache::plan_begin() {
+  plan_end();
+  m_planning = true;
+}
+
+void ArtCache::plan(const std::string& name, const Entry& entry, int pixel_w, int pixel_h) {
+  // The same choice load() makes, on a copy of the name's sizes that grows as the plan goes.
+  auto [at, fresh] = m_plan.try_emplace(name);
+  Planned& p = at->second;
+  if (fresh) {
+    for (const Sized& s : entry.sizes) p.widths.push_back(s.width);
+    p.last_exact = entry.last_exact;
+  }
+  const auto held = [&](int w) { return std::find(p.widths.begin(), p.widths.end(), w) != p.widths.end(); };
+  int width = 0;
+  if (pixel_w > 0 || pixel_h > 0)
+    width = raster_width(entry.aspect, p.last_exact, p.widths.empty(), held, pixel_w, pixel_h);
+  if (held(width)) return;
+  p.widths.push_back(width);
+  auto job = std::make_unique<Job>();
+  job->name = name;
+  job->width = width;
+  job->entry = &entry;  // entries stay put while the map grows, and clear() stops the jobs first
+  m_jobs.push_back(std::move(job));
+}
+
+void ArtCache::plan_rasterise() {
+  m_planning = false;
+  m_plan.clear();
+  const bool write_cache = !m_disk.empty() && !m_disk_failed;
+  m_job_order.clear();
+  for (size_t i = 0; i < m_jobs.size(); ++i) {
+    Job& job = *m_jobs[i];
+    job.write_cache = write_cache;
+    m_ready.emplace(std::pair(job.name, job.width), &job);
+    m_job_order.push_back(i);
+  }
+  // Widest first, so no thread is left with one big raster at the end.
+  std::stable_sort(m_job_order.begin(), m_job_order.end(),
+                   [&](size_t a, size_t b) { return m_jobs[a]->width > m_jobs[b]->width; });
+  m_next_job = 0;
+  m_stop = false;
+  const auto work = [this] {
+    for (size_t k; !m_stop && (k = m_next_job.fetch_add(1)) < m_job_order.size();) {
+      Job& job = *m_jobs[m_job_order[k]];
+      int waiting = kWaiting;
+      if (!job.state.compare_exchange_strong(waiting, kMaking)) continue;  // its load() got there first
+      make_job(job);
+      {
+        std::lock_guard lock(m_made_mutex);
+        job.state = kMade;
+      }
+      m_made.notify_all();
+      keep_job(job);  // the picture is out; writing the file holds up no frame
+    }
+    SDL_TLSCleanup();  // SDL's error text for this thread, which SDL frees only in its own threads
+  };
+  const size_t threads = std::min<size_t>(m_threads, m_jobs.size());
+  for (size_t t = 0; t < threads; ++t) {
+    try {
+      m_workers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no more threads to be had: loads make what the others do not
+    }
+  }
+}
+
+void ArtCache::plan_end() {
+  m_stop = true;
+  for (std::thread& t : m_workers) t.join();
+  m_workers.clear();
+  if (m_late_write_failed.exchange(false) && !m_disk_failed) {
+    log_warning("art: cannot keep rasters in " + m_disk.string() + "; every run rasterises afresh");
+    m_disk_failed = true;
+  }
+  m_stop = false;
+  m_planning = false;
+  m_plan.clear();
+  m_ready.clear();
+  m_jobs.clear();
+  m_job_order.clear();
 }
 
 }  // namespace hr

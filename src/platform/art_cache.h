@@ -2,14 +2,22 @@
 // anything missing or broken.
 #pragma once
 
+#include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render_backend.h"
+
+struct SDL_Surface;
 
 namespace hr {
 
@@ -48,6 +56,21 @@ class ArtCache {
   void set_disk_cache(std::filesystem::path dir);
   const std::filesystem::path& disk_cache() const { return m_disk; }
 
+  // Planning a frame: between plan_begin and plan_rasterise, load() only notes the SVG rasters it
+  // would make (at the widths it would pick) and returns no image. plan_rasterise starts making
+  // them on a few threads and returns at once; a later load() of one takes it, waiting if it is
+  // not done yet. plan_end waits for the threads and drops what no load took. Pixels, widths and
+  // warnings are those of loading one by one.
+  void plan_begin();
+  void plan_rasterise();
+  void plan_end();
+  // Rasters planned that no load() has taken yet.
+  size_t planned_rasters() const { return m_ready.size(); }
+  // Threads plan_rasterise starts at most (default: the CPUs this process may run on, at most 8);
+  // 0 leaves every raster to the load() that asks for it.
+  void set_threads(unsigned threads) { m_threads = threads; }
+  static unsigned default_threads();
+
   const std::filesystem::path& root() const { return m_root; }
   // The rasterising size for a requested one: the smallest step at or above it (up to 4096).
   static int size_step(int pixels);
@@ -60,6 +83,7 @@ class ArtCache {
   };
   struct Entry {
     bool failed = false;
+    std::string warning;      // why it failed, logged at its first request outside a plan
     bool vector = false;      // SVG: one image per size step; PNG: sizes[0] only
     std::string svg;          // the file, kept so a new size needs no disk access
     uint64_t svg_hash = 0;    // of `svg`, naming its rasters in the disk cache
@@ -67,16 +91,47 @@ class ArtCache {
     int last_exact = 0;       // the width last asked for, before rounding to a step
     std::vector<Sized> sizes;
   };
+  // A raster made away from the backend: its pixels, or why there are none. Safe to make on any
+  // thread; logging and images wait for the thread that owns the cache.
+  struct Raster {
+    PixelData px;
+    std::unique_ptr<PreparedImage> prepared;  // the pixels readied for the backend, off its thread
+    bool from_disk = false;
+    bool write_failed = false;  // the disk cache could not keep it
+    std::string error;          // the warning to log when there are no pixels
+  };
+  // A raster of the plan: made by whichever thread claims it first.
+  struct Job {
+    std::string name;
+    int width = 0;
+    const Entry* entry = nullptr;
+    bool write_cache = false;
+    std::atomic<int> state{0};  // kWaiting, kMaking, kMade
+    Raster raster;
+    SDL_Surface* surface = nullptr;  // the rasterised picture, until keep_job has kept it
+  };
+  struct Planned {
+    std::vector<int> widths;  // held and planned
+    int last_exact = 0;
+  };
   struct NameHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
   };
 
   Entry make_entry(const std::string& name);
+  void plan(const std::string& name, const Entry& entry, int pixel_w, int pixel_h);
   ImageId rasterise(const std::string& name, Entry& entry, int width);
+  Raster make_raster(const std::string& name, const Entry& entry, int width, bool read_cache, bool write_cache) const;
+  void make_job(Job& job) const;
+  // After make_job, once its picture is handed over: writes it to the disk cache and frees it.
+  void keep_job(Job& job) const;
+  Raster take(Job& job);
   std::filesystem::path disk_file(const Entry& entry, int width) const;
   bool read_disk(const Entry& entry, int width, PixelData& out) const;
-  void write_disk(const Entry& entry, int width, const PixelData& px);
+  bool write_disk(const Entry& entry, int width, const uint8_t* rgba, int w, int h) const;
+  // The picture decoded or rasterised as RGBA rows; null, with the warning in `error`, if it fails.
+  SDL_Surface* load_surface(const std::string& name, const Entry& entry, int width, std::string& error) const;
 
   RenderBackend& m_backend;
   std::filesystem::path m_root;
@@ -85,6 +140,18 @@ class ArtCache {
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> m_entries;
   ImageId m_placeholder;
   unsigned m_clock = 0;
+  unsigned m_threads = default_threads();
+  bool m_planning = false;
+  std::unordered_map<std::string, Planned, NameHash, std::equal_to<>> m_plan;
+  std::vector<std::unique_ptr<Job>> m_jobs;  // in the order first asked
+  std::map<std::pair<std::string, int>, Job*> m_ready;  // planned, not yet taken
+  std::vector<std::thread> m_workers;
+  std::atomic<size_t> m_next_job{0};  // index into m_job_order
+  std::vector<size_t> m_job_order;
+  std::atomic<bool> m_stop{false};
+  mutable std::atomic<bool> m_late_write_failed{false};  // a planned raster could not be kept
+  std::mutex m_made_mutex;
+  std::condition_variable m_made;
 };
 
 }  // namespace hr

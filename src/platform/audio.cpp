@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -262,6 +263,61 @@ constexpr int kSdlChannels = 64;
 // The mixer's channels are process-wide, so only one device may own them at a time.
 bool g_sdl_device_open = false;
 
+// SDL2_mixer is loaded when a device opens, not at start: a run that never opens one (headless)
+// loads neither it nor the many codec libraries it brings.
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+struct MixerApi {
+  decltype(&Mix_OpenAudio) open_audio = nullptr;
+  decltype(&Mix_CloseAudio) close_audio = nullptr;
+  decltype(&Mix_AllocateChannels) allocate_channels = nullptr;
+  decltype(&Mix_LoadWAV_RW) load_wav_rw = nullptr;
+  decltype(&Mix_FreeChunk) free_chunk = nullptr;
+  decltype(&Mix_PlayChannel) play_channel = nullptr;
+  decltype(&Mix_HaltChannel) halt_channel = nullptr;
+  decltype(&Mix_Pause) pause = nullptr;
+  decltype(&Mix_Resume) resume = nullptr;
+  decltype(&Mix_Playing) playing = nullptr;
+  decltype(&Mix_Paused) paused = nullptr;
+  decltype(&Mix_Volume) volume = nullptr;
+};
+
+// The mixer's functions, loaded on the first call and kept; null, with the reason, if it cannot be.
+const MixerApi* load_mixer(std::string& error) {
+  static std::string failure;
+  static const MixerApi* const api = []() -> const MixerApi* {
+    void* library = SDL_LoadObject(kMixerLibrary);
+    if (!library) {
+      failure = std::string("cannot load ") + kMixerLibrary + ": " + SDL_GetError();
+      return nullptr;
+    }
+    static MixerApi m;
+    const auto get = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(library, name));
+      if (!function && failure.empty()) failure = std::string(kMixerLibrary) + " has no " + name;
+    };
+    get(m.open_audio, "Mix_OpenAudio");
+    get(m.close_audio, "Mix_CloseAudio");
+    get(m.allocate_channels, "Mix_AllocateChannels");
+    get(m.load_wav_rw, "Mix_LoadWAV_RW");
+    get(m.free_chunk, "Mix_FreeChunk");
+    get(m.play_channel, "Mix_PlayChannel");
+    get(m.halt_channel, "Mix_HaltChannel");
+    get(m.pause, "Mix_Pause");
+    get(m.resume, "Mix_Resume");
+    get(m.playing, "Mix_Playing");
+    get(m.paused, "Mix_Paused");
+    get(m.volume, "Mix_Volume");
+    if (!failure.empty()) {
+      SDL_UnloadObject(library);
+      return nullptr;
+    }
+    return &m;
+  }();
+  if (!api) error = failure;
+  return api;
+}
+
 class SdlAudio final : public ClipCacheDevice {
  public:
   using ClipCacheDevice::ClipCacheDevice;
@@ -272,16 +328,18 @@ class SdlAudio final : public ClipCacheDevice {
       error = "another audio device is already open";
       return false;
     }
+    m_mix = load_mixer(error);
+    if (!m_mix) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
       error = SDL_GetError();
       return false;
     }
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (m_mix->open_audio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
       error = Mix_GetError();
       SDL_QuitSubSystem(SDL_INIT_AUDIO);
       return false;
     }
-    m_channels.resize(static_cast<size_t>(Mix_AllocateChannels(kSdlChannels)));
+    m_channels.resize(static_cast<size_t>(m_mix->allocate_channels(kSdlChannels)));
     m_open = true;
     g_sdl_device_open = true;
     const char* driver = SDL_GetCurrentAudioDriver();
@@ -292,9 +350,9 @@ class SdlAudio final : public ClipCacheDevice {
 
   ~SdlAudio() override {
     if (!m_open) return;
-    Mix_HaltChannel(-1);
-    for (Mix_Chunk* chunk : m_chunks) Mix_FreeChunk(chunk);
-    Mix_CloseAudio();
+    m_mix->halt_channel(-1);
+    for (Mix_Chunk* chunk : m_chunks) m_mix->free_chunk(chunk);
+    m_mix->close_audio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     g_sdl_device_open = false;
   }
@@ -305,25 +363,25 @@ class SdlAudio final : public ClipCacheDevice {
     // Mix_Playing is true for paused channels too, so a paused voice keeps its channel.
     for (size_t c = 0; c < m_channels.size(); ++c) {
       const int ch = static_cast<int>(c);
-      if (Mix_Playing(ch)) continue;
+      if (m_mix->playing(ch)) continue;
       Channel& state = m_channels[c];
       state.volume = clamp01(volume);
       ++state.generation;
       apply_volume(ch);
-      if (Mix_PlayChannel(ch, m_chunks[clip.value - 1], loop ? -1 : 0) < 0) return {};
+      if (m_mix->play_channel(ch, m_chunks[clip.value - 1], loop ? -1 : 0) < 0) return {};
       return VoiceId{static_cast<uint32_t>(c + 1), state.generation};
     }
     return {};
   }
 
   void stop(VoiceId voice) override {
-    if (int ch = channel_of(voice); ch >= 0) Mix_HaltChannel(ch);
+    if (int ch = channel_of(voice); ch >= 0) m_mix->halt_channel(ch);
   }
   void pause(VoiceId voice) override {
-    if (int ch = channel_of(voice); ch >= 0) Mix_Pause(ch);
+    if (int ch = channel_of(voice); ch >= 0) m_mix->pause(ch);
   }
   void resume(VoiceId voice) override {
-    if (int ch = channel_of(voice); ch >= 0) Mix_Resume(ch);
+    if (int ch = channel_of(voice); ch >= 0) m_mix->resume(ch);
   }
   void set_volume(VoiceId voice, float volume) override {
     if (int ch = channel_of(voice); ch >= 0) {
@@ -333,11 +391,11 @@ class SdlAudio final : public ClipCacheDevice {
   }
   bool is_playing(VoiceId voice) const override {
     const int ch = channel_of(voice);
-    return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
+    return ch >= 0 && m_mix->playing(ch) && !m_mix->paused(ch);
   }
   bool is_paused(VoiceId voice) const override {
     const int ch = channel_of(voice);
-    return ch >= 0 && Mix_Playing(ch) && Mix_Paused(ch);
+    return ch >= 0 && m_mix->playing(ch) && m_mix->paused(ch);
   }
 
   void set_master_volume(float volume) override {
@@ -351,7 +409,7 @@ class SdlAudio final : public ClipCacheDevice {
  protected:
   bool accept_clip(size_t index, const std::vector<uint8_t>& bytes, std::string& error) override {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = rw && m_mix ? m_mix->load_wav_rw(rw, 1) : nullptr;
     if (!chunk) {
       error = std::string("the mixer cannot decode it: ") + Mix_GetError();
       return false;
@@ -374,9 +432,10 @@ class SdlAudio final : public ClipCacheDevice {
   }
   void apply_volume(int ch) {
     const float v = m_channels[static_cast<size_t>(ch)].volume * m_master;
-    Mix_Volume(ch, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+    m_mix->volume(ch, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
   }
 
+  const MixerApi* m_mix = nullptr;
   bool m_open = false;
   std::vector<Channel> m_channels;   // by channel number
   std::vector<Mix_Chunk*> m_chunks;  // by clip id - 1

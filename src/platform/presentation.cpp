@@ -50,6 +50,34 @@ ShapeKind shape_kind(std::string_view name) {
   return ShapeKind::Rect;
 }
 
+// Takes a frame's draw calls and draws nothing, so a walk over the frame tells the art cache which
+// pictures it is about to need. Sizes are the real backend's.
+class PlanBackend final : public RenderBackend {
+ public:
+  explicit PlanBackend(RenderBackend& real) : m_real(real) {}
+  ImageId create_image(const PixelData&) override { return {}; }
+  void destroy_image(ImageId) override {}
+  Vec2 image_size(ImageId image) const override { return m_real.image_size(image); }
+  void begin_frame(Color) override {}
+  void draw_image(ImageId, const Affine&, Color) override {}
+  void draw_image_fill(ImageId, const Affine&, Color, const FillDef&) override {}
+  void draw_shape(const ShapeDef&, const Affine&) override {}
+  void draw_text(const TextDef&, const Affine&) override {}
+  void end_frame() override {}
+  Rgba8 read_pixel(int, int) override { return {}; }
+  bool save_png(const std::filesystem::path&) override { return false; }
+  int design_width() const override { return m_real.design_width(); }
+  int design_height() const override { return m_real.design_height(); }
+  Vec2 window_size() const override { return m_real.window_size(); }
+  void set_fullscreen(bool) override {}
+  bool fullscreen() const override { return m_real.fullscreen(); }
+  void* native_window() const override { return nullptr; }
+  bool has_font() override { return m_real.has_font(); }
+
+ private:
+  RenderBackend& m_real;
+};
+
 }  // namespace
 
 Camera main_camera(const Engine& engine) { return camera_of(engine.find(kMainCamera), kDesignWidth, kDesignHeight); }
@@ -59,6 +87,8 @@ Vec2 screen_to_world(const Engine& engine, Vec2 screen) { return main_camera(eng
 Presentation::Presentation(std::unique_ptr<RenderBackend> backend, std::filesystem::path asset_root)
     : m_backend(std::move(backend)) {
   if (!m_backend) throw std::invalid_argument("Presentation needs a render backend");
+  m_plan = std::make_unique<PlanBackend>(*m_backend);
+  m_target = m_backend.get();
   m_art = std::make_unique<ArtCache>(*m_backend, std::move(asset_root));
   m_ui = std::make_unique<UiSystem>();
   m_camera = camera_of(nullptr, float(m_backend->design_width()), float(m_backend->design_height()));
@@ -129,15 +159,34 @@ void Presentation::collect(Engine& engine) {
   std::sort(m_screen.begin(), m_screen.end(), by_order);
 }
 
-void Presentation::draw(Engine& engine) {
+bool Presentation::plan_frame(Engine& engine) {
   // Pictures belong to a scene; a switch drops them so the new scene does not inherit stale sizes.
-  if (engine.scene_name() != m_scene) {
-    m_art->clear();
-    m_scene = engine.scene_name();
-  }
+  if (engine.scene_name() == m_scene) return false;
+  m_art->clear();
+  m_scene = engine.scene_name();
+  // A scene's first frame asks for most of its pictures at once: walk it once without drawing, so
+  // they are rasterised side by side rather than one after another.
+  update_camera(engine);
+  collect(engine);
+  m_art->plan_begin();
+  draw_items(*m_plan);
+  m_art->plan_rasterise();
+  return true;
+}
+
+void Presentation::prefetch(Engine& engine) { plan_frame(engine); }
+
+void Presentation::draw(Engine& engine) {
+  const bool planned = plan_frame(engine);
   update_camera(engine);
   collect(engine);
   m_backend->begin_frame(m_background);
+  draw_items(*m_backend);
+  if (planned) m_art->plan_end();
+}
+
+void Presentation::draw_items(RenderBackend& target) {
+  m_target = &target;
   for (const Item& item : m_world) {
     switch (item.kind) {
       case ItemKind::Sprite:
@@ -159,6 +208,7 @@ void Presentation::draw(Engine& engine) {
     }
   }
   for (const Item& item : m_screen) draw_canvas_item(*static_cast<Canvas*>(item.component));
+  m_target = m_backend.get();
 }
 
 void Presentation::present() { m_backend->end_frame(); }
@@ -172,7 +222,7 @@ void Presentation::draw_sprite(SpriteRenderer& sprite) {
     const Affine t = m_camera.sprite_transform(world, sprite.size.x, sprite.size.y);
     int w, h;
     quad_pixels(t, w, h);
-    m_backend->draw_image(m_art->load(sprite.art, w, h), t, sprite.color);
+    m_target->draw_image(m_art->load(sprite.art, w, h), t, sprite.color);
     return;
   }
   m_shape.kind = shape_kind(sprite.shape);
@@ -182,7 +232,7 @@ void Presentation::draw_sprite(SpriteRenderer& sprite) {
   m_shape.fill = sprite.color;
   m_shape.outline = {0, 0, 0, 0};
   m_shape.outline_width = 0;
-  m_backend->draw_shape(m_shape, m_camera.world_to_design_affine() * world);
+  m_target->draw_shape(m_shape, m_camera.world_to_design_affine() * world);
 }
 
 void Presentation::draw_pose(const GameObject& object, const std::vector<SlotPose>& pose) {
@@ -195,7 +245,7 @@ void Presentation::draw_pose(const GameObject& object, const std::vector<SlotPos
       const Affine t = m * Affine{d.width, 0, 0, -d.height, 0, 0};
       int w, h;
       quad_pixels(t, w, h);
-      m_backend->draw_image(m_art->load(d.art, w, h), t, slot.color);
+      m_target->draw_image(m_art->load(d.art, w, h), t, slot.color);
       continue;
     }
     m_shape.kind = d.kind == DisplayKind::Ellipse ? ShapeKind::Ellipse
@@ -211,12 +261,12 @@ void Presentation::draw_pose(const GameObject& object, const std::vector<SlotPos
     m_shape.outline = d.outline * slot.color;
     // Outline widths are world units in the file and design pixels at the backend.
     m_shape.outline_width = d.outline_width * std::sqrt(std::fabs(m.determinant()));
-    m_backend->draw_shape(m_shape, m);
+    m_target->draw_shape(m_shape, m);
   }
 }
 
 void Presentation::draw_canvas_item(Canvas& canvas) {
-  UiDrawContext context{*m_backend, *m_art, m_camera};
+  UiDrawContext context{*m_target, *m_art, m_camera};
   draw_canvas(canvas, context);
 }
 

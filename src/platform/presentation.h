@@ -56,6 +56,10 @@ class Presentation {
   // the frame is drawn in its render step. The destructor undoes it.
   void install(Engine& engine);
 
+  // Starts rasterising, in the background, the pictures the scene will draw in its next frame, as
+  // it stands now, unless they are planned already. A run that draws the scene only later (a
+  // headless screenshot) calls it as the scene loads, so they are ready by then.
+  void prefetch(Engine& engine);
   // Draws the frame without showing it (a window frame is readable until present()), then present().
   void draw(Engine& engine);
   void present();
@@ -88,11 +92,17 @@ class Presentation {
   };
 
   void collect(Engine& engine);
+  // On a scene new to the art cache: clears it, plans the frame and starts its rasters; true then.
+  bool plan_frame(Engine& engine);
+  // Draws the collected items onto `target`: the backend, or the plan that draws nothing.
+  void draw_items(RenderBackend& target);
   void draw_sprite(SpriteRenderer& sprite);
   void draw_pose(const GameObject& object, const std::vector<SlotPose>& pose);
   void draw_canvas_item(Canvas& canvas);
 
   std::unique_ptr<RenderBackend> m_backend;
+  std::unique_ptr<RenderBackend> m_plan;  // takes the draw calls of a planning walk and drops them
+  RenderBackend* m_target = nullptr;      // where draw_items is drawing
   std::unique_ptr<ArtCache> m_art;
   std::unique_ptr<UiSystem> m_ui;
   Camera m_camera;

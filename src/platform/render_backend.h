@@ -79,6 +79,12 @@ struct WindowDef {
   RenderDef render{};
 };
 
+// Pixels a backend has readied for its create_prepared_image (see RenderBackend::prepare_image).
+class PreparedImage {
+ public:
+  virtual ~PreparedImage() = default;
+};
+
 // Coordinates of every draw call are design pixels: x right, y down, (0, 0) the frame's top-left.
 // Draw calls between begin_frame and end_frame appear in call order, later over earlier.
 class RenderBackend {
@@ -87,6 +93,22 @@ class RenderBackend {
 
   // Makes a picture from pixels. A PixelData with no pixels or the wrong byte count gives id 0.
   virtual ImageId create_image(const PixelData& pixels) = 0;
+  // Readies pixels for create_prepared_image, on any thread: what a backend does to each picture
+  // (converting, indexing) can then happen beside the thread that draws. The default keeps the
+  // pixels as they are, for create_image.
+  // `rgba` holds width x height pixels as PixelData lays them out.
+  virtual std::unique_ptr<PreparedImage> prepare_image(const uint8_t* rgba, int width, int height) const {
+    auto kept = std::make_unique<KeptPixels>();
+    if (rgba && width > 0 && height > 0) {
+      kept->pixels = {width, height, {}};
+      kept->pixels.rgba.assign(rgba, rgba + size_t(width) * size_t(height) * 4);
+    }
+    return kept;
+  }
+  // The picture from this backend's own prepare_image, the one create_image makes of the pixels.
+  virtual ImageId create_prepared_image(std::unique_ptr<PreparedImage> prepared) {
+    return create_image(static_cast<KeptPixels&>(*prepared).pixels);
+  }
   virtual void destroy_image(ImageId image) = 0;
   virtual Vec2 image_size(ImageId image) const = 0;  // pixels; (0, 0) for an unknown id
 
@@ -119,6 +141,11 @@ class RenderBackend {
   virtual void* native_window() const = 0;
   // True when a font was found and opened, so text can be drawn.
   virtual bool has_font() = 0;
+
+ private:
+  struct KeptPixels final : PreparedImage {
+    PixelData pixels;
+  };
 };
 
 // Opens a resizable, high-DPI-aware window. Throws std::runtime_error naming the fault when SDL

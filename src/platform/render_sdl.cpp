@@ -99,11 +99,8 @@ Vec2 square_edge(float deg) {
 class SdlBackend : public RenderBackend, public sdl::TextureMaker {
  public:
   ImageId create_image(const PixelData& px) override {
-    if (px.width <= 0 || px.height <= 0 || px.rgba.size() != size_t(px.width) * size_t(px.height) * 4) return {};
-    void* tex = make_picture_texture(px);
-    if (!tex) return {};
-    m_images.push_back({tex, px.width, px.height});
-    return ImageId{static_cast<uint32_t>(m_images.size())};
+    if (!whole(px)) return {};
+    return adopt(make_picture_texture(px), px.width, px.height);
   }
 
   void destroy_image(ImageId image) override {
@@ -223,6 +220,17 @@ class SdlBackend : public RenderBackend, public sdl::TextureMaker {
     void* texture = nullptr;
     int width = 0, height = 0;
   };
+
+  // Pixels of a positive size with every byte there.
+  static bool whole(const PixelData& px) {
+    return px.width > 0 && px.height > 0 && px.rgba.size() == size_t(px.width) * size_t(px.height) * 4;
+  }
+  // A new image for a texture made of a width x height picture; none for a null texture.
+  ImageId adopt(void* texture, int width, int height) {
+    if (!texture) return {};
+    m_images.push_back({texture, width, height});
+    return ImageId{static_cast<uint32_t>(m_images.size())};
+  }
 
   // A texture from a picture's RGBA bytes. The default converts to ARGB8888, which is what every
   // SDL renderer takes without converting on each upload or blit.
@@ -573,6 +581,11 @@ class SdlHeadlessBackend final : public HeadlessFrame<RendererBackend> {
 // The headless frame filled by our own rasteriser: the same triangles and blending as SDL's
 // software renderer, at a fraction of its cost per pixel.
 class SoftHeadlessBackend final : public HeadlessFrame<SdlBackend> {
+  struct SoftPrepared final : PreparedImage {
+    bool whole = false;
+    soft::Texture texture;
+  };
+
  public:
   SoftHeadlessBackend(int width, int height, const RenderDef& def) : HeadlessFrame(width, height), m_raster(m_surface) {
     attach(width, height, def);
@@ -589,6 +602,19 @@ class SoftHeadlessBackend final : public HeadlessFrame<SdlBackend> {
   // Straight from the RGBA bytes: a large picture is not copied once more on the way.
   void* make_picture_texture(const PixelData& px) override {
     return new soft::Texture(soft::make_texture_rgba(px.rgba.data(), px.width, px.height));
+  }
+  // The texture is built wherever the pixels were made: it needs nothing of the backend.
+  std::unique_ptr<PreparedImage> prepare_image(const uint8_t* rgba, int width, int height) const override {
+    auto prepared = std::make_unique<SoftPrepared>();
+    prepared->whole = rgba && width > 0 && height > 0;
+    if (prepared->whole) prepared->texture = soft::make_texture_rgba(rgba, width, height);
+    return prepared;
+  }
+  ImageId create_prepared_image(std::unique_ptr<PreparedImage> prepared) override {
+    auto& p = static_cast<SoftPrepared&>(*prepared);
+    if (!p.whole) return {};
+    const int width = p.texture.width, height = p.texture.height;
+    return adopt(new soft::Texture(std::move(p.texture)), width, height);
   }
 
   void end_frame() override {

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -585,14 +587,25 @@ TEST_F(RenderTest, RastersKeptOnDiskAreReusedAndRebuiltWhenDamagedOrStale) {
   ArtFolder folder;
   const std::string two_tone = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16">
   <rect width="16" height="16" fill="#ff0000"/><rect x="16" width="16" height="16" fill="#0000ff"/></svg>)";
-  folder.write("pic.svg", two_tone);
   const fs::path disk = folder.root / "rasters";
+  // Loaded one by one, or planned and made on another thread: the same files, read and rebuilt alike.
+  for (const bool planned : {false, true}) {
+  SCOPED_TRACE(planned ? "planned" : "one by one");
+  fs::remove_all(disk);
+  folder.write("pic.svg", two_tone);
   auto left_pixel = [&](Rgba8 want) {
     ArtCache art(*backend, folder.root);
     art.set_disk_cache(disk);
+    if (planned) {
+      art.set_threads(2);
+      art.plan_begin();
+      art.load("pic.svg", 64, 32);
+      art.plan_rasterise();
+    }
     backend->begin_frame(kGreyBg);
     backend->draw_image(art.load("pic.svg", 64, 32), box(100, 100, 64, 32), {1, 1, 1, 1});
     backend->end_frame();
+    art.plan_end();
     return near(backend->read_pixel(80, 100), want);
   };
   auto only_file = [&] {
@@ -631,7 +644,114 @@ TEST_F(RenderTest, RastersKeptOnDiskAreReusedAndRebuiltWhenDamagedOrStale) {
   folder.write("pic.svg", two_tone.substr(0, two_tone.find("#ff0000")) + "#ffffff" +
                               two_tone.substr(two_tone.find("#ff0000") + 7));
   EXPECT_TRUE(left_pixel(kWhite));
+  }
   EXPECT_EQ(logged_containing("art:"), 0);
+}
+
+// The rasters a cache with a disk folder kept, by file name.
+std::map<std::string, std::string> kept_rasters(const fs::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    std::ifstream in(e.path(), std::ios::binary);
+    out[e.path().filename().string()].assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return out;
+}
+
+TEST_F(RenderTest, PlannedRastersMatchThoseMadeOneByOne) {
+  // Game pictures at the sizes a frame asks for: some twice, one at a changing size (steps).
+  const std::pair<const char*, int> requests[] = {
+      {"field/lawn_day.svg", 1037}, {"plants/burst_pea_head.svg", 70},  {"ui/card_green.svg", 56},
+      {"zombies/body.svg", 90},      {"plants/burst_pea_head.svg", 70},  {"ui/panel.svg", 300},
+      {"ui/card_green.svg", 57},     {"ui/card_green.svg", 59},          {"zombies/arm.svg", 31},
+      {"ui/brain_counter.svg", 48},  {"field/fence.svg", 160},           {"zombies/arm.svg", 31},
+  };
+  ArtFolder folder;  // only its disk caches
+  const fs::path one_by_one = folder.root / "one_by_one";
+  std::vector<Vec2> want;
+  {
+    ArtCache art(*backend, HEDGEROW_SOURCE_ASSETS);
+    art.set_disk_cache(one_by_one);
+    for (const auto& [name, width] : requests) want.push_back(backend->image_size(art.load(name, width, 0)));
+  }
+  const auto want_files = kept_rasters(one_by_one);
+  ASSERT_EQ(want_files.size(), 9u);  // card_green twice: at 56, then the step above 57 and 59
+  for (unsigned threads : {0u, 1u, 3u, 8u}) {
+    SCOPED_TRACE(threads);
+    const fs::path planned = folder.root / ("planned_on_" + std::to_string(threads));
+    ArtCache art(*backend, HEDGEROW_SOURCE_ASSETS);
+    art.set_disk_cache(planned);
+    art.set_threads(threads);
+    art.plan_begin();
+    for (const auto& [name, width] : requests) EXPECT_FALSE(art.load(name, width, 0).valid());
+    art.plan_rasterise();
+    EXPECT_EQ(art.planned_rasters(), want_files.size());
+    std::vector<Vec2> got;
+    for (const auto& [name, width] : requests) got.push_back(backend->image_size(art.load(name, width, 0)));
+    EXPECT_EQ(art.planned_rasters(), 0u);  // every one planned was the one asked for
+    art.plan_end();
+    EXPECT_EQ(got, want);
+    EXPECT_EQ(kept_rasters(planned), want_files);
+  }
+  EXPECT_EQ(logged_containing("art:"), 0);
+}
+
+TEST_F(RenderTest, ABrokenPictureInAPlanIsReportedAndTheOthersStillDraw) {
+  ArtFolder folder;
+  const std::string good = R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16">
+  <rect width="32" height="16" fill="#ff0000"/></svg>)";
+  // It parses, but is far too tall to rasterise: only the rasteriser's thread finds out.
+  folder.write("too_tall.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="1" height="1e30">
+  <rect width="1" height="10" fill="#ff0000"/></svg>)");
+  for (int i = 0; i < 6; ++i) folder.write("good" + std::to_string(i) + ".svg", good);
+  ArtCache art(*backend, folder.root);
+  art.set_threads(4);
+  art.plan_begin();
+  for (int i = 0; i < 6; ++i) {
+    art.load("good" + std::to_string(i) + ".svg", 64, 0);
+    if (i == 2) art.load("too_tall.svg", 64, 0);
+  }
+  art.plan_rasterise();
+  EXPECT_EQ(logged_containing("art:"), 0);  // said when the frame asks for it, not before
+  for (int i = 0; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    const ImageId image = art.load("good" + std::to_string(i) + ".svg", 64, 0);
+    EXPECT_FALSE(art.is_placeholder(image));
+    EXPECT_EQ(backend->image_size(image), (Vec2{64, 32}));
+    if (i == 2) {
+      EXPECT_TRUE(art.is_placeholder(art.load("too_tall.svg", 64, 0)));
+    }
+  }
+  art.plan_end();
+  ASSERT_EQ(logged_containing("art:"), 1);
+  const std::string& warning = log_captured().back();
+  EXPECT_NE(warning.find("broken picture \"too_tall.svg\""), std::string::npos) << warning;
+  EXPECT_NE(warning.find((folder.root / "art" / "too_tall.svg").string() + "): "), std::string::npos) << warning;
+  EXPECT_GT(warning.size(), warning.find("): ") + 3) << "no reason given: " << warning;
+}
+
+TEST_F(RenderTest, RastersThatCannotBeKeptAreReportedOnceAndStillDrawn) {
+  ArtFolder folder;
+  const char* const names[] = {"a.svg", "b.svg", "c.svg"};
+  for (const char* name : names)
+    folder.write(name, R"(<svg xmlns="http://www.w3.org/2000/svg" width="32" height="16">
+  <rect width="32" height="16" fill="#ff0000"/></svg>)");
+  std::ofstream(folder.root / "a_file") << "not a folder";
+  for (const bool planned : {false, true}) {
+    SCOPED_TRACE(planned ? "planned" : "one by one");
+    log_clear_captured();
+    ArtCache art(*backend, folder.root);
+    art.set_disk_cache(folder.root / "a_file" / "rasters");
+    art.set_threads(3);
+    if (planned) {
+      art.plan_begin();
+      for (const char* name : names) art.load(name, 64, 0);
+      art.plan_rasterise();
+    }
+    for (const char* name : names) EXPECT_EQ(backend->image_size(art.load(name, 64, 0)), (Vec2{64, 32}));
+    art.plan_end();
+    EXPECT_EQ(logged_containing("cannot keep rasters in"), 1);
+  }
 }
 
 TEST_F(RenderTest, FullFrameBackdropsAndTheClear) {
