@@ -689,7 +689,10 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
     cuts[cut_count++] = first[k];
     cuts[cut_count++] = last[k];
   }
-  std::sort(cuts, cuts + cut_count);
+  // At most ten: an insertion sort, which also keeps the compiler from warning about the
+  // introsort's heap fallback once the wide row loop is flattened into one function.
+  for (int i = 1; i < cut_count; ++i)
+    for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
   for (int c = 0; c + 1 < cut_count; ++c) {
    int crossing[4], crossing_count = 0;
    for (int k = 0; k < side_count; ++k)
