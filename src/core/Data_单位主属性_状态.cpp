@@ -298,12 +298,15 @@ bool 有生效状态(const U& u) {
   using I32x4 = std::int32_t __attribute__((vector_size(16)));
   const char* p = reinterpret_cast<const char*>(&u) + 区段.begin;
   const char* const end = reinterpret_cast<const char*>(&u) + 区段.end;
-  I32x4 any{};
-  for (; p + sizeof(F32x4) <= end; p += sizeof(F32x4)) {
+  const auto positive = [](const char* at) {
     F32x4 v;
-    std::memcpy(&v, p, sizeof v);
-    any |= v > F32x4{};
-  }
+    std::memcpy(&v, at, sizeof v);
+    return v > F32x4{};
+  };
+  I32x4 any{};
+  for (; p + 4 * sizeof(F32x4) <= end; p += 4 * sizeof(F32x4))
+    any |= (positive(p) | positive(p + 16)) | (positive(p + 32) | positive(p + 48));
+  for (; p + sizeof(F32x4) <= end; p += sizeof(F32x4)) any |= positive(p);
   for (; p < end; p += sizeof(float)) {
     float v;
     std::memcpy(&v, p, sizeof v);

@@ -248,10 +248,11 @@ class AI_普通僵尸ai : public hr::Component {
   肢体参数 肢体;
 
  private:
-  // The distance, ahead and reach tests on positions already read.
+  // The candidate tests on the unit record and the positions already read.
   static float 距离(hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位);
-  bool 在前方(float x, float ux, float 余量) const;
-  bool 在射程内(float 距离值, float 系数) const;
+  static bool 在前方(const Data_单位主属性& d, float x, float ux, float 余量);
+  static bool 在射程内(const Data_单位主属性& d, float 距离值, float 系数);
+  bool 敌方可见(const Data_单位主属性& d, const Data_单位主属性& 单位) const;
   // The state as the state step read it, kept apart because the hooks change the state.
   hr::Name m_入口状态, m_分支状态;
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
