@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
@@ -258,6 +259,62 @@ void 全部叠层(U& u, std::index_sequence<I...>) {
   (叠层<I>(u), ...);
 }
 
+// What the table does when no row is active: the aura counts of the rows that keep one end.
+template <std::size_t... I>
+void 全部清零(U& u, std::index_sequence<I...>) {
+  ((k状态表[I].到期清零 != nullptr ? void(u.*k状态表[I].到期清零 = 0) : void()), ...);
+}
+
+// The span of the record that holds every field the rows and stacks read, as float offsets.
+// Most units carry no status at all: one pass over the span with four lanes at a time tells
+// so, and the rows are then skipped (a field in the span the table does not read may send a
+// unit the long way, never the short one).
+struct 状态区段 {
+  std::size_t begin = 0, end = 0;  // in floats from the start of the record
+};
+
+状态区段 状态区段_求(const U& u) {
+  const char* base = reinterpret_cast<const char*>(&u);
+  std::size_t lo = SIZE_MAX, hi = 0;
+  const auto add = [&](字段 f) {
+    if (!f) return;
+    const std::size_t at = static_cast<std::size_t>(reinterpret_cast<const char*>(&(u.*f)) - base);
+    lo = std::min(lo, at);
+    hi = std::max(hi, at + sizeof(float));
+  };
+  for (const 状态行& row : k状态表) {
+    add(row.field);
+    add(row.压制);
+    add(row.到期清零);
+  }
+  for (const 叠层行& s : k叠层表) add(s.field);
+  return {lo, hi};
+}
+
+// Whether any float of the span is > 0 (a NaN is not, as for the rows' own tests).
+bool 有生效状态(const U& u) {
+  static const 状态区段 区段 = 状态区段_求(u);
+  using F32x4 = float __attribute__((vector_size(16)));
+  using I32x4 = std::int32_t __attribute__((vector_size(16)));
+  const char* p = reinterpret_cast<const char*>(&u) + 区段.begin;
+  const char* const end = reinterpret_cast<const char*>(&u) + 区段.end;
+  const auto positive = [](const char* at) {
+    F32x4 v;
+    std::memcpy(&v, at, sizeof v);
+    return v > F32x4{};
+  };
+  I32x4 any{};
+  for (; p + 4 * sizeof(F32x4) <= end; p += 4 * sizeof(F32x4))
+    any |= (positive(p) | positive(p + 16)) | (positive(p + 32) | positive(p + 48));
+  for (; p + sizeof(F32x4) <= end; p += sizeof(F32x4)) any |= positive(p);
+  for (; p < end; p += sizeof(float)) {
+    float v;
+    std::memcpy(&v, p, sizeof v);
+    if (v > 0) return true;
+  }
+  return (any[0] | any[1] | any[2] | any[3]) != 0;
+}
+
 }  // namespace
 
 Data_单位主属性::状态字段 Data_单位主属性::状态字段_查找(std::string_view 名称) {
@@ -311,6 +368,10 @@ void Data_单位主属性::定义_状态定义() {
   属性修正_移动速度 = 状态_移动动画;
   属性修正_攻击速度 = 状态_攻击动画;
 
+  if (!有生效状态(*this)) {
+    全部清零(*this, std::make_index_sequence<std::size(k状态表)>{});
+    return;
+  }
   全部行(*this, 帧{dt, 冰花在场}, std::make_index_sequence<std::size(k状态表)>{});
 
   全部叠层(*this, std::make_index_sequence<std::size(k叠层表)>{});

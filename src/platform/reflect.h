@@ -78,6 +78,7 @@ class TypeInfo {
     if (base) {
       m_fields = base->m_fields;
       m_methods = base->m_methods;
+      m_method_bits = base->m_method_bits;
     }
   }
 
@@ -97,6 +98,8 @@ class TypeInfo {
     return nullptr;
   }
   const MethodFn* find_method(NameId id) const {
+    // A message visits every component of its object and most lack the method: one bit tells.
+    if (!((m_method_bits >> (id & 63u)) & 1u)) return nullptr;
     auto it = m_methods.find(id);
     return it == m_methods.end() ? nullptr : &it->second;
   }
@@ -108,7 +111,11 @@ class TypeInfo {
 
   // Used by TypeBuilder only.
   void add_field(FieldInfo field);
-  void add_method(std::string_view name, MethodFn fn) { m_methods[intern(name)] = std::move(fn); }
+  void add_method(std::string_view name, MethodFn fn) {
+    const NameId id = intern(name);
+    m_methods[id] = std::move(fn);
+    m_method_bits |= uint64_t{1} << (id & 63u);
+  }
   void set_factory(std::function<std::unique_ptr<Component>()> f) { m_create = std::move(f); }
 
  private:
@@ -117,6 +124,7 @@ class TypeInfo {
   const TypeInfo* m_base;
   std::vector<FieldInfo> m_fields;
   std::unordered_map<NameId, MethodFn> m_methods;
+  uint64_t m_method_bits = 0;  // bit (id mod 64) of every method id in m_methods
   std::function<std::unique_ptr<Component>()> m_create;
   uint32_t m_steps = kStepAll | kStepTrigger;
 };

@@ -39,7 +39,7 @@ namespace {
 // When more proxies than this arrive in one step, one full sort beats walking each new one in.
 constexpr size_t kInsertionLimit = 32;
 // Up to this many enabled boxes are swept as one list.
-constexpr size_t kSingleListLimit = 400;
+constexpr size_t kSingleListLimit = 200;
 // The pair table never holds fewer entries, and shrinks once it is this many times too big.
 constexpr size_t kMinTable = 64;
 constexpr size_t kShrinkLoad = 16;

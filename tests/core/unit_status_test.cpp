@@ -335,6 +335,10 @@ TEST(UnitStatus, AuraCountsEndWithTheirTimers) {
   w.f.seconds(0.6f);
   EXPECT_FLOAT_EQ(u->状态_魔法书叶状态, 0);
   EXPECT_FLOAT_EQ(u->攻击_伤害值, 10);
+  // With no status left at all the counts still end, a stray negative one included.
+  u->状态_公主向日葵状态 = -2;
+  w.f.frames(1);
+  EXPECT_FLOAT_EQ(u->状态_公主向日葵状态, 0);
 }
 
 TEST(UnitStatus, NonPhysicalUnitsTakeOnlyTheHitFlash) {

@@ -22,6 +22,11 @@ void AI_豌豆射手ai::reflect(hr::TypeBuilder<AI_豌豆射手ai>& b) {
 
 // ---- helpers ------------------------------------------------------------------------------
 
+Data_单位主属性* AI_豌豆射手ai::数据_重新解析() const {
+  m_数据 = 单位集条目(Data_主属性);
+  return m_数据.get();
+}
+
 float AI_豌豆射手ai::随机系数() { return hr::engine().random().range_float(0.8f, 1.2f); }
 
 bool AI_豌豆射手ai::冷却已满() const {

@@ -148,8 +148,9 @@ class AI_豌豆射手ai : public hr::Component {
   // The unit record; every hook asks for it, so it is resolved once while Data_主属性 stays
   // the same and then costs a generation test.
   Data_单位主属性* 数据() const {
-    if (!(m_数据 == Data_主属性)) m_数据 = 单位集条目(Data_主属性);
-    return m_数据.get();
+    if (m_数据 == Data_主属性) [[likely]]
+      return m_数据.get();
+    return 数据_重新解析();
   }
   hr::Armature* 骨架() const { return 单位_骨架(数据()); }
   bool 有目标() const { return 单位_有目标(数据()); }
@@ -186,4 +187,6 @@ class AI_豌豆射手ai : public hr::Component {
 
  private:
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
+  // Out of line, so that the test above is inlined into every hook.
+  [[gnu::noinline]] Data_单位主属性* 数据_重新解析() const;
 };

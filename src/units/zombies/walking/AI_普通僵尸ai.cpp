@@ -44,6 +44,11 @@ AI_普通僵尸ai::AI_普通僵尸ai() {
 
 // ---- helpers ------------------------------------------------------------------------------
 
+Data_单位主属性* AI_普通僵尸ai::数据_重新解析() const {
+  m_数据 = 单位集条目(Data_主属性);
+  return m_数据.get();
+}
+
 void AI_普通僵尸ai::槽位_设置(std::span<const 槽位设置> 槽位) const {
   hr::Armature* arm = 骨架();
   if (!arm) return;
@@ -53,25 +58,36 @@ void AI_普通僵尸ai::槽位_设置(std::span<const 槽位设置> 槽位) cons
   }
 }
 
-float AI_普通僵尸ai::距离(const Data_单位主属性& 单位) const {
-  // On the lawn plane: depth never brings a plant nearer or takes it out of reach.
-  const hr::Vec2 a = game_object().position().xy();
-  const hr::Vec2 b = 单位.game_object().position().xy();
+// The zombie at a, the candidate at b, both on the lawn plane: depth never brings a plant nearer
+// or takes it out of reach.
+float AI_普通僵尸ai::距离(hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位) {
   return 平面距离(a.x - b.x, a.y - b.y) - 单位.判断_厚度;
 }
 
-bool AI_普通僵尸ai::判断_敌方可见(const Data_单位主属性& 单位) const {
-  return 单位.判断_阵营 != 数据()->判断_阵营 && (!单位.特性_无法被单位检测 || 判断_隐身可见(单位));
+bool AI_普通僵尸ai::在前方(const Data_单位主属性& d, float x, float ux, float 余量) {
+  return d.判断_当前方向 > 0 ? ux >= x - 余量 : ux <= x + 余量;
 }
 
+bool AI_普通僵尸ai::在射程内(const Data_单位主属性& d, float 距离值, float 系数) {
+  return 距离值 <= d.攻击_范围 * 系数 * d.属性修正_尺寸;
+}
+
+bool AI_普通僵尸ai::敌方可见(const Data_单位主属性& d, const Data_单位主属性& 单位) const {
+  return 单位.判断_阵营 != d.判断_阵营 && (!单位.特性_无法被单位检测 || 判断_隐身可见(单位));
+}
+
+float AI_普通僵尸ai::距离(const Data_单位主属性& 单位) const {
+  return 距离(game_object().position().xy(), 单位.game_object().position().xy(), 单位);
+}
+
+bool AI_普通僵尸ai::判断_敌方可见(const Data_单位主属性& 单位) const { return 敌方可见(*数据(), 单位); }
+
 bool AI_普通僵尸ai::判断_在前方(const Data_单位主属性& 单位, float 余量) const {
-  const float x = game_object().position().x, ux = 单位.game_object().position().x;
-  return 数据()->判断_当前方向 > 0 ? ux >= x - 余量 : ux <= x + 余量;
+  return 在前方(*数据(), game_object().position().x, 单位.game_object().position().x, 余量);
 }
 
 bool AI_普通僵尸ai::判断_在射程内(const Data_单位主属性& 单位, float 系数) const {
-  const Data_单位主属性& d = *数据();
-  return 距离(单位) <= d.攻击_范围 * 系数 * d.属性修正_尺寸;
+  return 在射程内(*数据(), 距离(单位), 系数);
 }
 
 bool AI_普通僵尸ai::判断_同行(const Data_单位主属性& 单位) const { return 单位.判断_行 == 数据()->判断_行; }
@@ -251,10 +267,14 @@ void AI_普通僵尸ai::行动_攻击(Data_单位主属性& 目标, float dt) {
 // ---- target test and row scan -------------------------------------------------------------
 
 bool AI_普通僵尸ai::判断_目标判断(const Data_单位主属性& 单位) {
-  if (!(单位.生命值_当前值 > 0) || !判断_敌方可见(单位) || !判断_碰撞类型可及(单位.判断_碰撞类型)) return false;
-  if (!判断_在前方(单位, 判断_前方余量(单位)) || !判断_在射程内(单位, 判断_射程系数()) || !判断_同行(单位))
+  // The record and the two positions are read once: the row scans test every candidate.
+  const Data_单位主属性& d = *数据();
+  if (!(单位.生命值_当前值 > 0) || !敌方可见(d, 单位) || !判断_碰撞类型可及(单位.判断_碰撞类型)) return false;
+  const hr::Vec2 self = game_object().position().xy(), other = 单位.game_object().position().xy();
+  if (!在前方(d, self.x, other.x, 判断_前方余量(单位)) || !在射程内(d, 距离(self, other, 单位), 判断_射程系数()) ||
+      单位.判断_行 != d.判断_行)
     return false;
-  const Data_单位主属性* current = 数据()->判断_当前目标.get();
+  const Data_单位主属性* current = d.判断_当前目标.get();
   return !current || current == &单位 || 判断_优先于(单位, *current);
 }
 

@@ -206,8 +206,9 @@ class AI_普通僵尸ai : public hr::Component {
   // The unit record; every hook asks for it, so it is resolved once while Data_主属性 stays
   // the same and then costs a generation test.
   Data_单位主属性* 数据() const {
-    if (!(m_数据 == Data_主属性)) m_数据 = 单位集条目(Data_主属性);
-    return m_数据.get();
+    if (m_数据 == Data_主属性) [[likely]]
+      return m_数据.get();
+    return 数据_重新解析();
   }
   hr::Armature* 骨架() const { return 单位_骨架(数据()); }
   bool 有目标() const { return 单位_有目标(数据()); }
@@ -247,7 +248,14 @@ class AI_普通僵尸ai : public hr::Component {
   肢体参数 肢体;
 
  private:
+  // The candidate tests on the unit record and the positions already read.
+  static float 距离(hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位);
+  static bool 在前方(const Data_单位主属性& d, float x, float ux, float 余量);
+  static bool 在射程内(const Data_单位主属性& d, float 距离值, float 系数);
+  bool 敌方可见(const Data_单位主属性& d, const Data_单位主属性& 单位) const;
   // The state as the state step read it, kept apart because the hooks change the state.
   hr::Name m_入口状态, m_分支状态;
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
+  // Out of line, so that the test above is inlined into every hook.
+  [[gnu::noinline]] Data_单位主属性* 数据_重新解析() const;
 };
