@@ -283,7 +283,6 @@ struct MirroredFamily {
 
 TEST(Objects, TransformHierarchyAndMirroring) {
   MirroredFamily m;
-  GameObject* parent = m.parent;
   GameObject* child = m.child;
   EXPECT_EQ(child->position(), (Vec3{0, 1.5f, 0}));  // mirrored and doubled along x
   child->set_position({4, 4, 0});
