@@ -116,6 +116,9 @@ class GameObject {
   friend class AssetDb;
   friend class Component;
   GameObject() = default;
+  // Destroys the components, in list order as destruction would, and returns every other field
+  // to a new object's while keeping the list and name buffers for the next object.
+  void recycle();
 
   // The world transform is cached. A dirty object has only dirty descendants, so marking stops
   // at the first object already dirty, and a clean one is read without walking its parents.
