@@ -42,6 +42,22 @@ inline void unpoison(const void* p, std::size_t n) noexcept {
 #endif
 }
 
+// True only under the address sanitizer, for a poisoned address.
+inline bool is_poisoned(const void* p) noexcept {
+#if defined(__SANITIZE_ADDRESS__)
+  return __asan_address_is_poisoned(p) != 0;
+#else
+  static_cast<void>(p);
+  return false;
+#endif
+}
+inline constexpr bool kPoisons =
+#if defined(__SANITIZE_ADDRESS__)
+    true;
+#else
+    false;
+#endif
+
 // Blocks in the lists right now, all sizes (tests and benchmarks).
 std::size_t spare_blocks() noexcept;
 
