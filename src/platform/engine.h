@@ -218,7 +218,7 @@ class Engine {
   struct HandleStack {
     std::vector<ObjectHandle>& stack;
     size_t begin, end;
-    HandleStack(std::vector<ObjectHandle>& s, const std::vector<ObjectHandle>& items)
+    HandleStack(std::vector<ObjectHandle>& s, const HandleList& items)
         : stack(s), begin(s.size()) {
       s.insert(s.end(), items.begin(), items.end());
       end = s.size();
