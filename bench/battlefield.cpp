@@ -13,6 +13,7 @@
 // - BM_BattlefieldMelons/N/spread|piled: the same with 45 melon pitchers, whose shells splash
 //   three rows.
 //
+// - BM_SpawnCost: one pea and one sound made and unmade per iteration on a quiet lawn.
 // - BM_LongRun/N: an hour of game time with zombies that die to the peas; each dead zombie is
 //   replaced at the right edge, so the number of live units stays N. It reports the cost of the
 //   first and the last minute, and the median minute of the first five and of the last five.
@@ -33,6 +34,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/physics.h"
+#include "platform/sound_object.h"
 
 namespace {
 
@@ -205,6 +207,26 @@ void BM_LongRun(benchmark::State& state) {
   state.counters["row_entries_at_end"] = static_cast<double>(listed);
   state.counters["row_live_at_end"] = static_cast<double>(listed_live);
 }
+// What one shot costs to make and unmake once play is under way: each iteration fires a pea down
+// an empty row and spawns its hit sound, runs a frame, and takes the pea away again. Counters:
+// allocs_per_spawn (operator new calls per pea and sound, after a warm-up of the same).
+void BM_SpawnCost(benchmark::State& state) {
+  Lawn lawn;
+  auto once = [&lawn] {
+    hr::GameObject* pea = lawn.engine.instantiate("BT_子弹_豌豆射手");
+    pea->set_position({-3, kRowY[0], 0});
+    hr::spawn_sound_object("projectile/hit_pea1.wav", 1);
+    lawn.engine.frame(kDt);
+    lawn.engine.destroy(pea);
+  };
+  for (int i = 0; i < 200; ++i) once();
+  const uint64_t allocs_before = hr::bench::allocations();
+  for (auto _ : state) once();
+  state.counters["allocs_per_spawn"] =
+      static_cast<double>(hr::bench::allocations() - allocs_before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SpawnCost)->Unit(benchmark::kMicrosecond);
+
 // 60 minutes of game time; `--benchmark_filter=LongRun/200/2` and the like give a quicker look.
 BENCHMARK(BM_LongRun)
     ->Args({200, 60})
