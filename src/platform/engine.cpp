@@ -7,6 +7,7 @@
 #include "platform/ads.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
+#include "platform/block_arena.h"
 #include "platform/block_pool.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -23,6 +24,9 @@ namespace {
 // is reported until the memory holds a new one.
 void poison_spare(GameObject* o) { block_pool::poison(o, sizeof(GameObject)); }
 void unpoison_spare(GameObject* o) { block_pool::unpoison(o, sizeof(GameObject)); }
+
+// How many of the most recent spares are looked at for one of the same name (the same kind).
+constexpr size_t kSpareSearch = 16;
 }  // namespace
 
 Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
@@ -78,6 +82,18 @@ GameObject* Engine::allocate(std::string_view name, bool prototype) {
   }
   Slot& slot = m_slots[index];
   if (!m_spare_objects.empty()) {
+    // A spare keeps its last name: one of the same kind lies near the blocks its kind takes.
+    const size_t n = m_spare_objects.size();
+    for (size_t i = n; i-- > n - std::min(n, kSpareSearch);) {
+      GameObject* spare = m_spare_objects[i].get();
+      unpoison_spare(spare);
+      const bool same = spare->m_name == name;
+      poison_spare(spare);
+      if (same) {
+        std::swap(m_spare_objects[i], m_spare_objects.back());
+        break;
+      }
+    }
     slot.object = std::move(m_spare_objects.back());
     m_spare_objects.pop_back();
     unpoison_spare(slot.object.get());
@@ -220,6 +236,8 @@ void Engine::instantiate_group(const std::vector<ObjectHandle>& originals, std::
 GameObject* Engine::instantiate(ObjectHandle original, GameObject* parent) {
   GameObject* o = resolve(original);
   if (!o) return nullptr;
+  // The copy and what its load steps make take the blocks of its kind.
+  const block_pool::ArenaScope arena(o->m_name);
   // Kept buffers: copying and re-pointing run no game code, so a nested instantiate (from the
   // load steps below) finds them free again.
   auto& map = m_clone_map;

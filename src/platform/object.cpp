@@ -217,7 +217,6 @@ void GameObject::recycle() {
   this->~GameObject();
   new (this) GameObject();
   children.clear();
-  name.clear();
   tag.assign(m_tag);
   m_components = std::move(components);
   m_children = std::move(children);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/block_arena.h"
 #include "platform/block_pool.h"
 
 namespace hr::test {
@@ -25,6 +26,29 @@ TEST(BlockPool, LastBlockGivenBackOfASizeClassComesOutFirst) {
   EXPECT_EQ(block_pool::spare_blocks(), spare);
   for (void* p : {a, b}) block_pool::give_back(p, 48);
   block_pool::give_back(other, 64);
+}
+
+TEST(BlockPool, ABlockGoesBackToTheArenaItCameFromWhoeverGivesItBack) {
+  void* zombie = nullptr;
+  {
+    const block_pool::ArenaScope arena("一种僵尸");
+    zombie = block_pool::take(200);
+  }
+  block_pool::give_back(zombie, 200);  // outside the scope: still the zombies' block
+  void* other = block_pool::take(200);
+  EXPECT_NE(other, zombie);
+  {
+    const block_pool::ArenaScope arena("一种僵尸");
+    {
+      const block_pool::ArenaScope nested("一颗豌豆");
+      void* pea = block_pool::take(200);
+      EXPECT_NE(pea, zombie);
+      block_pool::give_back(pea, 200);
+    }
+    EXPECT_EQ(block_pool::take(200), zombie);  // the outer scope is back
+    block_pool::give_back(zombie, 200);
+  }
+  block_pool::give_back(other, 200);
 }
 
 TEST(BlockPool, BlocksAreAlignedForEveryUseAndLargeOnesBypassTheLists) {
