@@ -13,13 +13,17 @@
 // - BM_BattlefieldMelons/N/spread|piled: the same with 45 melon pitchers, whose shells splash
 //   three rows.
 //
+// - BM_SpawnCost: one pea and one sound made and unmade per iteration on a quiet lawn.
 // - BM_LongRun/N: an hour of game time with zombies that die to the peas; each dead zombie is
 //   replaced at the right edge, so the number of live units stays N. It reports the cost of the
-//   first and the last minute, and the median minute of the first five and of the last five.
+//   first and the last minute, and the median minute of the first five and of the last five;
+//   and how far apart a live zombie's object and components lie (median, after the first minute
+//   and at the end).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <new>
@@ -33,6 +37,7 @@
 #include "platform/engine.h"
 #include "platform/object.h"
 #include "platform/physics.h"
+#include "platform/sound_object.h"
 
 namespace {
 
@@ -150,11 +155,39 @@ void lawn_grid(benchmark::internal::Benchmark* b) {
 BENCHMARK(BM_Battlefield)->Apply(lawn_grid);
 BENCHMARK(BM_BattlefieldMelons)->Apply(lawn_grid);
 
+// Bytes from the lowest to the highest address of a unit's object, components and children
+// (each object and component counted by where it starts): how far apart one unit's pieces lie.
+void unit_extent(const hr::GameObject& o, uintptr_t& lo, uintptr_t& hi) {
+  auto note = [&](const void* p) {
+    const auto a = reinterpret_cast<uintptr_t>(p);
+    lo = std::min(lo, a);
+    hi = std::max(hi, a);
+  };
+  note(&o);
+  for (size_t i = 0; i < o.component_count(); ++i) note(o.component_at(i));
+  for (hr::ObjectHandle h : o.children())
+    if (const hr::GameObject* c = h.get()) unit_extent(*c, lo, hi);
+}
+
+// The median extent of the live zombies, in KB.
+double median_zombie_extent_kb(const Lawn& lawn) {
+  std::vector<double> spans;
+  for (hr::ObjectHandle h : lawn.zombies)
+    if (const hr::GameObject* o = h.get()) {
+      uintptr_t lo = UINTPTR_MAX, hi = 0;
+      unit_extent(*o, lo, hi);
+      spans.push_back(static_cast<double>(hi - lo) / 1024);
+    }
+  if (spans.empty()) return 0;
+  std::nth_element(spans.begin(), spans.begin() + static_cast<std::ptrdiff_t>(spans.size() / 2), spans.end());
+  return spans[spans.size() / 2];
+}
+
 void BM_LongRun(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
   const int minutes = static_cast<int>(state.range(1));
   constexpr int kMinute = 3000;
-  double first = 0, last = 0;
+  double first = 0, last = 0, extent_first = 0, extent_end = 0;
   size_t listed = 0, listed_live = 0;
   std::vector<double> minute_costs;
   for (auto _ : state) {
@@ -174,12 +207,16 @@ void BM_LongRun(benchmark::State& state) {
         for (hr::ObjectHandle& h : lawn.zombies)
           if (!h.get()) h = lawn.spawn(13.0f, random.range_int(0, 5), 0)->handle();
       }
-      if (m == 0) first = wall;
+      if (m == 0) {
+        first = wall;
+        extent_first = median_zombie_extent_kb(lawn);
+      }
       last = wall;
       minute_costs.push_back(wall);
       total += wall;
     }
     state.SetIterationTime(total);
+    extent_end = median_zombie_extent_kb(lawn);
     if (auto* gm = Mannger_游戏管理器::GetMannger) {
       listed = gm->Obj单位集1.size() + gm->Obj单位集2.size() + gm->Obj单位集3.size() + gm->Obj单位集4.size() +
                gm->Obj单位集5.size();
@@ -202,9 +239,31 @@ void BM_LongRun(benchmark::State& state) {
   const size_t n_min = minute_costs.size();
   state.counters["us_per_frame_first5_median"] = median5(0);
   state.counters["us_per_frame_last5_median"] = median5(n_min > 5 ? n_min - 5 : 0);
+  state.counters["zombie_extent_kb_first_min"] = extent_first;
+  state.counters["zombie_extent_kb_end"] = extent_end;
   state.counters["row_entries_at_end"] = static_cast<double>(listed);
   state.counters["row_live_at_end"] = static_cast<double>(listed_live);
 }
+// What one shot costs to make and unmake once play is under way: each iteration fires a pea down
+// an empty row and spawns its hit sound, runs a frame, and takes the pea away again. Counters:
+// allocs_per_spawn (operator new calls per pea and sound, after a warm-up of the same).
+void BM_SpawnCost(benchmark::State& state) {
+  Lawn lawn;
+  auto once = [&lawn] {
+    hr::GameObject* pea = lawn.engine.instantiate("BT_子弹_豌豆射手");
+    pea->set_position({-3, kRowY[0], 0});
+    hr::spawn_sound_object("projectile/hit_pea1.wav", 1);
+    lawn.engine.frame(kDt);
+    lawn.engine.destroy(pea);
+  };
+  for (int i = 0; i < 200; ++i) once();
+  const uint64_t allocs_before = hr::bench::allocations();
+  for (auto _ : state) once();
+  state.counters["allocs_per_spawn"] =
+      static_cast<double>(hr::bench::allocations() - allocs_before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_SpawnCost)->Unit(benchmark::kMicrosecond);
+
 // 60 minutes of game time; `--benchmark_filter=LongRun/200/2` and the like give a quicker look.
 BENCHMARK(BM_LongRun)
     ->Args({200, 60})

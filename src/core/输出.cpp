@@ -67,13 +67,13 @@ hr::ObjectHandle 句柄(hr::GameObject* o) { return o ? o->handle() : hr::Object
 // Clip of the sound on an object tagged "音效", whichever of the engine's sound components it has.
 const std::string* 播放的音效(const hr::GameObject& o) {
   if (auto* s = o.get_component<hr::AudioSource>()) return &s->clip;
-  if (auto* s = o.get_component<hr::SoundObject>()) return &s->clip;
+  if (auto* s = o.get_component<hr::SoundObject>()) return &s->clip.str();
   return nullptr;
 }
 
 const std::string* 音效片段(const hr::Component& c) {
   if (c.type().is_a(hr::AudioSource::static_type())) return &static_cast<const hr::AudioSource&>(c).clip;
-  if (c.type().is_a(hr::SoundObject::static_type())) return &static_cast<const hr::SoundObject&>(c).clip;
+  if (c.type().is_a(hr::SoundObject::static_type())) return &static_cast<const hr::SoundObject&>(c).clip.str();
   return nullptr;
 }
 

@@ -703,7 +703,7 @@ void ArmatureInstance::sample(const ArmatureAnimation& anim, double time) {
   }
 }
 
-const std::vector<SlotPose>& ArmatureInstance::evaluate_pose() {
+const PoseList& ArmatureInstance::evaluate_pose() {
   // Blend oldest to newest: each animation is laid over what is under it by its own fade weight.
   std::fill(m_offsets.begin(), m_offsets.end(), BoneOffset{});
   std::fill(m_colors.begin(), m_colors.end(), Color{});

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/block_pool.h"
 #include "platform/math.h"
 #include "platform/names.h"
 #include "platform/value.h"
@@ -123,6 +124,12 @@ class ArmatureData {
 };
 
 // What the renderer draws for one slot.
+struct SlotPose;
+// The runtimes' own buffers come from the block pool: a unit's armature is made with the unit.
+template <class T>
+using RuntimeList = std::vector<T, block_pool::Allocator<T>>;
+using PoseList = RuntimeList<SlotPose>;
+
 struct SlotPose {
   int slot = 0;
   bool visible = false;                      // the display index names a display of the slot
@@ -184,6 +191,7 @@ using FrameEventListener = std::function<void(Name event_name)>;
 // listener must not destroy the instance it listens to (the engine defers destruction to the frame's end).
 class ArmatureInstance {
  public:
+  HR_POOLED_ALLOCATION
   explicit ArmatureInstance(std::shared_ptr<const ArmatureData> data);
 
   const ArmatureData& data() const { return *m_data; }
@@ -240,9 +248,9 @@ class ArmatureInstance {
 
   // The pose now, one entry per slot in draw order. The buffers are reused: no allocation after the
   // first call, and the reference stays valid until the next call.
-  const std::vector<SlotPose>& evaluate_pose();
+  const PoseList& evaluate_pose();
   // Armature-space bone transforms of the last evaluate_pose(), in bone order.
-  const std::vector<Affine>& bone_transforms() const { return m_world; }
+  const RuntimeList<Affine>& bone_transforms() const { return m_world; }
 
  private:
   struct Track {
@@ -264,34 +272,35 @@ class ArmatureInstance {
   void dispatch_pending();
 
   std::shared_ptr<const ArmatureData> m_data;
-  std::vector<Track> m_tracks;  // oldest first; the last one is the current animation
+  RuntimeList<Track> m_tracks;  // oldest first; the last one is the current animation
   float m_time_scale = 1;
   int m_sorting_order = 0;
   Color m_tint;
   uint32_t m_serial = 0;  // bumped whenever an animation starts, so a dispatch can tell it was replaced
 
-  std::vector<int> m_display;
-  std::vector<Name> m_controller;
+  RuntimeList<int> m_display;
+  RuntimeList<Name> m_controller;
 
   // Each listener lives in its own allocation, so one may add listeners while it runs.
   struct Listener {
+    HR_POOLED_ALLOCATION
     int id = 0;
     FrameEventListener fn;
     bool removed = false;
   };
   struct Events {
-    std::vector<std::unique_ptr<Listener>> listeners;
+    RuntimeList<std::unique_ptr<Listener>> listeners;
     int next_id = 1;
     bool busy = false;  // inside advance(), dispatch included
     bool any_removed = false;
-    std::vector<Name> pending;
+    RuntimeList<Name> pending;
   };
   detail::NotCopied<Events> m_events;
 
-  std::vector<BoneOffset> m_offsets, m_scratch_offsets;
-  std::vector<Color> m_colors, m_scratch_colors;
-  std::vector<Affine> m_world;
-  std::vector<SlotPose> m_pose;
+  RuntimeList<BoneOffset> m_offsets, m_scratch_offsets;
+  RuntimeList<Color> m_colors, m_scratch_colors;
+  RuntimeList<Affine> m_world;
+  PoseList m_pose;
 };
 
 // The second, smaller runtime a few units carry beside their armature: one track, set an animation,
@@ -299,6 +308,7 @@ class ArmatureInstance {
 // so data, evaluation and events are the same.
 class SkeletonPlayer {
  public:
+  HR_POOLED_ALLOCATION
   explicit SkeletonPlayer(std::shared_ptr<const ArmatureData> data) : m_armature(std::move(data)) {}
 
   // Starts the animation from 0, looping or once (then its last pose holds). Only track 0 exists: other
@@ -321,7 +331,7 @@ class SkeletonPlayer {
 
   const std::string& name() const { return m_armature.name(); }
   const ArmatureData& data() const { return m_armature.data(); }
-  const std::vector<SlotPose>& evaluate_pose() { return m_armature.evaluate_pose(); }
+  const PoseList& evaluate_pose() { return m_armature.evaluate_pose(); }
 
  private:
   ArmatureInstance m_armature;
@@ -375,6 +385,7 @@ using ClipEventHandler = std::function<void(std::string_view method, const Value
 // handler that restarts or stops the clip drops the rest of that advance's events.
 class ClipPlayer {
  public:
+  HR_POOLED_ALLOCATION
   explicit ClipPlayer(std::shared_ptr<const ClipData> clip) : m_clip(std::move(clip)) {}
 
   // May be called from inside the handler: the new one takes over after the current advance.
@@ -402,7 +413,7 @@ class ClipPlayer {
     ClipEventHandler handler;
     std::optional<ClipEventHandler> next;  // set from inside the handler
     bool busy = false;
-    std::vector<const ClipEvent*> pending;
+    RuntimeList<const ClipEvent*> pending;
   };
   detail::NotCopied<Events> m_events;
 };

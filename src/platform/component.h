@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/block_pool.h"
 #include "platform/reflect.h"
 
 namespace hr {
@@ -22,6 +23,8 @@ class Component {
   // Copying makes an unattached copy; instantiation attaches it.
   Component(const Component& other) : enabled(other.enabled) {}
   Component& operator=(const Component&) = delete;
+  // Components come and go with every shot and sound: their blocks are recycled.
+  HR_POOLED_ALLOCATION
 
   static const TypeInfo& static_type();
   static void reflect(TypeBuilder<Component>&) {}

@@ -7,6 +7,8 @@
 #include "platform/ads.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
+#include "platform/block_arena.h"
+#include "platform/block_pool.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -16,6 +18,16 @@
 namespace hr {
 
 Engine* Engine::s_current = nullptr;
+
+namespace {
+// A spare object is poisoned under the address sanitizer: a stale pointer to a destroyed object
+// is reported until the memory holds a new one.
+void poison_spare(GameObject* o) { block_pool::poison(o, sizeof(GameObject)); }
+void unpoison_spare(GameObject* o) { block_pool::unpoison(o, sizeof(GameObject)); }
+
+// How many of the most recent spares are looked at for one of the same name (the same kind).
+constexpr size_t kSpareSearch = 16;
+}  // namespace
 
 Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
   m_slots.resize(1);  // slot 0 is the null handle
@@ -40,6 +52,8 @@ Engine::~Engine() {
     m_views[i].object = nullptr;
     m_slots[i].object.reset();
   }
+  for (auto& spare : m_spare_objects) unpoison_spare(spare.get());
+  m_spare_objects.clear();
   m_physics.reset();
   m_audio.reset();
   if (s_current == this) {
@@ -55,7 +69,7 @@ void Engine::set_ads(std::unique_ptr<AdBridge> bridge) { m_ads = std::move(bridg
 
 // ---- objects -------------------------------------------------------------------------------
 
-GameObject* Engine::allocate(std::string name, bool prototype) {
+GameObject* Engine::allocate(std::string_view name, bool prototype) {
   uint32_t index;
   if (!m_free_slots.empty()) {
     index = m_free_slots.back();
@@ -67,13 +81,31 @@ GameObject* Engine::allocate(std::string name, bool prototype) {
     publish_slots();
   }
   Slot& slot = m_slots[index];
-  slot.object.reset(new GameObject());
+  if (!m_spare_objects.empty()) {
+    // A spare keeps its last name: one of the same kind lies near the blocks its kind takes.
+    const size_t n = m_spare_objects.size();
+    for (size_t i = n; i-- > n - std::min(n, kSpareSearch);) {
+      GameObject* spare = m_spare_objects[i].get();
+      unpoison_spare(spare);
+      const bool same = spare->m_name == name;
+      poison_spare(spare);
+      if (same) {
+        std::swap(m_spare_objects[i], m_spare_objects.back());
+        break;
+      }
+    }
+    slot.object = std::move(m_spare_objects.back());
+    m_spare_objects.pop_back();
+    unpoison_spare(slot.object.get());
+  } else {
+    slot.object.reset(new GameObject());
+  }
   GameObject* o = slot.object.get();
   m_views[index] = {o, slot.generation};
   o->m_engine = this;
   o->m_epoch_source = &m_activity_epoch;
   o->m_handle = {index, slot.generation};
-  o->m_name = std::move(name);
+  o->m_name.assign(name);
   o->m_prototype = prototype;
   o->m_creation_serial = ++m_creation_serial;
   return o;
@@ -83,7 +115,10 @@ void Engine::free_object(GameObject* object) {
   const uint32_t index = object->m_handle.index;
   Slot& slot = m_slots[index];
   m_views[index].object = nullptr;
-  slot.object.reset();
+  std::unique_ptr<GameObject> dead = std::move(slot.object);
+  dead->recycle();
+  poison_spare(dead.get());
+  m_spare_objects.push_back(std::move(dead));
   ++slot.generation;  // every handle to the old object now tests empty
   if (slot.generation == 0) slot.generation = 1;
   m_views[index].generation = slot.generation;
@@ -201,6 +236,8 @@ void Engine::instantiate_group(const std::vector<ObjectHandle>& originals, std::
 GameObject* Engine::instantiate(ObjectHandle original, GameObject* parent) {
   GameObject* o = resolve(original);
   if (!o) return nullptr;
+  // The copy and what its load steps make take the blocks of its kind.
+  const block_pool::ArenaScope arena(o->m_name);
   // Kept buffers: copying and re-pointing run no game code, so a nested instantiate (from the
   // load steps below) finds them free again.
   auto& map = m_clone_map;

@@ -160,7 +160,7 @@ class Engine {
     detail::g_slots = m_views.data();
     detail::g_slot_count = m_views.size();
   }
-  GameObject* allocate(std::string name, bool prototype);
+  GameObject* allocate(std::string_view name, bool prototype);
   void free_object(GameObject* object);
   GameObject* clone_tree(const GameObject& original, std::vector<std::pair<ObjectHandle, ObjectHandle>>& map,
                          bool prototype = false);
@@ -190,6 +190,8 @@ class Engine {
   std::vector<Slot> m_slots;
   std::vector<detail::SlotView> m_views;  // m_slots as handles read them
   std::vector<uint32_t> m_free_slots;
+  // Destroyed objects, recycled, the most recent last: the next object takes its memory.
+  std::vector<std::unique_ptr<GameObject>> m_spare_objects;
   std::vector<ObjectHandle> m_scene;  // creation order; compacted after destruction
   // The component is read straight from the entry once its object's handle still resolves:
   // components live as long as their object.
@@ -216,7 +218,7 @@ class Engine {
   struct HandleStack {
     std::vector<ObjectHandle>& stack;
     size_t begin, end;
-    HandleStack(std::vector<ObjectHandle>& s, const std::vector<ObjectHandle>& items)
+    HandleStack(std::vector<ObjectHandle>& s, const HandleList& items)
         : stack(s), begin(s.size()) {
       s.insert(s.end(), items.begin(), items.end());
       end = s.size();

@@ -1,6 +1,8 @@
 // Game object transforms, activation and component lookup.
 #include "platform/object.h"
 
+#include <new>
+
 #include "platform/engine.h"
 #include "platform/physics.h"
 
@@ -204,6 +206,22 @@ Component* GameObject::get_component_in_children(const TypeInfo& type) const {
     if (GameObject* child = h.get())
       if (Component* c = child->get_component_in_children(type)) return c;
   return nullptr;
+}
+
+void GameObject::recycle() {
+  m_components.clear();
+  auto components = std::move(m_components);
+  auto children = std::move(m_children);
+  std::string name = std::move(m_name);
+  std::string tag = std::move(m_tag);
+  this->~GameObject();
+  new (this) GameObject();
+  children.clear();
+  tag.assign(m_tag);
+  m_components = std::move(components);
+  m_children = std::move(children);
+  m_name = std::move(name);
+  m_tag = std::move(tag);
 }
 
 Component* GameObject::add_component(std::unique_ptr<Component> component) {

@@ -15,6 +15,10 @@ namespace hr {
 
 class Engine;
 
+// An object's lists take their buffers from the block pool, like its components.
+using HandleList = std::vector<ObjectHandle, block_pool::Allocator<ObjectHandle>>;
+using ComponentList = std::vector<std::unique_ptr<Component>, block_pool::Allocator<std::unique_ptr<Component>>>;
+
 class GameObject {
  public:
   GameObject(const GameObject&) = delete;
@@ -81,7 +85,7 @@ class GameObject {
   GameObject* parent() const { return m_parent.get(); }
   // Keeps the world position (the usual re-parenting semantics) unless told otherwise.
   void set_parent(GameObject* parent, bool keep_world_position = true);
-  const std::vector<ObjectHandle>& children() const { return m_children; }
+  const HandleList& children() const { return m_children; }
   GameObject* child(size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
   // Finds a descendant by a path of names separated by '/'.
   GameObject* find_child(std::string_view path) const;
@@ -116,6 +120,9 @@ class GameObject {
   friend class AssetDb;
   friend class Component;
   GameObject() = default;
+  // Destroys the components, in list order as destruction would, and returns every other field
+  // to a new object's while keeping the list and name buffers for the next object.
+  void recycle();
 
   // The world transform is cached. A dirty object has only dirty descendants, so marking stops
   // at the first object already dirty, and a clean one is read without walking its parents.
@@ -150,8 +157,8 @@ class GameObject {
   float m_rotation = 0;
   Vec2 m_scale{1, 1};
   ObjectHandle m_parent;
-  std::vector<ObjectHandle> m_children;
-  std::vector<std::unique_ptr<Component>> m_components;
+  HandleList m_children;
+  ComponentList m_components;
 
   mutable World m_world;
   mutable bool m_world_dirty = true;

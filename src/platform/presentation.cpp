@@ -235,7 +235,7 @@ void Presentation::draw_sprite(SpriteRenderer& sprite) {
   m_target->draw_shape(m_shape, m_camera.world_to_design_affine() * world);
 }
 
-void Presentation::draw_pose(const GameObject& object, const std::vector<SlotPose>& pose) {
+void Presentation::draw_pose(const GameObject& object, const PoseList& pose) {
   const Affine to_design = m_camera.world_to_design_affine() * object.world_matrix();
   for (const SlotPose& slot : pose) {
     if (!slot.visible || !slot.display || slot.color.a <= 0) continue;

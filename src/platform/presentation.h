@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/armature.h"
 #include "platform/art_cache.h"
 #include "platform/camera.h"
 #include "platform/component.h"
@@ -22,7 +23,6 @@ class GameObject;
 class Skeleton;
 class SpriteRenderer;
 class UiSystem;
-struct SlotPose;
 
 // The view of the scene object named "Main Camera": how much of the world it shows and what lies
 // behind everything. An object of that name without this component sees 5 units up and down.
@@ -97,7 +97,7 @@ class Presentation {
   // Draws the collected items onto `target`: the backend, or the plan that draws nothing.
   void draw_items(RenderBackend& target);
   void draw_sprite(SpriteRenderer& sprite);
-  void draw_pose(const GameObject& object, const std::vector<SlotPose>& pose);
+  void draw_pose(const GameObject& object, const PoseList& pose);
   void draw_canvas_item(Canvas& canvas);
 
   std::unique_ptr<RenderBackend> m_backend;

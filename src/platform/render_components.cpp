@@ -68,7 +68,7 @@ void Armature::on_animate(float dt) {
   if (m_instance) m_instance->advance(dt);
 }
 
-const std::string& Armature::armature_name() const { return m_instance ? m_instance->name() : armature; }
+const std::string& Armature::armature_name() const { return m_instance ? m_instance->name() : armature.str(); }
 void Armature::fade_in(Name name) {
   if (m_instance) m_instance->fade_in(name);
 }

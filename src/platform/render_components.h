@@ -32,8 +32,9 @@ class Armature : public Component {
   Armature(const Armature& o);
   static void reflect(TypeBuilder<Armature>& b);
 
-  std::string armature;      // asset under assets/armatures/ (without .json)
-  std::string animation;     // played when the armature loads; empty: none
+  // Interned: every shot and unit copies them.
+  Name armature;             // asset under assets/armatures/ (without .json)
+  Name animation;            // played when the armature loads; empty: none
   int sorting_order = 0;
   float time_scale = 1;      // the starting time scale
 

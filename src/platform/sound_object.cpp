@@ -114,7 +114,7 @@ GameObject* spawn_sound_object(std::string_view clip, float volume) {
   GameObject* o = e.create_object("音效");
   o->set_tag("音效");
   auto s = std::make_unique<SoundObject>();
-  s->clip = std::string(clip);
+  s->clip = clip;
   s->volume = volume;
   o->add_component(std::move(s));
   return o;

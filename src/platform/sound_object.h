@@ -9,6 +9,7 @@
 #include "platform/audio.h"
 #include "platform/component.h"
 #include "platform/handle.h"
+#include "platform/names.h"
 
 namespace hr {
 
@@ -40,7 +41,8 @@ class SoundObject : public Component {
   HR_COMPONENT(SoundObject, Component)
  public:
   static void reflect(TypeBuilder<SoundObject>& b);
-  std::string clip;
+  // Interned: a sound spawned per hit copies no text.
+  Name clip;
   float volume = 1;
 
   void on_load() override;

@@ -26,7 +26,7 @@ class Data_子弹主属性 : public hr::Component {
 
   hr::Ref<hr::Armature> Data_Arm;     // the animated visual (template link)
   hr::Ref<hr::BoxCollider> Data_Col;  // the object's own box; fetched at creation
-  std::string 图标;                   // art name of the template's icon
+  hr::Name 图标;                      // art name of the template's icon; interned, as every shot copies it
   float 碰撞_碰撞箱上位置 = 0;        // world x at the previous physics step; the box reaches back to it
   float 碰撞_碰撞箱厚度 = 0;          // the box's authored width, in its local units
   float 生命周期 = -1;                // game seconds left; 0 or less: no lifetime

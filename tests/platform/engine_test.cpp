@@ -180,6 +180,69 @@ TEST(Destruction, StaleHandleToAReusedSlotStaysEmpty) {
   EXPECT_FALSE(old);                        // ... but the old handle does not see the new object
 }
 
+// Counts its destructions, and checks it is destroyed as what it was made.
+class Counted : public Component {
+  HR_COMPONENT(Counted, Component)
+ public:
+  static inline int destroyed = 0;
+  std::string text = "a label long enough to live outside the string itself";
+  ~Counted() override {
+    EXPECT_EQ(text, "a label long enough to live outside the string itself");
+    ++destroyed;
+  }
+};
+
+TEST(Destruction, RecycledObjectStartsAsANewOneAndStaleHandlesStayEmpty) {
+  EngineFixture f;
+  GameObject* a = f.engine.create_object("一个名字相当长的物体");
+  GameObject* child = f.engine.create_object("child");
+  child->set_parent(a);
+  a->set_tag("一个也相当长的标签");
+  a->set_layer(3);
+  a->set_local_position({1, 2, 3});
+  a->set_local_scale({-2, 2});
+  a->add_component<Counted>();
+  a->set_active(false);
+  const ObjectHandle old = a->handle(), old_child = child->handle();
+  f.frames(1);
+  f.engine.destroy(a);
+  f.frames(1);
+  GameObject* b = f.engine.create_object("b");
+  EXPECT_EQ(b, a);  // the last object freed is the first memory handed out
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(old_child);
+  EXPECT_EQ(b->handle().index, old.index);
+  EXPECT_EQ(b->name(), "b");
+  EXPECT_EQ(b->tag(), "Untagged");
+  EXPECT_EQ(b->layer(), 0);
+  EXPECT_TRUE(b->active_in_hierarchy());
+  EXPECT_FALSE(b->is_destroy_pending());
+  EXPECT_EQ(b->component_count(), 0u);
+  EXPECT_TRUE(b->children().empty());
+  EXPECT_EQ(b->parent(), nullptr);
+  EXPECT_EQ(b->position().x, 0);
+  EXPECT_EQ(b->local_scale().x, 1);
+  EXPECT_EQ(f.engine.find("一个名字相当长的物体"), nullptr);
+}
+
+TEST(Destruction, EveryComponentIsDestroyedOnceAsWhatItIs) {
+  Counted::destroyed = 0;
+  {
+    EngineFixture f;
+    GameObject* o = f.engine.create_object("o");
+    o->add_component<Counted>();
+    o->add_component<Counted>();
+    f.frames(1);
+    f.engine.destroy(o);
+    f.frames(1);
+    EXPECT_EQ(Counted::destroyed, 2);
+    f.engine.create_object("p")->add_component<Counted>();  // in the recycled object
+    f.engine.create_object("q")->add_component<Counted>();  // in a fresh one
+    EXPECT_EQ(Counted::destroyed, 2);
+  }
+  EXPECT_EQ(Counted::destroyed, 4);  // the engine's teardown destroys the rest
+}
+
 TEST(Destruction, DestructionStepMayDestroyMore) {
   EngineFixture f;
   GameObject* a = f.engine.create_object("a");
