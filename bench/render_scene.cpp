@@ -26,29 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 
 // Takes every draw call and draws nothing: what is left is the renderer's own work.
-class NullBackend final : public RenderBackend {
+class NullBackend final : public SilentBackend {
  public:
   ImageId create_image(const PixelData& p) override { return p.rgba.empty() ? ImageId{} : ImageId{++m_next}; }
-  void destroy_image(ImageId) override {}
   Vec2 image_size(ImageId) const override { return {64, 64}; }
-  void begin_frame(Color) override {}
   void draw_image(ImageId, const Affine& t, Color) override { benchmark::DoNotOptimize(t); }
-  void draw_image_fill(ImageId, const Affine&, Color, const FillDef&) override {}
   void draw_shape(const ShapeDef& s, const Affine& t) override {
     benchmark::DoNotOptimize(s);
     benchmark::DoNotOptimize(t);
   }
-  void draw_text(const TextDef&, const Affine&) override {}
-  void end_frame() override {}
-  Rgba8 read_pixel(int, int) override { return {}; }
-  bool save_png(const std::filesystem::path&) override { return false; }
-  int design_width() const override { return 1280; }
-  int design_height() const override { return 720; }
-  Vec2 window_size() const override { return {1280, 720}; }
-  void set_fullscreen(bool) override {}
-  bool fullscreen() const override { return false; }
-  void* native_window() const override { return nullptr; }
-  bool has_font() override { return false; }
 
  private:
   uint32_t m_next = 0;

@@ -52,26 +52,14 @@ ShapeKind shape_kind(std::string_view name) {
 
 // Takes a frame's draw calls and draws nothing, so a walk over the frame tells the art cache which
 // pictures it is about to need. Sizes are the real backend's.
-class PlanBackend final : public RenderBackend {
+class PlanBackend final : public SilentBackend {
  public:
   explicit PlanBackend(RenderBackend& real) : m_real(real) {}
-  ImageId create_image(const PixelData&) override { return {}; }
-  void destroy_image(ImageId) override {}
   Vec2 image_size(ImageId image) const override { return m_real.image_size(image); }
-  void begin_frame(Color) override {}
-  void draw_image(ImageId, const Affine&, Color) override {}
-  void draw_image_fill(ImageId, const Affine&, Color, const FillDef&) override {}
-  void draw_shape(const ShapeDef&, const Affine&) override {}
-  void draw_text(const TextDef&, const Affine&) override {}
-  void end_frame() override {}
-  Rgba8 read_pixel(int, int) override { return {}; }
-  bool save_png(const std::filesystem::path&) override { return false; }
   int design_width() const override { return m_real.design_width(); }
   int design_height() const override { return m_real.design_height(); }
   Vec2 window_size() const override { return m_real.window_size(); }
-  void set_fullscreen(bool) override {}
   bool fullscreen() const override { return m_real.fullscreen(); }
-  void* native_window() const override { return nullptr; }
   bool has_font() override { return m_real.has_font(); }
 
  private:

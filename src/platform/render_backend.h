@@ -148,6 +148,31 @@ class RenderBackend {
   };
 };
 
+// Takes every call and draws nothing, at the standard design size, with no pictures, font or
+// window: a base for backends that only watch the calls (planning walks, benchmarks, tests).
+class SilentBackend : public RenderBackend {
+ public:
+  ImageId create_image(const PixelData&) override { return {}; }
+  void destroy_image(ImageId) override {}
+  Vec2 image_size(ImageId) const override { return {}; }
+  void begin_frame(Color) override {}
+  void draw_image(ImageId, const Affine&, Color) override {}
+  void draw_image_fill(ImageId, const Affine&, Color, const FillDef&) override {}
+  void draw_shape(const ShapeDef&, const Affine&) override {}
+  void draw_text(const TextDef&, const Affine&) override {}
+  using RenderBackend::draw_text;
+  void end_frame() override {}
+  Rgba8 read_pixel(int, int) override { return {}; }
+  bool save_png(const std::filesystem::path&) override { return false; }
+  int design_width() const override { return 1280; }
+  int design_height() const override { return 720; }
+  Vec2 window_size() const override { return {1280, 720}; }
+  void set_fullscreen(bool) override {}
+  bool fullscreen() const override { return false; }
+  void* native_window() const override { return nullptr; }
+  bool has_font() override { return false; }
+};
+
 // Opens a resizable, high-DPI-aware window. Throws std::runtime_error naming the fault when SDL
 // cannot open a window or a renderer.
 std::unique_ptr<RenderBackend> create_window_backend(const WindowDef& def = {});

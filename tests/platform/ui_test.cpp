@@ -437,28 +437,13 @@ TEST_F(UiFixture, CanvasesDrawWidgetsFillsAndWorldPlacement) {
 // ---- SDL input pump ----------------------------------------------------------------------------
 
 // Records what the pump asks of the window.
-class FakeWindow final : public RenderBackend {
+class FakeWindow final : public SilentBackend {
  public:
   Vec2 size{1280, 720};
   bool full = false;
-  ImageId create_image(const PixelData&) override { return {}; }
-  void destroy_image(ImageId) override {}
-  Vec2 image_size(ImageId) const override { return {}; }
-  void begin_frame(Color) override {}
-  void draw_image(ImageId, const Affine&, Color) override {}
-  void draw_image_fill(ImageId, const Affine&, Color, const FillDef&) override {}
-  void draw_shape(const ShapeDef&, const Affine&) override {}
-  void draw_text(const TextDef&, const Affine&) override {}
-  void end_frame() override {}
-  Rgba8 read_pixel(int, int) override { return {}; }
-  bool save_png(const std::filesystem::path&) override { return false; }
-  int design_width() const override { return 1280; }
-  int design_height() const override { return 720; }
   Vec2 window_size() const override { return size; }
   void set_fullscreen(bool on) override { full = on; }
   bool fullscreen() const override { return full; }
-  void* native_window() const override { return nullptr; }
-  bool has_font() override { return false; }
 };
 
 struct SdlPump : ::testing::Test {
