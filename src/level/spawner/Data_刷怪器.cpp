@@ -314,7 +314,7 @@ void Data_刷怪器::开启刷怪器() {
 void Data_刷怪器::置于首位(hr::GameObject& child) {
   hr::GameObject* parent = child.parent();
   if (!parent) return;
-  const std::vector<hr::ObjectHandle> kids(parent->children().begin(), parent->children().end());
+  const hr::HandleList kids = parent->children();  // the loop below reorders the list
   for (hr::ObjectHandle h : kids) {
     hr::GameObject* o = h.get();
     if (!o || o == &child) continue;
