@@ -323,6 +323,7 @@ struct Span {
   const uint32_t* texels;
   int32_t u, v, step_u, step_v;
   int width, height;
+  const uint32_t* frame_end;  // one past the frame's last pixel: how far a whole group may reach
 };
 
 template <bool Tinted>
@@ -358,6 +359,14 @@ __attribute__((target("avx2"))) void span(uint32_t* out, int n, const Span& sp, 
     const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_y);
     const __m256i s = _mm256_and_si256(mask, fetch(sp.texels, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x)));
     if (_mm256_testz_si256(s, s)) return;
+    // Where the frame goes on past the group, the whole eight pixels are read and written back,
+    // those past the span unchanged: a masked store costs many times a plain one.
+    if (out + i + 8 <= sp.frame_end) {
+      auto* p = reinterpret_cast<__m256i*>(out + i);
+      const __m256i d = _mm256_loadu_si256(p);
+      _mm256_storeu_si256(p, _mm256_blendv_epi8(d, over<Tinted>(s, d, rb_tint, ag_tint), mask));
+      return;
+    }
     auto* p = reinterpret_cast<int*>(out + i);
     _mm256_maskstore_epi32(p, mask, over<Tinted>(s, _mm256_maskload_epi32(p, mask), rb_tint, ag_tint));
   }
@@ -650,6 +659,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
   }
 
   const int width = m_frame->w, height = m_frame->h;
+  const uint32_t* frame_end = row(height - 1) + width;
   const int y_begin = std::max(0, row_at_or_below(y_top));
   const int y_end = std::min(height, row_at_or_below(y_bottom));
   if (y_begin >= y_end) return;
@@ -754,7 +764,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
       continue;
     }
     if constexpr (Wide) {
-      const wide::Span sp{texels, fu, fv, step_u, step_v, tw, th};
+      const wide::Span sp{texels, fu, fv, step_u, step_v, tw, th, frame_end};
       if (tint.white) wide::span<false>(out, n, sp, tint);
       else wide::span<true>(out, n, sp, tint);
       continue;
