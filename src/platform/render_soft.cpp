@@ -415,6 +415,77 @@ inline int32_t to_fixed(float texels) {
   return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
 }
 
+// Where each row's span starts and ends, and its first texel, for rows crossed by the same edges.
+// The wide path works out eight rows at once: the row-by-row arithmetic step for step, in
+// vectors, so the same numbers, but eight rows' chains of dependent steps overlap instead of each
+// waiting on the row before. The narrow path works row by row, the arithmetic the wide one is
+// held to.
+struct Rows {
+  static constexpr int kCount = 8;
+  using F32x8 = float __attribute__((vector_size(32)));
+  using I32x8 = int32_t __attribute__((vector_size(32)));
+
+  // Pixel position to texel, in texels: u0 + dudx * (x - origin.x) + dudy * (y - origin.y).
+  struct Map {
+    float origin_x, origin_y, u0, v0, dudx, dudy, dvdx, dvdy;
+  };
+
+  // Row y's values sit at (y - first row of the stretch) % kCount.
+  alignas(32) int32_t x_begin[kCount], x_end[kCount], fu[kCount], fv[kCount];
+
+  // Rows y .. y + 7 between the `count` edges, into every slot; `textured` also finds the texels.
+  __attribute__((always_inline)) void eight(int y, const Edge* const* edges, int count, int width, bool textured,
+                                            const Map& m) {
+    const F32x8 yc = __builtin_convertvector(I32x8{0, 1, 2, 3, 4, 5, 6, 7} + y, F32x8) + 0.5f;
+    F32x8 lo = F32x8{} + 1e9f, hi = F32x8{} - 1e9f;
+    for (int j = 0; j < count; ++j) {
+      const F32x8 x = edges[j]->x0 + (yc - edges[j]->y0) * edges[j]->slope;
+      lo = x < lo ? x : lo;  // std::min and std::max, lane by lane
+      hi = hi < x ? x : hi;
+    }
+    lo = lo < -1e9f ? F32x8{} - 1e9f : lo;
+    hi = 1e9f < hi ? F32x8{} + 1e9f : hi;
+    // first_column on every lane of both ends.
+    const F32x8 ends[2] = {lo - 0.5f, hi - 0.5f};
+    I32x8 columns[2];
+    for (int e = 0; e < 2; ++e) {
+      const I32x8 t = __builtin_convertvector(ends[e], I32x8);
+      columns[e] = t - (__builtin_convertvector(t, F32x8) < ends[e]);  // a true compare is -1
+    }
+    const I32x8 begin = columns[0] < 0 ? I32x8{} : columns[0], end = width < columns[1] ? I32x8{} + width : columns[1];
+    std::memcpy(x_begin, &begin, sizeof x_begin);
+    std::memcpy(x_end, &end, sizeof x_end);
+    if (!textured) return;
+    const F32x8 px = __builtin_convertvector(begin, F32x8) + 0.5f - m.origin_x, py = yc - m.origin_y;
+    // to_fixed on every lane of both coordinates.
+    const F32x8 texels[2] = {m.u0 + m.dudx * px + m.dudy * py, m.v0 + m.dvdx * px + m.dvdy * py};
+    int32_t* const fixed[2] = {fu, fv};
+    for (int e = 0; e < 2; ++e) {
+      F32x8 t = texels[e] * kFixedOne;
+      t = t < -kFixedLimit ? F32x8{} - kFixedLimit : t;
+      t = kFixedLimit < t ? F32x8{} + kFixedLimit : t;
+      const I32x8 whole = __builtin_convertvector(t + (t < 0.f ? F32x8{} - 0.5f : F32x8{} + 0.5f), I32x8);
+      std::memcpy(fixed[e], &whole, sizeof fu);
+    }
+  }
+
+  // Row y alone, into `slot`.
+  void one(int y, int slot, const Edge* const* edges, int count, int width, bool textured, const Map& m) {
+    const float yc = float(y) + 0.5f;
+    float lo = 1e9f, hi = -1e9f;
+    for (int j = 0; j < count; ++j) {
+      const float x = edges[j]->at(yc);
+      lo = std::min(lo, x), hi = std::max(hi, x);
+    }
+    x_begin[slot] = std::max(0, first_column(std::max(lo, -1e9f)));
+    x_end[slot] = std::min(width, first_column(std::min(hi, 1e9f)));
+    if (!textured) return;
+    const float px = float(x_begin[slot]) + 0.5f - m.origin_x, py = yc - m.origin_y;
+    fu[slot] = to_fixed(m.u0 + m.dudx * px + m.dudy * py);
+    fv[slot] = to_fixed(m.v0 + m.dvdx * px + m.dvdy * py);
+  }
+};
+
 // Runs shorter than this are blended with their neighbours: a skip or a copy costs more to set
 // up than a few texels blended.
 constexpr int kShortestRun = 8;
@@ -678,6 +749,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
     v0 = p[0].v * h;
   }
   const int32_t step_u = to_fixed(dudx), step_v = to_fixed(dvdx);
+  const Rows::Map map{p[0].x, p[0].y, u0, v0, dudx, dudy, dvdx, dvdy};
   // One texel per pixel along rows and no drift down them: an untinted picture drawn 1:1 reads
   // its texels in a row, and an opaque one is a plain copy.
   // Each row starts at its exact texel; near 1:1 (art rasterised a fraction of a pixel wider than
@@ -708,15 +780,17 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
    for (int k = 0; k < side_count; ++k)
      if (first[k] <= cuts[c] && cuts[c] < last[k]) crossing[crossing_count++] = k;
    if (crossing_count < 2) continue;
+   const Edge* crossing_edges[4];
+   for (int j = 0; j < crossing_count; ++j) crossing_edges[j] = &sides[crossing[j]].edge;
+   Rows rows;
    for (int y = cuts[c]; y < cuts[c + 1]; ++y) {
-    const float yc = float(y) + 0.5f;
-    float lo = 1e9f, hi = -1e9f;
-    for (int j = 0; j < crossing_count; ++j) {
-      const float x = sides[crossing[j]].edge.at(yc);
-      lo = std::min(lo, x), hi = std::max(hi, x);
+    const int slot = (y - cuts[c]) % Rows::kCount;
+    if constexpr (Wide) {
+      if (slot == 0) rows.eight(y, crossing_edges, crossing_count, width, tex != nullptr, map);
+    } else {
+      rows.one(y, slot, crossing_edges, crossing_count, width, tex != nullptr, map);
     }
-    const int x_begin = std::max(0, first_column(std::max(lo, -1e9f)));
-    const int x_end = std::min(width, first_column(std::min(hi, 1e9f)));
+    const int x_begin = rows.x_begin[slot], x_end = rows.x_end[slot];
     if (x_begin >= x_end) continue;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
     uint32_t* out = row + x_begin;
@@ -737,8 +811,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
       }
       continue;
     }
-    const float px = float(x_begin) + 0.5f - p[0].x, py = yc - p[0].y;
-    int32_t fu = to_fixed(u0 + dudx * px + dudy * py), fv = to_fixed(v0 + dvdx * px + dvdy * py);
+    const int32_t fu = rows.fu[slot], fv = rows.fv[slot];
     if (unit) {
       const int tx = std::clamp(fu >> 16, 0, tw - 1), ty = std::clamp(fv >> 16, 0, th - 1);
       const uint32_t* src = texels + size_t(ty) * size_t(tw);
