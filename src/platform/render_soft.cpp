@@ -761,20 +761,29 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
   const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
   const uint32_t* texels = tex ? tex->texels.data() : nullptr;
 
-  // The rows whose centre each side crosses. Between two consecutive ends of those ranges the same
-  // sides cross every row, so they are picked once per stretch of rows instead of once per row.
-  int first[4], last[4], cuts[10] = {y_begin, y_end};
-  int cut_count = 2;
+  // The rows whose centre each side crosses. Every side starts and ends at a corner, so between two
+  // consecutive corners' rows the same sides cross every row: they are picked once per stretch of
+  // rows instead of once per row.
+  int first[4], last[4];
   for (int k = 0; k < side_count; ++k) {
     first[k] = std::clamp(row_at_or_below(sides[k].top), y_begin, y_end);
     last[k] = std::clamp(row_at_or_below(sides[k].bottom), y_begin, y_end);
-    cuts[cut_count++] = first[k];
-    cuts[cut_count++] = last[k];
   }
-  // At most ten: an insertion sort, which also keeps the compiler from warning about the
-  // introsort's heap fallback once the wide row loop is flattened into one function.
-  for (int i = 1; i < cut_count; ++i)
-    for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
+  // The triangle's corners come sorted; the parallelogram's four are sorted by a fixed network
+  // of compares, which has no branch to mispredict.
+  const float corner_y[4] = {vd ? va.position.y : p[0].y, vd ? vb.position.y : p[1].y,
+                             vd ? vc.position.y : p[2].y, vd ? vd->position.y : p[2].y};
+  int cuts[4];
+  const int cut_count = side_count;
+  for (int k = 0; k < cut_count; ++k) cuts[k] = std::clamp(row_at_or_below(corner_y[k]), y_begin, y_end);
+  if (vd) {
+    const auto order = [&](int i, int j) {
+      const int low = std::min(cuts[i], cuts[j]);
+      cuts[j] = std::max(cuts[i], cuts[j]);
+      cuts[i] = low;
+    };
+    order(0, 1), order(2, 3), order(0, 2), order(1, 3), order(1, 2);
+  }
   for (int c = 0; c + 1 < cut_count; ++c) {
    int crossing[4], crossing_count = 0;
    for (int k = 0; k < side_count; ++k)
