@@ -311,11 +311,13 @@ HR_AVX2 __m256i over(__m256i s, __m256i d, __m256i rb_tint, __m256i ag_tint) {
 }
 
 // The texels at eight indices, loaded one by one: here the hardware gather waited longer for its
-// eight texels than eight plain loads did.
+// eight texels than eight plain loads did. The indices leave the vector two at a time, straight
+// into general registers, which beat storing them and reading each back.
 HR_AVX2 __m256i fetch(const uint32_t* texels, __m256i at) {
-  alignas(32) int32_t i[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
-  const auto t = [&](int k) { return int32_t(texels[i[k]]); };
+  const __m128i low = _mm256_castsi256_si128(at), high = _mm256_extracti128_si256(at, 1);
+  const uint64_t pairs[4] = {uint64_t(_mm_cvtsi128_si64(low)), uint64_t(_mm_extract_epi64(low, 1)),
+                             uint64_t(_mm_cvtsi128_si64(high)), uint64_t(_mm_extract_epi64(high, 1))};
+  const auto t = [&](int k) { return int32_t(texels[uint32_t(pairs[k / 2] >> (32 * (k % 2)))]); };
   return _mm256_setr_epi32(t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7));
 }
 
