@@ -311,11 +311,13 @@ HR_AVX2 __m256i over(__m256i s, __m256i d, __m256i rb_tint, __m256i ag_tint) {
 }
 
 // The texels at eight indices, loaded one by one: here the hardware gather waited longer for its
-// eight texels than eight plain loads did.
+// eight texels than eight plain loads did. The indices leave the vector two at a time, straight
+// into general registers, which beat storing them and reading each back.
 HR_AVX2 __m256i fetch(const uint32_t* texels, __m256i at) {
-  alignas(32) int32_t i[8];
-  _mm256_store_si256(reinterpret_cast<__m256i*>(i), at);
-  const auto t = [&](int k) { return int32_t(texels[i[k]]); };
+  const __m128i low = _mm256_castsi256_si128(at), high = _mm256_extracti128_si256(at, 1);
+  const uint64_t pairs[4] = {uint64_t(_mm_cvtsi128_si64(low)), uint64_t(_mm_extract_epi64(low, 1)),
+                             uint64_t(_mm_cvtsi128_si64(high)), uint64_t(_mm_extract_epi64(high, 1))};
+  const auto t = [&](int k) { return int32_t(texels[uint32_t(pairs[k / 2] >> (32 * (k % 2)))]); };
   return _mm256_setr_epi32(t(0), t(1), t(2), t(3), t(4), t(5), t(6), t(7));
 }
 
@@ -323,6 +325,7 @@ struct Span {
   const uint32_t* texels;
   int32_t u, v, step_u, step_v;
   int width, height;
+  const uint32_t* frame_end;  // one past the frame's last pixel: how far a whole group may reach
 };
 
 template <bool Tinted>
@@ -358,6 +361,14 @@ __attribute__((target("avx2"))) void span(uint32_t* out, int n, const Span& sp, 
     const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_y);
     const __m256i s = _mm256_and_si256(mask, fetch(sp.texels, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x)));
     if (_mm256_testz_si256(s, s)) return;
+    // Where the frame goes on past the group, the whole eight pixels are read and written back,
+    // those past the span unchanged: a masked store costs many times a plain one.
+    if (out + i + 8 <= sp.frame_end) {
+      auto* p = reinterpret_cast<__m256i*>(out + i);
+      const __m256i d = _mm256_loadu_si256(p);
+      _mm256_storeu_si256(p, _mm256_blendv_epi8(d, over<Tinted>(s, d, rb_tint, ag_tint), mask));
+      return;
+    }
     auto* p = reinterpret_cast<int*>(out + i);
     _mm256_maskstore_epi32(p, mask, over<Tinted>(s, _mm256_maskload_epi32(p, mask), rb_tint, ag_tint));
   }
@@ -405,6 +416,77 @@ inline int32_t to_fixed(float texels) {
   const float v = std::min(std::max(texels * kFixedOne, -kFixedLimit), kFixedLimit);
   return static_cast<int32_t>(v + (v < 0 ? -0.5f : 0.5f));
 }
+
+// Where each row's span starts and ends, and its first texel, for rows crossed by the same edges.
+// The wide path works out eight rows at once: the row-by-row arithmetic step for step, in
+// vectors, so the same numbers, but eight rows' chains of dependent steps overlap instead of each
+// waiting on the row before. The narrow path works row by row, the arithmetic the wide one is
+// held to.
+struct Rows {
+  static constexpr int kCount = 8;
+  using F32x8 = float __attribute__((vector_size(32)));
+  using I32x8 = int32_t __attribute__((vector_size(32)));
+
+  // Pixel position to texel, in texels: u0 + dudx * (x - origin.x) + dudy * (y - origin.y).
+  struct Map {
+    float origin_x, origin_y, u0, v0, dudx, dudy, dvdx, dvdy;
+  };
+
+  // Row y's values sit at (y - first row of the stretch) % kCount.
+  alignas(32) int32_t x_begin[kCount], x_end[kCount], fu[kCount], fv[kCount];
+
+  // Rows y .. y + 7 between the `count` edges, into every slot; `textured` also finds the texels.
+  __attribute__((always_inline)) void eight(int y, const Edge* const* edges, int count, int width, bool textured,
+                                            const Map& m) {
+    const F32x8 yc = __builtin_convertvector(I32x8{0, 1, 2, 3, 4, 5, 6, 7} + y, F32x8) + 0.5f;
+    F32x8 lo = F32x8{} + 1e9f, hi = F32x8{} - 1e9f;
+    for (int j = 0; j < count; ++j) {
+      const F32x8 x = edges[j]->x0 + (yc - edges[j]->y0) * edges[j]->slope;
+      lo = x < lo ? x : lo;  // std::min and std::max, lane by lane
+      hi = hi < x ? x : hi;
+    }
+    lo = lo < -1e9f ? F32x8{} - 1e9f : lo;
+    hi = 1e9f < hi ? F32x8{} + 1e9f : hi;
+    // first_column on every lane of both ends.
+    const F32x8 ends[2] = {lo - 0.5f, hi - 0.5f};
+    I32x8 columns[2];
+    for (int e = 0; e < 2; ++e) {
+      const I32x8 t = __builtin_convertvector(ends[e], I32x8);
+      columns[e] = t - (__builtin_convertvector(t, F32x8) < ends[e]);  // a true compare is -1
+    }
+    const I32x8 begin = columns[0] < 0 ? I32x8{} : columns[0], end = width < columns[1] ? I32x8{} + width : columns[1];
+    std::memcpy(x_begin, &begin, sizeof x_begin);
+    std::memcpy(x_end, &end, sizeof x_end);
+    if (!textured) return;
+    const F32x8 px = __builtin_convertvector(begin, F32x8) + 0.5f - m.origin_x, py = yc - m.origin_y;
+    // to_fixed on every lane of both coordinates.
+    const F32x8 texels[2] = {m.u0 + m.dudx * px + m.dudy * py, m.v0 + m.dvdx * px + m.dvdy * py};
+    int32_t* const fixed[2] = {fu, fv};
+    for (int e = 0; e < 2; ++e) {
+      F32x8 t = texels[e] * kFixedOne;
+      t = t < -kFixedLimit ? F32x8{} - kFixedLimit : t;
+      t = kFixedLimit < t ? F32x8{} + kFixedLimit : t;
+      const I32x8 whole = __builtin_convertvector(t + (t < 0.f ? F32x8{} - 0.5f : F32x8{} + 0.5f), I32x8);
+      std::memcpy(fixed[e], &whole, sizeof fu);
+    }
+  }
+
+  // Row y alone, into `slot`.
+  void one(int y, int slot, const Edge* const* edges, int count, int width, bool textured, const Map& m) {
+    const float yc = float(y) + 0.5f;
+    float lo = 1e9f, hi = -1e9f;
+    for (int j = 0; j < count; ++j) {
+      const float x = edges[j]->at(yc);
+      lo = std::min(lo, x), hi = std::max(hi, x);
+    }
+    x_begin[slot] = std::max(0, first_column(std::max(lo, -1e9f)));
+    x_end[slot] = std::min(width, first_column(std::min(hi, 1e9f)));
+    if (!textured) return;
+    const float px = float(x_begin[slot]) + 0.5f - m.origin_x, py = yc - m.origin_y;
+    fu[slot] = to_fixed(m.u0 + m.dudx * px + m.dudy * py);
+    fv[slot] = to_fixed(m.v0 + m.dvdx * px + m.dvdy * py);
+  }
+};
 
 // Runs shorter than this are blended with their neighbours: a skip or a copy costs more to set
 // up than a few texels blended.
@@ -650,6 +732,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
   }
 
   const int width = m_frame->w, height = m_frame->h;
+  const uint32_t* frame_end = row(height - 1) + width;
   const int y_begin = std::max(0, row_at_or_below(y_top));
   const int y_end = std::min(height, row_at_or_below(y_bottom));
   if (y_begin >= y_end) return;
@@ -668,6 +751,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
     v0 = p[0].v * h;
   }
   const int32_t step_u = to_fixed(dudx), step_v = to_fixed(dvdx);
+  const Rows::Map map{p[0].x, p[0].y, u0, v0, dudx, dudy, dvdx, dvdy};
   // One texel per pixel along rows and no drift down them: an untinted picture drawn 1:1 reads
   // its texels in a row, and an opaque one is a plain copy.
   // Each row starts at its exact texel; near 1:1 (art rasterised a fraction of a pixel wider than
@@ -679,34 +763,45 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
   const int tw = tex ? tex->width : 0, th = tex ? tex->height : 0;
   const uint32_t* texels = tex ? tex->texels.data() : nullptr;
 
-  // The rows whose centre each side crosses. Between two consecutive ends of those ranges the same
-  // sides cross every row, so they are picked once per stretch of rows instead of once per row.
-  int first[4], last[4], cuts[10] = {y_begin, y_end};
-  int cut_count = 2;
+  // The rows whose centre each side crosses. Every side starts and ends at a corner, so between two
+  // consecutive corners' rows the same sides cross every row: they are picked once per stretch of
+  // rows instead of once per row.
+  int first[4], last[4];
   for (int k = 0; k < side_count; ++k) {
     first[k] = std::clamp(row_at_or_below(sides[k].top), y_begin, y_end);
     last[k] = std::clamp(row_at_or_below(sides[k].bottom), y_begin, y_end);
-    cuts[cut_count++] = first[k];
-    cuts[cut_count++] = last[k];
   }
-  // At most ten: an insertion sort, which also keeps the compiler from warning about the
-  // introsort's heap fallback once the wide row loop is flattened into one function.
-  for (int i = 1; i < cut_count; ++i)
-    for (int j = i; j > 0 && cuts[j - 1] > cuts[j]; --j) std::swap(cuts[j - 1], cuts[j]);
+  // The triangle's corners come sorted; the parallelogram's four are sorted by a fixed network
+  // of compares, which has no branch to mispredict.
+  const float corner_y[4] = {vd ? va.position.y : p[0].y, vd ? vb.position.y : p[1].y,
+                             vd ? vc.position.y : p[2].y, vd ? vd->position.y : p[2].y};
+  int cuts[4];
+  const int cut_count = side_count;
+  for (int k = 0; k < cut_count; ++k) cuts[k] = std::clamp(row_at_or_below(corner_y[k]), y_begin, y_end);
+  if (vd) {
+    const auto order = [&](int i, int j) {
+      const int low = std::min(cuts[i], cuts[j]);
+      cuts[j] = std::max(cuts[i], cuts[j]);
+      cuts[i] = low;
+    };
+    order(0, 1), order(2, 3), order(0, 2), order(1, 3), order(1, 2);
+  }
   for (int c = 0; c + 1 < cut_count; ++c) {
    int crossing[4], crossing_count = 0;
    for (int k = 0; k < side_count; ++k)
      if (first[k] <= cuts[c] && cuts[c] < last[k]) crossing[crossing_count++] = k;
    if (crossing_count < 2) continue;
+   const Edge* crossing_edges[4];
+   for (int j = 0; j < crossing_count; ++j) crossing_edges[j] = &sides[crossing[j]].edge;
+   Rows rows;
    for (int y = cuts[c]; y < cuts[c + 1]; ++y) {
-    const float yc = float(y) + 0.5f;
-    float lo = 1e9f, hi = -1e9f;
-    for (int j = 0; j < crossing_count; ++j) {
-      const float x = sides[crossing[j]].edge.at(yc);
-      lo = std::min(lo, x), hi = std::max(hi, x);
+    const int slot = (y - cuts[c]) % Rows::kCount;
+    if constexpr (Wide) {
+      if (slot == 0) rows.eight(y, crossing_edges, crossing_count, width, tex != nullptr, map);
+    } else {
+      rows.one(y, slot, crossing_edges, crossing_count, width, tex != nullptr, map);
     }
-    const int x_begin = std::max(0, first_column(std::max(lo, -1e9f)));
-    const int x_end = std::min(width, first_column(std::min(hi, 1e9f)));
+    const int x_begin = rows.x_begin[slot], x_end = rows.x_end[slot];
     if (x_begin >= x_end) continue;
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
     uint32_t* out = row + x_begin;
@@ -727,8 +822,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
       }
       continue;
     }
-    const float px = float(x_begin) + 0.5f - p[0].x, py = yc - p[0].y;
-    int32_t fu = to_fixed(u0 + dudx * px + dudy * py), fv = to_fixed(v0 + dvdx * px + dvdy * py);
+    const int32_t fu = rows.fu[slot], fv = rows.fv[slot];
     if (unit) {
       const int tx = std::clamp(fu >> 16, 0, tw - 1), ty = std::clamp(fv >> 16, 0, th - 1);
       const uint32_t* src = texels + size_t(ty) * size_t(tw);
@@ -754,7 +848,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
       continue;
     }
     if constexpr (Wide) {
-      const wide::Span sp{texels, fu, fv, step_u, step_v, tw, th};
+      const wide::Span sp{texels, fu, fv, step_u, step_v, tw, th, frame_end};
       if (tint.white) wide::span<false>(out, n, sp, tint);
       else wide::span<true>(out, n, sp, tint);
       continue;

@@ -1,5 +1,6 @@
 // The eight-pixel spans of scaled and rotated art give the same pixels as the four-pixel ones,
-// bit for bit, over random pictures, shapes, tints and frames.
+// bit for bit, over random pictures, shapes, tints and frames; and flat fills cover exactly the
+// pixels they should.
 #include "platform/render_soft.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,56 @@ TEST(SoftRasteriser, WideSpansDrawTheSamePixelsAsNarrowOnes) {
       for (int x = 0; x < kW; ++x)
         ASSERT_EQ(pixel(wide_frame.get(), x, y), pixel(narrow_frame.get(), x, y))
             << "round " << round << ", pixel (" << x << ", " << y << ")";
+  }
+}
+
+// Both span widths share the walk down a fill's rows, so the comparison above cannot see it go
+// wrong: here flat quads and triangles at any angle, over frame edges, must cover exactly the
+// pixels whose centres lie inside them (those within a hair of an edge go either way).
+TEST(SoftRasteriser, FlatFillsCoverThePixelsWhoseCentresLieInside) {
+  std::mt19937 rng(1228);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto between = [&](float lo, float hi) { return lo + (hi - lo) * unit(rng); };
+  const int kW = 97, kH = 83;
+  const uint32_t kUnder = 0xff102030u, kFill = 0xffb0a0c0u;
+  const std::vector<uint32_t> under(size_t(kW) * kH, kUnder);
+  for (const bool wide : {false, true}) {
+    if (wide && !Rasteriser::wide_spans()) continue;
+    for (int round = 0; round < 300; ++round) {
+      const Surface frame_surface = frame(kW, kH, under);
+      Rasteriser raster(frame_surface.get(), wide);
+      const float cx = between(-20, kW + 20), cy = between(-20, kH + 20), angle = between(0, 6.2832f);
+      const float sx = between(1, 70), sy = between(1, 70), skew = between(-0.6f, 0.6f);
+      const SDL_FPoint e1{std::cos(angle) * sx, std::sin(angle) * sx};
+      const SDL_FPoint e2{-std::sin(angle + skew) * sy, std::cos(angle + skew) * sy};
+      const SDL_FPoint a{cx - (e1.x + e2.x) / 2, cy - (e1.y + e2.y) / 2};
+      const SDL_FPoint corners[4] = {a, {a.x + e1.x, a.y + e1.y}, {a.x + e1.x + e2.x, a.y + e1.y + e2.y},
+                                     {a.x + e2.x, a.y + e2.y}};
+      const SDL_Color colour{0xb0, 0xa0, 0xc0, 255};
+      const SDL_Vertex verts[4] = {{corners[0], colour, {}}, {corners[1], colour, {}}, {corners[2], colour, {}},
+                                   {corners[3], colour, {}}};
+      const int indices[6] = {0, 1, 2, 0, 2, 3};
+      const int count = round % 3 == 0 ? 3 : 6;  // a lone triangle now and then
+      raster.draw(nullptr, verts, 4, indices, count);
+      raster.finish();
+      const int sides = count == 3 ? 3 : 4;
+      const SDL_FPoint ring[4] = {corners[0], corners[1], corners[2], count == 3 ? corners[0] : corners[3]};
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          // Signed distance of the centre to each side, inside positive whatever the winding.
+          const float px = float(x) + 0.5f, py = float(y) + 0.5f;
+          float nearest = 1e9f;
+          const float turn = e1.x * e2.y - e1.y * e2.x > 0 ? 1.f : -1.f;
+          for (int k = 0; k < sides; ++k) {
+            const SDL_FPoint p = ring[k], q = ring[(k + 1) % sides];
+            const float len = std::hypot(q.x - p.x, q.y - p.y);
+            nearest = std::min(nearest, turn * ((q.x - p.x) * (py - p.y) - (q.y - p.y) * (px - p.x)) / len);
+          }
+          if (std::fabs(nearest) < 1e-3f) continue;
+          ASSERT_EQ(pixel(frame_surface.get(), x, y), nearest > 0 ? kFill : kUnder)
+              << (wide ? "wide" : "narrow") << ", round " << round << ", pixel (" << x << ", " << y << ")";
+        }
+    }
   }
 }
 
