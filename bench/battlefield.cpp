@@ -3,7 +3,8 @@
 //
 // Every measurement starts from the same game time and covers the same number of frames, so the
 // figures do not depend on how many iterations the harness picks; frames are timed in the
-// thread's CPU time. Every unit stays alive and
+// thread's CPU time. Each is preceded by a rehearsal of the same run in the same engine, so that
+// the window sees steady play rather than first loads. Every unit stays alive and
 // inside the boundary for the whole window (the counters `alive_at_end` and `zombies` say so).
 //
 // - BM_Battlefield/N/spread: the zombies stand spread over the right half of the lawn.
@@ -53,6 +54,12 @@ struct Lawn {
 
   explicit Lawn(const char* plant = "Obj_豌豆射手") {
     hr::register_all_components();
+    stage(plant);
+  }
+
+  // Loads the scene afresh (in the same engine, whose kept memory stays) and plants the lawn.
+  void stage(const char* plant) {
+    zombies.clear();
     engine.load_scene_now("场景_测试_草坪");
     // No mowers and no lose line: the game never ends mid-run.
     for (const char* name : {"割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "失败底线"})
@@ -111,9 +118,7 @@ void battlefield(benchmark::State& state, const char* plant) {
   const bool piled = state.range(1) != 0;
   double us_per_frame = 0, pairs = 0, allocs = 0;
   int alive = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Lawn lawn(plant);
+  const auto place_zombies = [&](Lawn& lawn) {
     for (int i = 0; i < n; ++i) {
       const int row = i % 5;
       const int k = i / 5, per_row = (n + 4) / 5;
@@ -121,6 +126,17 @@ void battlefield(benchmark::State& state, const char* plant) {
       const float x = piled ? kLastColumnX + 0.3f : 8.5f + 4.5f * static_cast<float>(k) / static_cast<float>(per_row);
       lawn.zombie(x, row, 1e9f);
     }
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    Lawn lawn(plant);
+    // A rehearsal of the whole run first: a fresh engine meets each clip, each kind's peak of
+    // live objects and each table's size for the first time, and the window is to measure
+    // steady play, not first loads. The run proper starts from a fresh scene in this engine.
+    place_zombies(lawn);
+    run(lawn, kWarmFrames + 2 * kMeasureFrames);
+    lawn.stage(plant);
+    place_zombies(lawn);
     run(lawn, kWarmFrames);
     state.ResumeTiming();
     double pair_sum = 0;
