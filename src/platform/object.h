@@ -170,6 +170,9 @@ class alignas(64) GameObject {
   bool m_destroy_pending = false;
   bool m_keep_across_loads = false;
   bool m_was_active = false;  // effective activity last told to the components
+  // Something was scheduled for it (an invocation, a routine): its destruction must cancel
+  // those. Most objects (shots, sounds) never schedule anything.
+  bool m_scheduled = false;
   uint64_t m_creation_serial = 0;
 };
 
