@@ -3,7 +3,7 @@
 //
 // Every measurement starts from the same game time and covers the same number of frames, so the
 // figures do not depend on how many iterations the harness picks; frames are timed in the
-// thread's CPU time. Each is preceded by a rehearsal of the same run in the same engine, so that
+// thread's CPU time. Each is preceded by rehearsals of the same run in the same engine, so that
 // the window sees steady play rather than first loads. Every unit stays alive and
 // inside the boundary for the whole window (the counters `alive_at_end` and `zombies` say so).
 //
@@ -46,6 +46,8 @@ using hr::bench::kRowY;
 constexpr float kDt = 0.02f;
 constexpr int kWarmFrames = 100;     // two seconds: every row has peas in flight
 constexpr int kMeasureFrames = 150;  // three seconds
+// Each rehearsal may see a few more shots or sounds alive at once than the one before.
+constexpr int kRehearsals = 3;
 constexpr float kLastColumnX = -5.5f + 1.6f * 8;
 
 struct Lawn {
@@ -130,12 +132,14 @@ void battlefield(benchmark::State& state, const char* plant) {
   for (auto _ : state) {
     state.PauseTiming();
     Lawn lawn(plant);
-    // A rehearsal of the whole run first: a fresh engine meets each clip, each kind's peak of
+    // Rehearsals of the whole run first: a fresh engine meets each clip, each kind's peak of
     // live objects and each table's size for the first time, and the window is to measure
-    // steady play, not first loads. The run proper starts from a fresh scene in this engine.
-    place_zombies(lawn);
-    run(lawn, kWarmFrames + 2 * kMeasureFrames);
-    lawn.stage(plant);
+    // steady play, not first loads. Each run starts from a fresh scene in this engine.
+    for (int rehearsal = 0; rehearsal < kRehearsals; ++rehearsal) {
+      place_zombies(lawn);
+      run(lawn, kWarmFrames + kMeasureFrames);
+      lawn.stage(plant);
+    }
     place_zombies(lawn);
     run(lawn, kWarmFrames);
     state.ResumeTiming();
