@@ -3,7 +3,8 @@
 //
 // Every measurement starts from the same game time and covers the same number of frames, so the
 // figures do not depend on how many iterations the harness picks; frames are timed in the
-// thread's CPU time. Every unit stays alive and
+// thread's CPU time. Each is preceded by rehearsals of the same run in the same engine, so that
+// the window sees steady play rather than first loads. Every unit stays alive and
 // inside the boundary for the whole window (the counters `alive_at_end` and `zombies` say so).
 //
 // - BM_Battlefield/N/spread: the zombies stand spread over the right half of the lawn.
@@ -45,6 +46,8 @@ using hr::bench::kRowY;
 constexpr float kDt = 0.02f;
 constexpr int kWarmFrames = 100;     // two seconds: every row has peas in flight
 constexpr int kMeasureFrames = 150;  // three seconds
+// Each rehearsal may see a few more shots or sounds alive at once than the one before.
+constexpr int kRehearsals = 3;
 constexpr float kLastColumnX = -5.5f + 1.6f * 8;
 
 struct Lawn {
@@ -53,6 +56,12 @@ struct Lawn {
 
   explicit Lawn(const char* plant = "Obj_豌豆射手") {
     hr::register_all_components();
+    stage(plant);
+  }
+
+  // Loads the scene afresh (in the same engine, whose kept memory stays) and plants the lawn.
+  void stage(const char* plant) {
+    zombies.clear();
     engine.load_scene_now("场景_测试_草坪");
     // No mowers and no lose line: the game never ends mid-run.
     for (const char* name : {"割草机1", "割草机2", "割草机3", "割草机4", "割草机5", "失败底线"})
@@ -111,9 +120,7 @@ void battlefield(benchmark::State& state, const char* plant) {
   const bool piled = state.range(1) != 0;
   double us_per_frame = 0, pairs = 0, allocs = 0;
   int alive = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Lawn lawn(plant);
+  const auto place_zombies = [&](Lawn& lawn) {
     for (int i = 0; i < n; ++i) {
       const int row = i % 5;
       const int k = i / 5, per_row = (n + 4) / 5;
@@ -121,6 +128,19 @@ void battlefield(benchmark::State& state, const char* plant) {
       const float x = piled ? kLastColumnX + 0.3f : 8.5f + 4.5f * static_cast<float>(k) / static_cast<float>(per_row);
       lawn.zombie(x, row, 1e9f);
     }
+  };
+  for (auto _ : state) {
+    state.PauseTiming();
+    Lawn lawn(plant);
+    // Rehearsals of the whole run first: a fresh engine meets each clip, each kind's peak of
+    // live objects and each table's size for the first time, and the window is to measure
+    // steady play, not first loads. Each run starts from a fresh scene in this engine.
+    for (int rehearsal = 0; rehearsal < kRehearsals; ++rehearsal) {
+      place_zombies(lawn);
+      run(lawn, kWarmFrames + kMeasureFrames);
+      lawn.stage(plant);
+    }
+    place_zombies(lawn);
     run(lawn, kWarmFrames);
     state.ResumeTiming();
     double pair_sum = 0;

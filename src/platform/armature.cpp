@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <unordered_set>
@@ -192,6 +193,14 @@ std::pair<size_t, float> locate(const std::vector<Key>& keys, double time) {
 template <class Item>
 bool in_span(const Item& item, double from, double to, bool include_from) {
   return item.t <= to && (item.t > from || (include_from && item.t >= from));
+}
+
+// Whether any of the sorted `marks` lies in the stretch, by in_span's rule.
+bool any_mark_in(const std::vector<float>& marks, double from, double to, bool include_from) {
+  const auto first = include_from
+                         ? std::lower_bound(marks.begin(), marks.end(), from, [](float m, double v) { return m < v; })
+                         : std::upper_bound(marks.begin(), marks.end(), from, [](double v, float m) { return v < m; });
+  return first != marks.end() && *first <= to;
 }
 
 std::unordered_set<std::string>& warned() {
@@ -420,6 +429,10 @@ struct ArmatureReader : Reader {
       // Authors may list events in any order; playing wants them by time.
       std::stable_sort(anim.events.begin(), anim.events.end(), [](const auto& a, const auto& b) { return a.t < b.t; });
     }
+    for (const FrameEvent& e : anim.events) anim.marks.push_back(e.t);
+    for (const SlotTimeline& line : anim.slots)
+      for (const DisplayKey& k : line.display_keys) anim.marks.push_back(k.t);
+    std::sort(anim.marks.begin(), anim.marks.end());
     out.m_animations.push_back(std::move(anim));
   }
 };
@@ -575,15 +588,27 @@ void ArmatureInstance::advance(float dt) {
     m_tracks[k].fade_elapsed += static_cast<float>(step);
   }
   Track& current = m_tracks.back();
-  const ArmatureAnimation& anim = m_data->animations()[current.animation];
   current.fade_elapsed += static_cast<float>(step);
   current.head.advance(step, [&](double from, double to, bool at_start) {
-    for (const FrameEvent& e : anim.events) {
-      if (e.t > to) break;
-      if (in_span(e, from, to, at_start)) ev.pending.push_back(e.name);
+    // Most frames fall between marks: nothing to collect and no slot to look at then. A stretch
+    // that does not open a play begins where the last one ended, after which no mark comes
+    // before `next_mark`.
+    if (!at_start && to < current.next_mark) {
+      current.first_span = false;
+      return;
     }
-    apply_display_keys(anim, from, to, at_start && !current.first_span);
+    const ArmatureAnimation& anim = m_data->animations()[current.animation];
+    // The display keys' own rule opens fewer stretches than `at_start`, never more.
+    if (any_mark_in(anim.marks, from, to, at_start)) {
+      for (const FrameEvent& e : anim.events) {
+        if (e.t > to) break;
+        if (in_span(e, from, to, at_start)) ev.pending.push_back(e.name);
+      }
+      apply_display_keys(anim, from, to, at_start && !current.first_span);
+    }
     current.first_span = false;
+    const auto next = std::upper_bound(anim.marks.begin(), anim.marks.end(), to, [](double v, float m) { return v < m; });
+    current.next_mark = next == anim.marks.end() ? std::numeric_limits<double>::infinity() : static_cast<double>(*next);
   });
 
   // Once an animation is fully faded in, everything under it is hidden for good.

@@ -95,6 +95,9 @@ struct ArmatureAnimation {
   std::vector<BoneTimeline> bones;
   std::vector<SlotTimeline> slots;
   std::vector<FrameEvent> events;  // sorted by t
+  // The times of every event and display key, sorted: a stretch of play holding none of them
+  // has nothing to fire or show.
+  std::vector<float> marks;
 };
 
 // Immutable once loaded; every instance of the armature shares one.
@@ -259,6 +262,9 @@ class ArmatureInstance {
     float fade_time = 0;  // 0 = fully in at once
     float fade_elapsed = 0;
     bool first_span = true;  // the display keys at t = 0 of the first play were shown when it started
+    // No mark lies after the head and before this time, until the play starts over: the
+    // stretches in between need not look at the animation at all.
+    double next_mark = 0;
     float weight() const { return fade_time > 0 && fade_elapsed < fade_time ? fade_elapsed / fade_time : 1.f; }
   };
   struct BoneOffset {

@@ -27,6 +27,11 @@ void unpoison_spare(GameObject* o) { block_pool::unpoison(o, sizeof(GameObject))
 
 // How many of the most recent spares are looked at for one of the same name (the same kind).
 constexpr size_t kSpareSearch = 16;
+// Bytes of name every object holds room for (ten CJK characters and a prefix).
+constexpr size_t kNameRoom = 47;
+// The step lists are compacted once the objects destroyed since the last time number more than
+// this share of the per-frame list.
+constexpr size_t kStepHoleShare = 8;
 }  // namespace
 
 Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
@@ -99,6 +104,9 @@ GameObject* Engine::allocate(std::string_view name, bool prototype) {
     unpoison_spare(slot.object.get());
   } else {
     slot.object.reset(new GameObject());
+    // Room for the longer kind names from the start: a spare that once held a short name would
+    // otherwise allocate when the next kind takes it.
+    slot.object->m_name.reserve(kNameRoom);
   }
   GameObject* o = slot.object.get();
   m_views[index] = {o, slot.generation};
@@ -130,7 +138,10 @@ void Engine::discard_tree(GameObject* object) {
   for (ObjectHandle h : children)
     if (GameObject* c = resolve(h)) discard_tree(c);
   if (GameObject* p = object->parent()) std::erase(p->m_children, object->m_handle);
-  if (!object->m_prototype) m_scene_dirty = true;
+  if (!object->m_prototype) {
+    m_scene_dirty = true;
+    ++m_step_holes;
+  }
   free_object(object);
 }
 
@@ -163,6 +174,7 @@ void Engine::rebuild_step_lists() {
   for (ObjectHandle h : m_scene)
     if (GameObject* o = resolve(h)) list_steps(*o, 0);
   m_steps_dirty = false;
+  m_step_holes = 0;
 }
 
 GameObject* Engine::create_object(std::string name) {
@@ -358,6 +370,7 @@ bool Engine::call_method(Component& target, NameId method, const Value& arg) {
 // ---- scheduling ----------------------------------------------------------------------------
 
 void Engine::invoke(Component& target, std::string_view method, float delay, float period, Value arg) {
+  target.m_object->m_scheduled = true;
   m_invocations.push_back({m_time + std::max(0.f, delay), period, target.m_object->m_handle, target.m_slot,
                            intern(method), std::move(arg), ++m_serial});
 }
@@ -379,6 +392,7 @@ bool Engine::is_invoking(const Component& target, std::string_view method) const
 }
 
 void Engine::start_routine(ObjectHandle owner, float seconds, std::function<void()> then) {
+  if (GameObject* o = resolve(owner)) o->m_scheduled = true;
   m_routines.push_back({m_time + std::max(0.f, seconds), owner, std::move(then), ++m_serial});
 }
 
@@ -571,9 +585,14 @@ void Engine::destroy_pending() {
   }
   if (m_scene_dirty) {
     std::erase_if(m_scene, [this](ObjectHandle h) { return resolve(h) == nullptr; });
+    m_scene_dirty = false;
+  }
+  // The walks pass over the entries of destroyed objects (their handles no longer resolve), so
+  // the step lists are compacted only once those make up a fair share of them.
+  if (m_step_holes * kStepHoleShare > m_steps[kUpdateStep].size()) {
     for (auto& list : m_steps)
       std::erase_if(list, [this](const StepRef& r) { return resolve(r.object) == nullptr; });
-    m_scene_dirty = false;
+    m_step_holes = 0;
   }
 }
 
@@ -590,12 +609,15 @@ void Engine::destroy_now(GameObject* object) {
     if (GameObject* c = resolve(m_handle_stack[i])) destroy_now(c);
   object = resolve(h);
   if (!object) return;
-  for (auto& inv : m_invocations)
-    if (inv.object == h) inv.cancelled = true;
-  std::erase_if(m_routines, [h](const Routine& r) { return r.owner == h; });
+  if (object->m_scheduled) {
+    for (auto& inv : m_invocations)
+      if (inv.object == h) inv.cancelled = true;
+    std::erase_if(m_routines, [h](const Routine& r) { return r.owner == h; });
+  }
   if (GameObject* p = object->parent()) std::erase(p->m_children, h);
   free_object(object);
   m_scene_dirty = true;
+  ++m_step_holes;
 }
 
 void Engine::load_scene_now(const std::string& name) {

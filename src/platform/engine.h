@@ -201,6 +201,7 @@ class Engine {
   };
   std::vector<StepRef> m_steps[kStepKinds];
   bool m_steps_dirty = false;  // a component joined an object in mid-list: rebuild before the next walk
+  size_t m_step_holes = 0;     // objects destroyed since the step lists were last compacted
   uint64_t m_activity_epoch = 1;  // moves on every activation change and re-parenting
   std::vector<ComponentRefBase> m_pending_start;
   std::vector<ComponentRefBase> m_start_batch;

@@ -89,6 +89,12 @@ void GameObject::set_active(bool active) {
 }
 
 void GameObject::mark_world_dirty() {
+  // Most moving objects have no children: no walk for them.
+  if (m_children.empty()) {
+    m_world_dirty = true;
+    ++m_world_serial;
+    return;
+  }
   static thread_local std::vector<GameObject*> stack;
   stack.clear();
   stack.push_back(this);

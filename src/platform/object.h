@@ -19,7 +19,8 @@ class Engine;
 using HandleList = std::vector<ObjectHandle, block_pool::Allocator<ObjectHandle>>;
 using ComponentList = std::vector<std::unique_ptr<Component>, block_pool::Allocator<std::unique_ptr<Component>>>;
 
-class GameObject {
+// On a cache line of its own: the fields every step reads come first and fill that line.
+class alignas(64) GameObject {
  public:
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -140,33 +141,39 @@ class GameObject {
   static bool same_bits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
   uint64_t activity_epoch() const { return m_epoch_source ? *m_epoch_source : 0; }
 
-  Engine* m_engine = nullptr;
+  // What every step walk and most component steps read comes first, so that the walk's first
+  // touch of an object (its activity) brings in the rest on the same cache line.
   const uint64_t* m_epoch_source = nullptr;  // the engine's activity epoch
-  ObjectHandle m_handle;
-  std::string m_name;
-  std::string m_tag = "Untagged";
-  int m_layer = 0;
+  // Effective activity as of the engine's activity epoch (which moves on every activation and
+  // re-parenting); another epoch means unknown.
+  mutable uint64_t m_active_epoch = 0;
+  mutable bool m_active_cached = false;
+  mutable bool m_world_dirty = true;
   bool m_active = true;
   bool m_prototype = false;
-  bool m_destroy_pending = false;
-  bool m_keep_across_loads = false;
-  bool m_was_active = false;  // effective activity last told to the components
-  uint64_t m_creation_serial = 0;
+  uint32_t m_world_serial = 0;
+  ObjectHandle m_handle;
+  ObjectHandle m_parent;
+  ComponentList m_components;
 
+  // Moving an object reads its transform and, to mark them, its children.
   Vec3 m_position;
   float m_rotation = 0;
   Vec2 m_scale{1, 1};
-  ObjectHandle m_parent;
   HandleList m_children;
-  ComponentList m_components;
-
   mutable World m_world;
-  mutable bool m_world_dirty = true;
-  uint32_t m_world_serial = 0;
-  // Effective activity as of the engine's activity epoch (which moves on every activation and
-  // re-parenting); another epoch means unknown.
-  mutable bool m_active_cached = false;
-  mutable uint64_t m_active_epoch = 0;
+
+  Engine* m_engine = nullptr;
+  std::string m_name;
+  std::string m_tag = "Untagged";
+  int m_layer = 0;
+  bool m_destroy_pending = false;
+  bool m_keep_across_loads = false;
+  bool m_was_active = false;  // effective activity last told to the components
+  // Something was scheduled for it (an invocation, a routine): its destruction must cancel
+  // those. Most objects (shots, sounds) never schedule anything.
+  bool m_scheduled = false;
+  uint64_t m_creation_serial = 0;
 };
 
 template <class T>

@@ -229,10 +229,12 @@ void TriggerWorld::unlink(ProxyId id, uint32_t index) {
 }
 
 void TriggerWorld::rehash(size_t size) {
-  std::vector<HashEntry> old(size, HashEntry{0, kNone, 0});
-  old.swap(m_table);
+  // Into the other buffer, which keeps its capacity: a table that grows and shrinks with the
+  // fighting asks for memory only when it outgrows its largest size so far.
+  m_old_table.swap(m_table);
+  m_table.assign(size, HashEntry{0, kNone, 0});
   const size_t mask = m_table.size() - 1;
-  for (const HashEntry& e : old) {
+  for (const HashEntry& e : m_old_table) {
     if (e.pair == kNone) continue;
     size_t i = hash_key(e.key, mask);
     while (m_table[i].pair != kNone) i = (i + 1) & mask;

@@ -176,6 +176,7 @@ class TriggerWorld {
   std::vector<uint32_t> m_free_pairs;
   size_t m_pair_count = 0;
   std::vector<HashEntry> m_table;       // open addressing, linear probing, power-of-two size
+  std::vector<HashEntry> m_old_table;   // the previous size's buffer, reused by the next rehash
   uint32_t m_stamp = 0;
 
   std::vector<SortEntry> m_order;       // live proxies by min_x, kept between updates

@@ -90,6 +90,9 @@ TEST(ArmatureEvents, FireOncePerPlayUnderTimeScaleAndPlayCount) {
       {"a still pose fires its marks once", "pose0", -1, 1, 0.1f, 3, {"POSE"}},
       {"a still pose asked to loop fires them once too", "pose0", 0, 1, 0.1f, 3, {"POSE"}},
       {"loop: many frame-sized steps", "walk0", -1, 1, 0.02f, 125, {"WALK1", "WALK2", "WALK1", "WALK2", "WALK1"}},
+      {"loop: steps ending exactly on each event", "walk0", -1, 1, 0.25f, 8, {"WALK1", "WALK2", "WALK1", "WALK2"}},
+      {"loop: quiet steps between marks, then one past several", "stand0", -1, 1, 0.1f, 16,
+       {"S0", "HALF", "S0", "HALF"}},
   };
   for (const TimingCase& c : cases) {
     SCOPED_TRACE(c.label);

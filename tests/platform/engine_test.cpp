@@ -1,5 +1,7 @@
 // The frame loop, creation, destruction, messages and scheduling as game code relies on them.
 #include <functional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -329,6 +331,60 @@ TEST(Scheduling, RoutineWaitsThenActsAndDiesWithItsOwner) {
   EXPECT_EQ(fired, 0);
   f.frames(2);
   EXPECT_EQ(fired, 1);
+}
+
+TEST(Scheduling, CallsDieWithTheirObjectAndOnlyWithIt) {
+  EngineFixture f;
+  GameObject* keeps = f.engine.create_object("keeps");
+  GameObject* goes = f.engine.create_object("goes");
+  GameObject* child = f.engine.create_object("child");
+  child->set_parent(goes, false);
+  auto* kept = keeps->add_component<Scheduled>();
+  auto* child_calls = child->add_component<Scheduled>();
+  kept->invoke_repeating("tick", 0, 0.1f);
+  goes->add_component<Scheduled>()->invoke_repeating("tick", 0, 0.1f);
+  child_calls->invoke_repeating("tick", 0, 0.1f);
+  f.frames(1);
+  ASSERT_EQ(kept->ticks.size(), 1u);
+  // Objects that scheduled nothing come and go without touching anyone's calls.
+  for (int i = 0; i < 3; ++i) f.engine.destroy(f.engine.create_object("shot"));
+  f.frames(1);
+  // The parent's destruction takes its child's calls too; a newcomer in the freed memory and
+  // slots hears none of them.
+  f.engine.destroy(goes);
+  f.frames(1);
+  auto* newcomer = f.engine.create_object("newcomer")->add_component<Scheduled>();
+  f.frames(20);
+  EXPECT_EQ(kept->ticks.size(), 5u);
+  EXPECT_TRUE(newcomer->ticks.empty());
+}
+
+TEST(Frame, StepsSkipDestroyedObjectsAndReachNewOnesOnce) {
+  // Many objects destroyed a few at a time, others made in their slots meanwhile: every live one
+  // steps once a frame in scene order, whenever the lists were last compacted.
+  EngineFixture f;
+  std::vector<GameObject*> objects;
+  for (int i = 0; i < 40; ++i) add_recorder(objects.emplace_back(f.engine.create_object("o")), "o" + std::to_string(i));
+  f.frames(1);
+  int next = 40;
+  std::vector<std::string> live;
+  for (int round = 0; round < 10; ++round) {
+    f.engine.destroy(objects[static_cast<size_t>(round * 3)]);
+    f.engine.destroy(objects[static_cast<size_t>(round * 3 + 1)]);
+    f.frames(1);
+    add_recorder(objects.emplace_back(f.engine.create_object("o")), "o" + std::to_string(next++));
+    f.frames(1);
+  }
+  journal().clear();
+  f.frames(1);
+  std::vector<std::string> updates;
+  for (const std::string& l : journal())
+    if (l.size() > 7 && l.compare(l.size() - 7, 7, ":update") == 0) updates.push_back(l.substr(0, l.size() - 7));
+  std::vector<std::string> expected;
+  for (int i = 0; i < 40; ++i)
+    if (i >= 30 || i % 3 == 2) expected.push_back("o" + std::to_string(i));
+  for (int i = 40; i < next; ++i) expected.push_back("o" + std::to_string(i));
+  EXPECT_EQ(updates, expected);
 }
 
 // A parent moved to (2, 1) and mirrored and doubled along x, with a child at (1, 0.5) under it.
