@@ -287,6 +287,14 @@ class Data_单位主属性 : public hr::Component {
 
   void on_load() override;
 
+  // The armature of Data_Arm. Several steps of every unit ask for it each frame: it is resolved
+  // once while Data_Arm stays the same, and then costs a generation test.
+  hr::Armature* 骨架_解析() const {
+    if (m_骨架引用 == Data_Arm) [[likely]]
+      return m_骨架引用.object().get() ? m_骨架 : nullptr;
+    return 骨架_重新解析();
+  }
+
   // Leaves the field for a unit that takes its place (a copy pinecone's conversion): no hit points
   // and destroyed at once, and nothing that makes something of a fall (the party swap) follows.
   void 单位_被替换();
@@ -299,12 +307,17 @@ class Data_单位主属性 : public hr::Component {
   int m_列表阵营 = 0;
   // The object's collider once found: components stay on their object as long as it lives.
   hr::BoxCollider* m_碰撞体 = nullptr;
+  // Data_Arm as last resolved to an armature (components never leave a living object, so the
+  // pointer holds while its object lives); empty while it resolves to none.
+  mutable hr::Ref<hr::Armature> m_骨架引用;
+  mutable hr::Armature* m_骨架 = nullptr;
+  [[gnu::noinline]] hr::Armature* 骨架_重新解析() const;
   void 离场();
   void 毒素爆发();
 };
 
 // The armature and the held target of a unit record that may be absent, as every behaviour reads them.
-hr::Armature* 单位_骨架(const Data_单位主属性* 单位);
+inline hr::Armature* 单位_骨架(const Data_单位主属性* 单位) { return 单位 ? 单位->骨架_解析() : nullptr; }
 inline bool 单位_有目标(const Data_单位主属性* 单位) { return 单位 && 单位->判断_当前目标.get(); }
 
 // A behaviour's `Data_主属性`: the unit record its template names, or else the one on the

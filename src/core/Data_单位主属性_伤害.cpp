@@ -139,7 +139,8 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
 
   hr::GameObject* X = hr::engine().resolve(消息.攻击者());
   if (!X) return;
-  const Data_单位主属性* 攻击单位 = X->get_component<Data_单位主属性>();
+  // The attacker's own unit record matters to the rare rules below only: looked up when one asks.
+  const auto 攻击单位 = [X] { return X->get_component<Data_单位主属性>(); };
   const int n = 双倍抗性(*X) ? 2 : 1;
 
   d *= 属性修正_受到伤害 * 状态_伤害抗性;
@@ -150,7 +151,7 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
     状态_宇宙坚果BUFF = 2;
     d = 0;
   }
-  if (攻击单位 && 攻击单位->种族_燃爆 && 同阵营单位(攻击单位, *this) && 标签 == "燃爆椰子树") d = 0;
+  if (标签 == "燃爆椰子树" && 攻击单位() && 攻击单位()->种族_燃爆 && 同阵营单位(攻击单位(), *this)) d = 0;
 
   const float 自身x = game_object().position().x;
   const float 攻击者x = X->position().x;
@@ -175,7 +176,7 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
         default: break;
       }
     }
-    if (特性_不受友方伤害 && 同阵营单位(攻击单位, *this)) d = 0;
+    if (特性_不受友方伤害 && 同阵营单位(攻击单位(), *this)) d = 0;
     if (防具_当前值 >= d) {
       防具_当前值 -= d;
       伤及本体 = false;
@@ -205,7 +206,7 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
       if (A == 属性::物理) d *= 属性修正_物理抗性 * 状态_物理抗性;
       if (A == 属性::火焰) d *= 属性修正_火焰抗性 * 状态_火焰抗性;
     }
-    if (特性_不受友方伤害 && 同阵营单位(攻击单位, *this)) d = 0;
+    if (特性_不受友方伤害 && 同阵营单位(攻击单位(), *this)) d = 0;
     生命值_当前值 -= d;
   }
 

@@ -72,6 +72,14 @@ bool AI_普通僵尸ai::在射程内(const Data_单位主属性& d, float 距离
   return 距离值 <= d.攻击_范围 * 系数 * d.属性修正_尺寸;
 }
 
+bool AI_普通僵尸ai::在射程内(const Data_单位主属性& d, hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位, float 系数) {
+  const float 射程 = d.攻击_范围 * 系数 * d.属性修正_尺寸;
+  // The lawn distance, rounded, is never below |dx|, and taking the thickness off keeps that
+  // order: a candidate already out of reach along x alone needs no root (a NaN goes the long way).
+  if (std::abs(a.x - b.x) - 单位.判断_厚度 > 射程) return false;
+  return 距离(a, b, 单位) <= 射程;
+}
+
 bool AI_普通僵尸ai::敌方可见(const Data_单位主属性& d, const Data_单位主属性& 单位) const {
   return 单位.判断_阵营 != d.判断_阵营 && (!单位.特性_无法被单位检测 || 判断_隐身可见(单位));
 }
@@ -271,7 +279,7 @@ bool AI_普通僵尸ai::判断_目标判断(const Data_单位主属性& 单位) 
   const Data_单位主属性& d = *数据();
   if (!(单位.生命值_当前值 > 0) || !敌方可见(d, 单位) || !判断_碰撞类型可及(单位.判断_碰撞类型)) return false;
   const hr::Vec2 self = game_object().position().xy(), other = 单位.game_object().position().xy();
-  if (!在前方(d, self.x, other.x, 判断_前方余量(单位)) || !在射程内(d, 距离(self, other, 单位), 判断_射程系数()) ||
+  if (!在前方(d, self.x, other.x, 判断_前方余量(单位)) || !在射程内(d, self, other, 单位, 判断_射程系数()) ||
       单位.判断_行 != d.判断_行)
     return false;
   const Data_单位主属性* current = d.判断_当前目标.get();

@@ -252,6 +252,8 @@ class AI_普通僵尸ai : public hr::Component {
   static float 距离(hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位);
   static bool 在前方(const Data_单位主属性& d, float x, float ux, float 余量);
   static bool 在射程内(const Data_单位主属性& d, float 距离值, float 系数);
+  // The same from the two positions: most candidates of a row scan fail it on x alone.
+  static bool 在射程内(const Data_单位主属性& d, hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位, float 系数);
   bool 敌方可见(const Data_单位主属性& d, const Data_单位主属性& 单位) const;
   // The state as the state step read it, kept apart because the hooks change the state.
   hr::Name m_入口状态, m_分支状态;
