@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,8 @@ bool 是前端弹药(弹药 M) {
 // cell of the rows around it; checked after every hit, whichever way the hit went.
 void 病毒性扩散(Data_单位主属性& 单位) {
   const auto* 关卡 = 关卡状态::当前;
-  if (!关卡 || 关卡->挑战关卡标签 != "病毒性扩散") return;
+  // Text compares of the hit path go by length first: most units are not the one named.
+  if (!关卡 || std::string_view(关卡->挑战关卡标签) != "病毒性扩散") return;
   if (单位.判断_阵营 != 2 || 单位.标签 == "普通小鬼" || 单位.生命值_当前值 > 单位.生命值_临界值) return;
 
   hr::Engine& e = hr::engine();
@@ -151,7 +153,7 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
     状态_宇宙坚果BUFF = 2;
     d = 0;
   }
-  if (标签 == "燃爆椰子树" && 攻击单位() && 攻击单位()->种族_燃爆 && 同阵营单位(攻击单位(), *this)) d = 0;
+  if (std::string_view(标签) == "燃爆椰子树" && 攻击单位() && 攻击单位()->种族_燃爆 && 同阵营单位(攻击单位(), *this)) d = 0;
 
   const float 自身x = game_object().position().x;
   const float 攻击者x = X->position().x;
