@@ -320,6 +320,41 @@ class Data_单位主属性 : public hr::Component {
 inline hr::Armature* 单位_骨架(const Data_单位主属性* 单位) { return 单位 ? 单位->骨架_解析() : nullptr; }
 inline bool 单位_有目标(const Data_单位主属性* 单位) { return 单位 && 单位->判断_当前目标.get(); }
 
+// The unit record a behaviour resolved at the start of one of its steps (the per-frame step, a
+// row scan), served to every hook of that step without a generation test: a destroy takes
+// effect at the end of the frame, so the record's object lives at least that long. A copy (a
+// behaviour instantiated mid-step) starts without one.
+class 步内主属性 {
+ public:
+  步内主属性() = default;
+  步内主属性(const 步内主属性&) {}
+  步内主属性& operator=(const 步内主属性&) { return *this; }
+
+  Data_单位主属性* get() const { return m_单位; }
+  // A record named mid-step is resolved the long way from then on.
+  void 清除() { m_单位 = nullptr; }
+
+  // Holds the record for one step; a nested step gives back the outer one's when it ends,
+  // unless the record was cleared meanwhile.
+  class 范围 {
+   public:
+    范围(步内主属性& 记录, Data_单位主属性* 单位) : m_记录(记录), m_先前(记录.m_单位), m_本(单位) { 记录.m_单位 = 单位; }
+    ~范围() {
+      if (m_记录.m_单位 == m_本) m_记录.m_单位 = m_先前;
+    }
+    范围(const 范围&) = delete;
+    范围& operator=(const 范围&) = delete;
+
+   private:
+    步内主属性& m_记录;
+    Data_单位主属性* m_先前;
+    Data_单位主属性* m_本;
+  };
+
+ private:
+  Data_单位主属性* m_单位 = nullptr;
+};
+
 // A behaviour's `Data_主属性`: the unit record its template names, or else the one on the
 // behaviour's own object. Every unit family binds it through here at its creation step.
 inline Data_单位主属性* 绑定_主属性(hr::Ref<Data_单位主属性>& 主属性, const hr::Component& 行为) {

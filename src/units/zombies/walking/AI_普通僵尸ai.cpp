@@ -46,7 +46,7 @@ AI_普通僵尸ai::AI_普通僵尸ai() {
 
 Data_单位主属性* AI_普通僵尸ai::数据_重新解析() const {
   m_数据 = 单位集条目(Data_主属性);
-  m_步内.单位 = nullptr;  // a record named mid-step is resolved the long way from here on
+  m_步内.清除();
   return m_数据.get();
 }
 
@@ -125,19 +125,10 @@ void AI_普通僵尸ai::创建_启动扫描() {
 
 std::string_view AI_普通僵尸ai::创建_初始状态() const { return "stand"; }
 
-AI_普通僵尸ai::步内范围::步内范围(步内记录& 记录, Data_单位主属性* 单位) : m_记录(记录), m_先前(记录.单位), m_本(单位) {
-  记录.单位 = 单位;
-}
-
-// One cleared by a record named mid-step stays cleared: the one before may not hold either.
-AI_普通僵尸ai::步内范围::~步内范围() {
-  if (m_记录.单位 == m_本) m_记录.单位 = m_先前;
-}
-
 void AI_普通僵尸ai::update() {
   Data_单位主属性* d = 数据();
   if (!d) return;
-  const 步内范围 本步(m_步内, d);
+  const 步内主属性::范围 本步(m_步内, d);
   行动_生命值检测();
   行动_状态机();
   行动_动画更新();
@@ -325,7 +316,7 @@ void AI_普通僵尸ai::状态改变_移动() {
 void AI_普通僵尸ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
   if (!d) return;
-  const 步内范围 本步(m_步内, d);  // the scan destroys nothing either
+  const 步内主属性::范围 本步(m_步内, d);  // the scan destroys nothing either
   if (!判断_可扫描()) return;
   auto* m = Mannger_游戏管理器::GetMannger;
   if (!m) return;

@@ -207,7 +207,7 @@ class AI_普通僵尸ai : public hr::Component {
   // the same and then costs a generation test, and inside the per-frame step not even that.
   Data_单位主属性* 数据() const {
     if (m_数据 == Data_主属性) [[likely]]
-      return m_步内.单位 ? m_步内.单位 : m_数据.get();
+      return m_步内.get() ? m_步内.get() : m_数据.get();
     return 数据_重新解析();
   }
   hr::Armature* 骨架() const { return 单位_骨架(数据()); }
@@ -258,29 +258,7 @@ class AI_普通僵尸ai : public hr::Component {
   // The state as the state step read it, kept apart because the hooks change the state.
   hr::Name m_入口状态, m_分支状态;
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
-  // The record update() resolved, while its step runs: a destroy takes effect at the end of the
-  // frame, so the record's object lives at least that long. Cleared when Data_主属性 changes;
-  // a copy (a zombie instantiated mid-step) starts without one.
-  struct 步内记录 {
-    Data_单位主属性* 单位 = nullptr;
-    步内记录() = default;
-    步内记录(const 步内记录&) {}
-    步内记录& operator=(const 步内记录&) { return *this; }
-  };
-  mutable 步内记录 m_步内;
-  // Holds the record for one step (the per-frame step, the row scan), nested ones included.
-  class 步内范围 {
-   public:
-    步内范围(步内记录& 记录, Data_单位主属性* 单位);
-    ~步内范围();
-    步内范围(const 步内范围&) = delete;
-    步内范围& operator=(const 步内范围&) = delete;
-
-   private:
-    步内记录& m_记录;
-    Data_单位主属性* m_先前;
-    Data_单位主属性* m_本;
-  };
+  mutable 步内主属性 m_步内;  // the record of the step under way (update, the row scan)
   // Out of line, so that the test above is inlined into every hook.
   [[gnu::noinline]] Data_单位主属性* 数据_重新解析() const;
 };
