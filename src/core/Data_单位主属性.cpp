@@ -255,6 +255,8 @@ void Data_单位主属性::on_load() {
   // A copy of a live unit starts with its own bookkeeping.
   m_已离场 = false;
   m_碰撞体 = nullptr;
+  m_骨架引用 = {};
+  m_骨架 = nullptr;
 }
 
 void Data_单位主属性::on_create() {
@@ -415,4 +417,9 @@ void Data_单位主属性::on_destroy() {
   }
 }
 
-hr::Armature* 单位_骨架(const Data_单位主属性* 单位) { return 单位 ? 单位->Data_Arm.get() : nullptr; }
+hr::Armature* Data_单位主属性::骨架_重新解析() const {
+  m_骨架 = Data_Arm.get();
+  // One that resolves to none is asked again next time: its object may gain the slot.
+  m_骨架引用 = m_骨架 ? Data_Arm : hr::Ref<hr::Armature>{};
+  return m_骨架;
+}

@@ -287,6 +287,14 @@ class Data_单位主属性 : public hr::Component {
 
   void on_load() override;
 
+  // The armature of Data_Arm. Several steps of every unit ask for it each frame: it is resolved
+  // once while Data_Arm stays the same, and then costs a generation test.
+  hr::Armature* 骨架_解析() const {
+    if (m_骨架引用 == Data_Arm) [[likely]]
+      return m_骨架引用.object().get() ? m_骨架 : nullptr;
+    return 骨架_重新解析();
+  }
+
   // Leaves the field for a unit that takes its place (a copy pinecone's conversion): no hit points
   // and destroyed at once, and nothing that makes something of a fall (the party swap) follows.
   void 单位_被替换();
@@ -299,13 +307,53 @@ class Data_单位主属性 : public hr::Component {
   int m_列表阵营 = 0;
   // The object's collider once found: components stay on their object as long as it lives.
   hr::BoxCollider* m_碰撞体 = nullptr;
+  // Data_Arm as last resolved to an armature (components never leave a living object, so the
+  // pointer holds while its object lives); empty while it resolves to none.
+  mutable hr::Ref<hr::Armature> m_骨架引用;
+  mutable hr::Armature* m_骨架 = nullptr;
+  [[gnu::noinline]] hr::Armature* 骨架_重新解析() const;
   void 离场();
   void 毒素爆发();
 };
 
 // The armature and the held target of a unit record that may be absent, as every behaviour reads them.
-hr::Armature* 单位_骨架(const Data_单位主属性* 单位);
+inline hr::Armature* 单位_骨架(const Data_单位主属性* 单位) { return 单位 ? 单位->骨架_解析() : nullptr; }
 inline bool 单位_有目标(const Data_单位主属性* 单位) { return 单位 && 单位->判断_当前目标.get(); }
+
+// The unit record a behaviour resolved at the start of one of its steps (the per-frame step, a
+// row scan), served to every hook of that step without a generation test: a destroy takes
+// effect at the end of the frame, so the record's object lives at least that long. A copy (a
+// behaviour instantiated mid-step) starts without one.
+class 步内主属性 {
+ public:
+  步内主属性() = default;
+  步内主属性(const 步内主属性&) {}
+  步内主属性& operator=(const 步内主属性&) { return *this; }
+
+  Data_单位主属性* get() const { return m_单位; }
+  // A record named mid-step is resolved the long way from then on.
+  void 清除() { m_单位 = nullptr; }
+
+  // Holds the record for one step; a nested step gives back the outer one's when it ends,
+  // unless the record was cleared meanwhile.
+  class 范围 {
+   public:
+    范围(步内主属性& 记录, Data_单位主属性* 单位) : m_记录(记录), m_先前(记录.m_单位), m_本(单位) { 记录.m_单位 = 单位; }
+    ~范围() {
+      if (m_记录.m_单位 == m_本) m_记录.m_单位 = m_先前;
+    }
+    范围(const 范围&) = delete;
+    范围& operator=(const 范围&) = delete;
+
+   private:
+    步内主属性& m_记录;
+    Data_单位主属性* m_先前;
+    Data_单位主属性* m_本;
+  };
+
+ private:
+  Data_单位主属性* m_单位 = nullptr;
+};
 
 // A behaviour's `Data_主属性`: the unit record its template names, or else the one on the
 // behaviour's own object. Every unit family binds it through here at its creation step.

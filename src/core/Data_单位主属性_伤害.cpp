@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -78,7 +79,8 @@ bool 是前端弹药(弹药 M) {
 // cell of the rows around it; checked after every hit, whichever way the hit went.
 void 病毒性扩散(Data_单位主属性& 单位) {
   const auto* 关卡 = 关卡状态::当前;
-  if (!关卡 || 关卡->挑战关卡标签 != "病毒性扩散") return;
+  // Text compares of the hit path go by length first: most units are not the one named.
+  if (!关卡 || std::string_view(关卡->挑战关卡标签) != "病毒性扩散") return;
   if (单位.判断_阵营 != 2 || 单位.标签 == "普通小鬼" || 单位.生命值_当前值 > 单位.生命值_临界值) return;
 
   hr::Engine& e = hr::engine();
@@ -139,7 +141,8 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
 
   hr::GameObject* X = hr::engine().resolve(消息.攻击者());
   if (!X) return;
-  const Data_单位主属性* 攻击单位 = X->get_component<Data_单位主属性>();
+  // The attacker's own unit record matters to the rare rules below only: looked up when one asks.
+  const auto 攻击单位 = [X] { return X->get_component<Data_单位主属性>(); };
   const int n = 双倍抗性(*X) ? 2 : 1;
 
   d *= 属性修正_受到伤害 * 状态_伤害抗性;
@@ -150,7 +153,7 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
     状态_宇宙坚果BUFF = 2;
     d = 0;
   }
-  if (攻击单位 && 攻击单位->种族_燃爆 && 同阵营单位(攻击单位, *this) && 标签 == "燃爆椰子树") d = 0;
+  if (std::string_view(标签) == "燃爆椰子树" && 攻击单位() && 攻击单位()->种族_燃爆 && 同阵营单位(攻击单位(), *this)) d = 0;
 
   const float 自身x = game_object().position().x;
   const float 攻击者x = X->position().x;
@@ -175,7 +178,7 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
         default: break;
       }
     }
-    if (特性_不受友方伤害 && 同阵营单位(攻击单位, *this)) d = 0;
+    if (特性_不受友方伤害 && 同阵营单位(攻击单位(), *this)) d = 0;
     if (防具_当前值 >= d) {
       防具_当前值 -= d;
       伤及本体 = false;
@@ -205,7 +208,7 @@ void Data_单位主属性::事件响应_伤害(const hr::Value& v) {
       if (A == 属性::物理) d *= 属性修正_物理抗性 * 状态_物理抗性;
       if (A == 属性::火焰) d *= 属性修正_火焰抗性 * 状态_火焰抗性;
     }
-    if (特性_不受友方伤害 && 同阵营单位(攻击单位, *this)) d = 0;
+    if (特性_不受友方伤害 && 同阵营单位(攻击单位(), *this)) d = 0;
     生命值_当前值 -= d;
   }
 

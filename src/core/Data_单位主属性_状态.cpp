@@ -378,7 +378,7 @@ void Data_单位主属性::定义_状态定义() {
 }
 
 void Data_单位主属性::定义_颜色定义() {
-  hr::Armature* arm = Data_Arm.get();
+  hr::Armature* arm = 骨架_解析();
   if (!arm) return;
   // The tint eases on engine time, so it still settles while the game is paused.
   const float k = std::clamp(10 * hr::engine().delta_time(), 0.f, 1.f);

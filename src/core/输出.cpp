@@ -38,19 +38,17 @@ class 消息池 {
   std::vector<std::unique_ptr<hr::Value>> m_缓冲;  // stable addresses while the vector grows
 };
 
-// Writes slot i of a pooled message in place; a same-type assignment keeps a string's capacity.
-hr::Value::Storage& 槽(hr::Value& 消息, size_t i) {
-  auto& 数组 = std::get<hr::Value::Array>(消息.storage());
-  return 数组[i].storage();
-}
-
+// A pooled message, borrowed for one send. Its slots are written in place (槽); a same-type
+// assignment keeps a string's capacity.
 struct 借用 {
   消息池& 池;
   hr::Value& 消息;
-  explicit 借用(消息池& p) : 池(p), 消息(p.取()) {}
+  hr::Value::Array& 数组;  // the pool made every buffer an array of its length
+  explicit 借用(消息池& p) : 池(p), 消息(p.取()), 数组(std::get<hr::Value::Array>(消息.storage())) {}
   ~借用() { 池.还(); }
   借用(const 借用&) = delete;
   借用& operator=(const 借用&) = delete;
+  hr::Value::Storage& 槽(size_t i) { return 数组[i].storage(); }
 };
 
 消息池& 伤害池() {
@@ -83,12 +81,12 @@ void 输出::输出_伤害(hr::GameObject* 攻击者, hr::GameObject* 被攻击�
                      伤害_属性类型 属性类型, 伤害_弹药类型 弹药类型, bool 穿透防具) {
   if (!被攻击者) return;
   借用 b(伤害池());
-  槽(b.消息, 0) = 伤害值;
-  槽(b.消息, 1) = static_cast<int>(攻击类型);
-  槽(b.消息, 2) = static_cast<int>(属性类型);
-  槽(b.消息, 3) = static_cast<int>(弹药类型);
-  槽(b.消息, 4) = 穿透防具;
-  槽(b.消息, 5) = 句柄(攻击者);
+  b.槽(0) = 伤害值;
+  b.槽(1) = static_cast<int>(攻击类型);
+  b.槽(2) = static_cast<int>(属性类型);
+  b.槽(3) = static_cast<int>(弹药类型);
+  b.槽(4) = 穿透防具;
+  b.槽(5) = 句柄(攻击者);
   static const hr::NameId 方法 = hr::intern("事件响应_伤害");
   hr::engine().send_message(*被攻击者, 方法, b.消息);
 }
@@ -97,12 +95,12 @@ void 输出::输出_防具伤害(hr::GameObject* 攻击者, hr::GameObject* 被�
                          伤害_属性类型 属性类型, 伤害_弹药类型 弹药类型) {
   if (!被攻击者) return;
   借用 b(伤害池());
-  槽(b.消息, 0) = 伤害值;
-  槽(b.消息, 1) = static_cast<int>(攻击类型);
-  槽(b.消息, 2) = static_cast<int>(属性类型);
-  槽(b.消息, 3) = static_cast<int>(弹药类型);
-  槽(b.消息, 4) = 句柄(攻击者);
-  槽(b.消息, 5) = std::monostate{};
+  b.槽(0) = 伤害值;
+  b.槽(1) = static_cast<int>(攻击类型);
+  b.槽(2) = static_cast<int>(属性类型);
+  b.槽(3) = static_cast<int>(弹药类型);
+  b.槽(4) = 句柄(攻击者);
+  b.槽(5) = std::monostate{};
   static const hr::NameId 方法 = hr::intern("事件响应_防具伤害");
   hr::engine().send_message(*被攻击者, 方法, b.消息);
 }
@@ -110,12 +108,12 @@ void 输出::输出_防具伤害(hr::GameObject* 攻击者, hr::GameObject* 被�
 void 输出::输出_状态(hr::GameObject* 目标, std::string_view 状态, float 时间) {
   if (!目标) return;
   借用 b(状态池());
-  auto& 名称槽 = 槽(b.消息, 0);
+  auto& 名称槽 = b.槽(0);
   if (auto* s = std::get_if<std::string>(&名称槽))
     s->assign(状态);
   else
     名称槽 = std::string(状态);
-  槽(b.消息, 1) = 时间;
+  b.槽(1) = 时间;
   static const hr::NameId 方法 = hr::intern("事件响应_状态");
   hr::engine().send_message(*目标, 方法, b.消息);
 }

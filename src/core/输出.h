@@ -2,8 +2,10 @@
 // to every component of the victim's object; one-shot sounds are capped per clip.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "core/单位集_范围.h"
@@ -20,16 +22,42 @@ class Data_单位主属性;
 // Typed readings of the three messages. A receiver gets the loosely typed array; these name its
 // slots. A missing or mistyped slot reads as nothing: no damage, no attacker, and a type of -1
 // that matches no rule.
+namespace 消息_读取 {
+// Slot i of a message, or nullptr when it has none. A bite reads six slots every frame, so a
+// slot is found with one type test and a bounds test, nothing more.
+inline const hr::Value* 槽(const hr::Value& v, size_t i) {
+  const auto* a = std::get_if<hr::Value::Array>(&v.storage());
+  return a && i < a->size() ? &(*a)[i] : nullptr;
+}
+inline float 数(const hr::Value& v, size_t i) {
+  const hr::Value* s = 槽(v, i);
+  return s ? s->as_float() : 0.f;
+}
+template <class E>
+E 类型(const hr::Value& v, size_t i) {
+  const hr::Value* s = 槽(v, i);
+  return static_cast<E>(s ? s->as_int(-1) : -1);
+}
+inline bool 是(const hr::Value& v, size_t i) {
+  const hr::Value* s = 槽(v, i);
+  return s && s->as_bool();
+}
+inline hr::ObjectHandle 对象(const hr::Value& v, size_t i) {
+  const hr::Value* s = 槽(v, i);
+  return s ? s->as_object() : hr::ObjectHandle{};
+}
+}  // namespace 消息_读取
+
 class 伤害消息 {  // 事件响应_伤害
  public:
   explicit 伤害消息(const hr::Value& v) : m_v(v) {}
   伤害消息(const hr::Value&&) = delete;  // a view of a temporary would dangle
-  float 伤害值() const { return m_v[0].as_float(); }
-  伤害_攻击类型 攻击类型() const { return static_cast<伤害_攻击类型>(m_v[1].as_int(-1)); }
-  伤害_属性类型 属性类型() const { return static_cast<伤害_属性类型>(m_v[2].as_int(-1)); }
-  伤害_弹药类型 弹药类型() const { return static_cast<伤害_弹药类型>(m_v[3].as_int(-1)); }
-  bool 穿透防具() const { return m_v[4].as_bool(); }
-  hr::ObjectHandle 攻击者() const { return m_v[5].as_object(); }
+  float 伤害值() const { return 消息_读取::数(m_v, 0); }
+  伤害_攻击类型 攻击类型() const { return 消息_读取::类型<伤害_攻击类型>(m_v, 1); }
+  伤害_属性类型 属性类型() const { return 消息_读取::类型<伤害_属性类型>(m_v, 2); }
+  伤害_弹药类型 弹药类型() const { return 消息_读取::类型<伤害_弹药类型>(m_v, 3); }
+  bool 穿透防具() const { return 消息_读取::是(m_v, 4); }
+  hr::ObjectHandle 攻击者() const { return 消息_读取::对象(m_v, 5); }
 
  private:
   const hr::Value& m_v;
@@ -39,11 +67,11 @@ class 防具伤害消息 {  // 事件响应_防具伤害; the ammunition is carr
  public:
   explicit 防具伤害消息(const hr::Value& v) : m_v(v) {}
   防具伤害消息(const hr::Value&&) = delete;  // a view of a temporary would dangle
-  float 伤害值() const { return m_v[0].as_float(); }
-  伤害_攻击类型 攻击类型() const { return static_cast<伤害_攻击类型>(m_v[1].as_int(-1)); }
-  伤害_属性类型 属性类型() const { return static_cast<伤害_属性类型>(m_v[2].as_int(-1)); }
-  伤害_弹药类型 弹药类型() const { return static_cast<伤害_弹药类型>(m_v[3].as_int(-1)); }
-  hr::ObjectHandle 攻击者() const { return m_v[4].as_object(); }
+  float 伤害值() const { return 消息_读取::数(m_v, 0); }
+  伤害_攻击类型 攻击类型() const { return 消息_读取::类型<伤害_攻击类型>(m_v, 1); }
+  伤害_属性类型 属性类型() const { return 消息_读取::类型<伤害_属性类型>(m_v, 2); }
+  伤害_弹药类型 弹药类型() const { return 消息_读取::类型<伤害_弹药类型>(m_v, 3); }
+  hr::ObjectHandle 攻击者() const { return 消息_读取::对象(m_v, 4); }
 
  private:
   const hr::Value& m_v;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,9 +39,13 @@ class 测试变体僵尸ai final : public AI_普通僵尸ai {
 
   std::vector<std::string> 记录;  // the HP step and the animation hooks, in order
   bool 改写站立 = false;          // shows "stand" with the walk clip
+  Data_单位主属性* 换用 = nullptr;  // named as the record by the armour step, once
 
  protected:
-  void 行动_防具阶段() override { 记录.push_back("armour@" + std::to_string(数据()->生命值_临界状态)); }
+  void 行动_防具阶段() override {
+    记录.push_back("armour@" + std::to_string(数据()->生命值_临界状态));
+    if (换用) Data_主属性 = std::exchange(换用, nullptr);
+  }
   void 事件_断头() override {
     数据()->防具_当前值 = 0;
     记录.push_back("head");
@@ -158,3 +163,20 @@ TEST(ZombieHooks, RewrittenStateChoosesTheClipAndTheTimeScaleWithoutJitter) {
 }
 
 }  // namespace
+
+TEST(ZombieHooks, ARecordNamedMidStepIsTheOneTheRestOfTheStepWorksOn) {
+  Lawn f;
+  测试变体僵尸ai* z = f.variant(5);
+  Data_单位主属性* own = z->Data_主属性.get();
+  Data_单位主属性* other = f.spawn("Obj_测试单位", 2, 1, 1, 1);
+  f.frames(2);
+  other->判断_前进方向 = 7;
+  other->判断_当前方向 = 0;
+  own->判断_前进方向 = 3;
+  z->换用 = other;
+  f.frames(1);
+  EXPECT_EQ(z->Data_主属性.get(), other);
+  // The animation step, after the armour step, faced the record it was given, not the first.
+  EXPECT_FLOAT_EQ(other->判断_当前方向, 7);
+  EXPECT_FLOAT_EQ(own->判断_当前方向, -1);
+}

@@ -1,6 +1,9 @@
 // The zombie template on the test lawn: limb stages, bleeding, biting, targets and game speed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "core/Data_单位主属性.h"
@@ -168,6 +171,40 @@ TEST(ZombieTargets, ReachIsMeasuredOnTheLawnNotInDepth) {
     GameObject& o = p->game_object();
     o.set_position({o.position().x, o.position().y, c.z});
     EXPECT_EQ(z->game_object().get_component<AI_普通僵尸ai>()->判断_目标判断(*p), c.target);
+  }
+}
+
+TEST(ZombieTargets, AtTheEdgeOfReachTheLawnDistanceDecides) {
+  // The zombie stands at x 3 with reach 0.35: a plant is in reach while its lawn distance less
+  // its thickness is at most that, whether the gap lies along x alone or also in y. 0.5 less
+  // 0.15 is 0.35 to the bit, so the first case sits exactly on the edge.
+  struct Case {
+    const char* what;
+    float dx, dy, thickness;
+    bool target;
+  };
+  const Case cases[] = {
+      {"on the edge along x", 0.5f, 0, 0.15f, true},
+      {"a hair past the edge along x", 0.5f, 0, std::nextafter(0.15f, 0.f), false},
+      {"a hair inside the edge along x", 0.5f, 0, std::nextafter(0.15f, 1.f), true},
+      {"inside along x, pushed out in y", 0.5f, 0.3f, 0.2f, false},
+      {"inside along x, inside in y", 0.3f, 0.3f, 0.2f, true},
+      {"far along x, the thickness covers it", 1.0f, 0, 0.7f, true},
+      {"out along x by the thickness alone", 0.7f, 0, 0.1f, false},
+      {"thickness not a number", 0.1f, 0, std::numeric_limits<float>::quiet_NaN(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lawn f;
+    Data_单位主属性* z = f.zombie(3);
+    Data_单位主属性* p = f.plant(3 - c.dx);
+    f.frames(2);
+    ASSERT_FLOAT_EQ(z->攻击_范围 * z->属性修正_尺寸, 0.35f);
+    p->判断_厚度 = c.thickness;
+    GameObject& zo = z->game_object();
+    zo.set_position({3, zo.position().y, 0});
+    p->game_object().set_position({3 - c.dx, zo.position().y + c.dy, 0});
+    EXPECT_EQ(zo.get_component<AI_普通僵尸ai>()->判断_目标判断(*p), c.target);
   }
 }
 

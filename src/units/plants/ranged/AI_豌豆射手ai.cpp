@@ -24,6 +24,7 @@ void AI_豌豆射手ai::reflect(hr::TypeBuilder<AI_豌豆射手ai>& b) {
 
 Data_单位主属性* AI_豌豆射手ai::数据_重新解析() const {
   m_数据 = 单位集条目(Data_主属性);
+  m_步内.清除();
   return m_数据.get();
 }
 
@@ -128,7 +129,9 @@ void AI_豌豆射手ai::创建_推进扫描时间() {
 }
 
 void AI_豌豆射手ai::update() {
-  if (!数据()) return;
+  Data_单位主属性* d = 数据();
+  if (!d) return;
+  const 步内主属性::范围 本步(m_步内, d);
   行动_生命值检测();
   行动_状态机();
   行动_动画更新();
@@ -198,7 +201,9 @@ bool AI_豌豆射手ai::判断_可扫描() const { return 冷却已满() && 数�
 
 void AI_豌豆射手ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
-  if (!d || !判断_可扫描()) return;
+  if (!d) return;
+  const 步内主属性::范围 本步(m_步内, d);  // the scan destroys nothing either
+  if (!判断_可扫描()) return;
   auto* m = Mannger_游戏管理器::GetMannger;
   if (!m) return;
   // First in joining order, not the nearest; a unit that fails leaves the held target alone.

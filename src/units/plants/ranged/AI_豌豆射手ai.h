@@ -146,10 +146,10 @@ class AI_豌豆射手ai : public hr::Component {
 
   // ---- shared helpers -------------------------------------------------------------------
   // The unit record; every hook asks for it, so it is resolved once while Data_主属性 stays
-  // the same and then costs a generation test.
+  // the same and then costs a generation test, and inside the per-frame step not even that.
   Data_单位主属性* 数据() const {
     if (m_数据 == Data_主属性) [[likely]]
-      return m_数据.get();
+      return m_步内.get() ? m_步内.get() : m_数据.get();
     return 数据_重新解析();
   }
   hr::Armature* 骨架() const { return 单位_骨架(数据()); }
@@ -187,6 +187,7 @@ class AI_豌豆射手ai : public hr::Component {
 
  private:
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
+  mutable 步内主属性 m_步内;  // the record of the step under way (update, the row scan)
   // Out of line, so that the test above is inlined into every hook.
   [[gnu::noinline]] Data_单位主属性* 数据_重新解析() const;
 };

@@ -46,6 +46,7 @@ AI_普通僵尸ai::AI_普通僵尸ai() {
 
 Data_单位主属性* AI_普通僵尸ai::数据_重新解析() const {
   m_数据 = 单位集条目(Data_主属性);
+  m_步内.清除();
   return m_数据.get();
 }
 
@@ -70,6 +71,14 @@ bool AI_普通僵尸ai::在前方(const Data_单位主属性& d, float x, float 
 
 bool AI_普通僵尸ai::在射程内(const Data_单位主属性& d, float 距离值, float 系数) {
   return 距离值 <= d.攻击_范围 * 系数 * d.属性修正_尺寸;
+}
+
+bool AI_普通僵尸ai::在射程内(const Data_单位主属性& d, hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位, float 系数) {
+  const float 射程 = d.攻击_范围 * 系数 * d.属性修正_尺寸;
+  // The lawn distance, rounded, is never below |dx|, and taking the thickness off keeps that
+  // order: a candidate already out of reach along x alone needs no root (a NaN goes the long way).
+  if (std::abs(a.x - b.x) - 单位.判断_厚度 > 射程) return false;
+  return 距离(a, b, 单位) <= 射程;
 }
 
 bool AI_普通僵尸ai::敌方可见(const Data_单位主属性& d, const Data_单位主属性& 单位) const {
@@ -117,7 +126,9 @@ void AI_普通僵尸ai::创建_启动扫描() {
 std::string_view AI_普通僵尸ai::创建_初始状态() const { return "stand"; }
 
 void AI_普通僵尸ai::update() {
-  if (!数据()) return;
+  Data_单位主属性* d = 数据();
+  if (!d) return;
+  const 步内主属性::范围 本步(m_步内, d);
   行动_生命值检测();
   行动_状态机();
   行动_动画更新();
@@ -271,7 +282,7 @@ bool AI_普通僵尸ai::判断_目标判断(const Data_单位主属性& 单位) 
   const Data_单位主属性& d = *数据();
   if (!(单位.生命值_当前值 > 0) || !敌方可见(d, 单位) || !判断_碰撞类型可及(单位.判断_碰撞类型)) return false;
   const hr::Vec2 self = game_object().position().xy(), other = 单位.game_object().position().xy();
-  if (!在前方(d, self.x, other.x, 判断_前方余量(单位)) || !在射程内(d, 距离(self, other, 单位), 判断_射程系数()) ||
+  if (!在前方(d, self.x, other.x, 判断_前方余量(单位)) || !在射程内(d, self, other, 单位, 判断_射程系数()) ||
       单位.判断_行 != d.判断_行)
     return false;
   const Data_单位主属性* current = d.判断_当前目标.get();
@@ -304,7 +315,9 @@ void AI_普通僵尸ai::状态改变_移动() {
 
 void AI_普通僵尸ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
-  if (!d || !判断_可扫描()) return;
+  if (!d) return;
+  const 步内主属性::范围 本步(m_步内, d);  // the scan destroys nothing either
+  if (!判断_可扫描()) return;
   auto* m = Mannger_游戏管理器::GetMannger;
   if (!m) return;
   // No early exit: each passing unit replaces the last, so the walk ends on the nearest.

@@ -204,10 +204,10 @@ class AI_普通僵尸ai : public hr::Component {
 
   // ---- shared helpers -------------------------------------------------------------------
   // The unit record; every hook asks for it, so it is resolved once while Data_主属性 stays
-  // the same and then costs a generation test.
+  // the same and then costs a generation test, and inside the per-frame step not even that.
   Data_单位主属性* 数据() const {
     if (m_数据 == Data_主属性) [[likely]]
-      return m_数据.get();
+      return m_步内.get() ? m_步内.get() : m_数据.get();
     return 数据_重新解析();
   }
   hr::Armature* 骨架() const { return 单位_骨架(数据()); }
@@ -252,10 +252,13 @@ class AI_普通僵尸ai : public hr::Component {
   static float 距离(hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位);
   static bool 在前方(const Data_单位主属性& d, float x, float ux, float 余量);
   static bool 在射程内(const Data_单位主属性& d, float 距离值, float 系数);
+  // The same from the two positions: most candidates of a row scan fail it on x alone.
+  static bool 在射程内(const Data_单位主属性& d, hr::Vec2 a, hr::Vec2 b, const Data_单位主属性& 单位, float 系数);
   bool 敌方可见(const Data_单位主属性& d, const Data_单位主属性& 单位) const;
   // The state as the state step read it, kept apart because the hooks change the state.
   hr::Name m_入口状态, m_分支状态;
   mutable 单位集条目 m_数据;  // Data_主属性 as last resolved
+  mutable 步内主属性 m_步内;  // the record of the step under way (update, the row scan)
   // Out of line, so that the test above is inlined into every hook.
   [[gnu::noinline]] Data_单位主属性* 数据_重新解析() const;
 };
