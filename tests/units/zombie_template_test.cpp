@@ -149,6 +149,46 @@ TEST(ZombieTargets, OnEqualNearnessTheHeldTargetStays) {
   EXPECT_EQ(z->判断_当前目标.get(), b);
 }
 
+// The held target is tested again every frame: whatever makes it fail ends the bite at once.
+TEST(ZombieTargets, AHeldTargetThatStopsPassingIsDroppedAndBittenNoMore) {
+  struct Case {
+    const char* what;
+    void (*change)(Data_单位主属性& plant);
+    bool kept;
+  };
+  const Case cases[] = {
+      {"nothing changes", [](Data_单位主属性&) {}, true},
+      {"moved to another row", [](Data_单位主属性& p) { p.判断_行 = 2; }, false},
+      {"joined the zombies' camp", [](Data_单位主属性& p) { p.判断_阵营 = 2; }, false},
+      {"flying out of reach", [](Data_单位主属性& p) { p.判断_碰撞类型 = 单位_碰撞类型::飞行; }, false},
+      {"moved behind the zombie",
+       [](Data_单位主属性& p) {
+         Vec3 at = p.game_object().position();
+         at.x = 3;
+         p.game_object().set_position(at);
+       },
+       false},
+      {"removed", [](Data_单位主属性& p) { engine().destroy(&p.game_object()); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Lawn f;
+    Data_单位主属性* p = f.plant(2);
+    Data_单位主属性* z = f.zombie(2.4f);
+    f.seconds(0.5f);
+    ASSERT_EQ(z->判断_当前目标.get(), p);
+    const Ref<Data_单位主属性> plant(p);
+    c.change(*p);
+    f.frames(1);
+    EXPECT_EQ(z->判断_当前目标.get(), c.kept ? p : nullptr);
+    if (Data_单位主属性* left = plant.get()) {
+      const float hp = left->生命值_当前值;
+      f.frames(3);
+      EXPECT_EQ(left->生命值_当前值 < hp, c.kept);
+    }
+  }
+}
+
 TEST(ZombieTargets, ReachIsMeasuredOnTheLawnNotInDepth) {
   struct Case {
     const char* what;

@@ -212,8 +212,8 @@ void AI_普通僵尸ai::行动_状态机() {
 
 void AI_普通僵尸ai::行动_目标维护() {
   Data_单位主属性& d = *数据();
-  if (Data_单位主属性* t = d.判断_当前目标.get(); t && !判断_目标保留(*t)) d.判断_当前目标 = {};
-  if (!d.判断_当前目标.get()) d.判断_当前目标 = {};  // a destroyed target counts as none
+  // A destroyed target counts as none; the test below changes no target, so one look-up serves.
+  if (Data_单位主属性* t = d.判断_当前目标.get(); !t || !判断_目标保留(*t)) d.判断_当前目标 = {};
 }
 
 bool AI_普通僵尸ai::判断_目标保留(const Data_单位主属性& 目标) { return 判断_目标判断(目标); }
@@ -268,11 +268,12 @@ void AI_普通僵尸ai::行动_移动(float dt) {
 void AI_普通僵尸ai::行动_攻击(Data_单位主属性& 目标, float dt) {
   Data_单位主属性& d = *数据();
   const float 伤害 = d.攻击_伤害值 * dt * d.属性修正_全局速度 * d.属性修正_攻击速度 * d.属性修正_伤害值;
-  const hr::ObjectHandle target = 目标.game_object().handle();
+  // The bite may end the target: it is looked up again by its slot, not searched for by type
+  // on every bite (a unit never loses its record, so the slot stays its own).
+  const hr::Ref<Data_单位主属性> target(&目标);
   输出::输出_伤害(&game_object(), &目标.game_object(), 伤害, 伤害_攻击类型::切割, 伤害_属性类型::物理,
                伤害_弹药类型::啃食近战, false);
-  if (hr::GameObject* t = target.get())
-    if (auto* td = t->get_component<Data_单位主属性>(); td && td->生命值_当前值 <= 0) 随机音效(音效_吞噬);
+  if (const Data_单位主属性* td = target.get(); td && td->生命值_当前值 <= 0) 随机音效(音效_吞噬);
 }
 
 // ---- target test and row scan -------------------------------------------------------------
