@@ -42,7 +42,11 @@ class Armature : public Component {
   void on_animate(float dt) override;
 
   // Null until loaded, or when the asset is missing or broken (then every call does nothing).
-  ArmatureInstance* instance() { return m_instance.get(); }
+  // Whoever holds the instance may re-tint it, so the next set_tint() writes again.
+  ArmatureInstance* instance() {
+    m_tint_applied = false;
+    return m_instance.get();
+  }
   const std::string& armature_name() const;
 
   void fade_in(Name name);
@@ -55,7 +59,8 @@ class Armature : public Component {
   void set_display_controller(std::string_view slot, std::string_view animation);
   void set_sorting_order(int order);
   int get_sorting_order() const;
-  // The colour of every renderer under the armature.
+  // The colour of every renderer under the armature. Units set it every frame, mostly to the
+  // value already there: that write is skipped, sparing a visit to the instance.
   void set_tint(Color c);
   Color tint() const;
   std::string_view current_animation() const;
@@ -63,6 +68,10 @@ class Armature : public Component {
 
  private:
   std::unique_ptr<ArmatureInstance> m_instance;
+  // The instance holds m_applied_tint for sure. Cleared by every path that may replace or
+  // re-tint the instance: loading and handing the instance out.
+  bool m_tint_applied = false;
+  Color m_applied_tint;
 };
 
 // The second, smaller skeleton runtime a few units carry beside their armature.
