@@ -138,7 +138,7 @@ using PoseList = RuntimeList<SlotPose>;
 
 namespace detail {
 // Up to N values held in place, in order: a list that lives inside its owner, one cache miss
-// nearer. The owner keeps the size below N.
+// nearer. The owner never holds more than N.
 template <class T, std::size_t N>
 class InlineList {
  public:
