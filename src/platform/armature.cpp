@@ -19,7 +19,6 @@ using nlohmann::json;
 
 namespace {
 
-constexpr size_t kMaxTracks = 8;  // fades piled on fades: beyond this the oldest, nearly invisible, goes
 
 // ---- Reading JSON -------------------------------------------------------------------------------
 // Every fault names the file, a path to the object inside it ("animations.walk0.events[1]") and the
@@ -519,7 +518,6 @@ void PlayHead::advance(double dt, Span&& span) {
 ArmatureInstance::ArmatureInstance(std::shared_ptr<const ArmatureData> data)
     : m_data(data ? std::move(data) : empty_armature()) {
   const size_t bones = m_data->bones().size(), slots = m_data->slots().size();
-  m_tracks.reserve(kMaxTracks);
   m_display.reserve(slots);
   for (const ArmatureSlot& slot : m_data->slots()) m_display.push_back(slot.display_index);
   m_controller.resize(slots);
@@ -545,7 +543,7 @@ void ArmatureInstance::start(Name animation, int play_times, bool fade) {
   const ArmatureAnimation& anim = m_data->animations()[index];
   const float fade_time = fade ? anim.fade_in : 0.f;
   if (fade_time <= 0) m_tracks.clear();
-  else if (m_tracks.size() >= kMaxTracks) m_tracks.erase(m_tracks.begin());
+  else if (m_tracks.size() >= kMaxTracks) m_tracks.erase_front(1);
 
   Track track;
   track.animation = index;
@@ -614,7 +612,7 @@ void ArmatureInstance::advance(float dt) {
   // Once an animation is fully faded in, everything under it is hidden for good.
   for (size_t k = m_tracks.size(); k-- > 1;) {
     if (m_tracks[k].weight() >= 1) {
-      m_tracks.erase(m_tracks.begin(), m_tracks.begin() + static_cast<std::ptrdiff_t>(k));
+      m_tracks.erase_front(k);
       break;
     }
   }

@@ -5,6 +5,9 @@
 // Coordinates are armature space: y up, rotations in degrees, anticlockwise positive.
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -132,6 +135,32 @@ struct SlotPose;
 template <class T>
 using RuntimeList = std::vector<T, block_pool::Allocator<T>>;
 using PoseList = RuntimeList<SlotPose>;
+
+namespace detail {
+// Up to N values held in place, in order: a list that lives inside its owner, one cache miss
+// nearer. The owner never holds more than N.
+template <class T, std::size_t N>
+class InlineList {
+ public:
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  T& operator[](std::size_t i) { return m_items[i]; }
+  const T& operator[](std::size_t i) const { return m_items[i]; }
+  T& back() { return m_items[m_size - 1]; }
+  const T& back() const { return m_items[m_size - 1]; }
+  void clear() { m_size = 0; }
+  void push_back(const T& v) { m_items[m_size++] = v; }
+  // Drops the first n, keeping the order of the rest.
+  void erase_front(std::size_t n) {
+    std::copy(m_items.begin() + n, m_items.begin() + m_size, m_items.begin());
+    m_size -= n;
+  }
+
+ private:
+  std::array<T, N> m_items{};
+  std::size_t m_size = 0;
+};
+}  // namespace detail
 
 struct SlotPose {
   int slot = 0;
@@ -277,15 +306,13 @@ class ArmatureInstance {
   void sample(const ArmatureAnimation& animation, double time);
   void dispatch_pending();
 
-  std::shared_ptr<const ArmatureData> m_data;
-  RuntimeList<Track> m_tracks;  // oldest first; the last one is the current animation
-  float m_time_scale = 1;
-  int m_sorting_order = 0;
-  Color m_tint;
-  uint32_t m_serial = 0;  // bumped whenever an animation starts, so a dispatch can tell it was replaced
+  // Fades piled on fades: beyond this many tracks the oldest, nearly invisible, goes.
+  static constexpr std::size_t kMaxTracks = 8;
 
-  RuntimeList<int> m_display;
-  RuntimeList<Name> m_controller;
+  // What every advance reads comes first, the tracks included, so it reads one stretch of memory.
+  float m_time_scale = 1;
+  uint32_t m_serial = 0;  // bumped whenever an animation starts, so a dispatch can tell it was replaced
+  std::shared_ptr<const ArmatureData> m_data;
 
   // Each listener lives in its own allocation, so one may add listeners while it runs.
   struct Listener {
@@ -302,6 +329,12 @@ class ArmatureInstance {
     RuntimeList<Name> pending;
   };
   detail::NotCopied<Events> m_events;
+  detail::InlineList<Track, kMaxTracks> m_tracks;  // oldest first; the last one is the current animation
+
+  int m_sorting_order = 0;
+  Color m_tint;
+  RuntimeList<int> m_display;
+  RuntimeList<Name> m_controller;
 
   RuntimeList<BoneOffset> m_offsets, m_scratch_offsets;
   RuntimeList<Color> m_colors, m_scratch_colors;

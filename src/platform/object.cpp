@@ -130,6 +130,14 @@ const GameObject::World& GameObject::compute_world() const {
   return m_world;
 }
 
+Vec3 GameObject::position_under_parent() const {
+  const GameObject* p = parent();
+  if (!p) return m_position;  // the parent is gone
+  const World& pw = p->world();
+  const Vec2 w = pw.matrix.apply({m_position.x, m_position.y});
+  return {w.x, w.y, pw.z + m_position.z};
+}
+
 void GameObject::set_position(Vec3 world) {
   const GameObject* p = parent();
   if (!p) {

@@ -68,12 +68,11 @@ class alignas(64) GameObject {
     transform_changed();
   }
 
-  Vec3 position() const {  // world
-    const GameObject* p = parent();
-    if (!p) return m_position;
-    const World& pw = p->world();
-    const Vec2 w = pw.matrix.apply({m_position.x, m_position.y});
-    return {w.x, w.y, pw.z + m_position.z};
+  // World position. Most objects (units, shots) have no parent: their answer is the local
+  // position, read without touching the handle table.
+  Vec3 position() const {
+    if (m_parent.is_null()) return m_position;
+    return position_under_parent();
   }
   void set_position(Vec3 world);
   Affine world_matrix() const { return world().matrix; }  // 2D part of the world transform
@@ -133,6 +132,7 @@ class alignas(64) GameObject {
   };
   const World& world() const { return m_world_dirty ? compute_world() : m_world; }
   const World& compute_world() const;
+  Vec3 position_under_parent() const;
   bool resolve_activity() const;
   void transform_changed() {
     if (!m_world_dirty) mark_world_dirty();

@@ -1,6 +1,10 @@
 // Sprites, armatures, skeletons and clips on objects.
 #include "platform/render_components.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 #include "platform/assets.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -56,6 +60,8 @@ void Armature::reflect(TypeBuilder<Armature>& b) {
 }
 
 void Armature::on_load() {
+  m_tint_applied = false;  // a rebuilt instance starts with the default tint
+  ++s_instance_epoch;
   auto data = load_armature_data(armature);
   if (!data) return;
   m_instance = std::make_unique<ArmatureInstance>(std::move(data));
@@ -96,7 +102,13 @@ void Armature::set_sorting_order(int order) {
 }
 int Armature::get_sorting_order() const { return sorting_order; }
 void Armature::set_tint(Color c) {
-  if (m_instance) m_instance->set_tint(c);
+  // To the bit, so that a change of sign or a NaN still goes through.
+  const auto bits = [](Color k) { return std::bit_cast<std::array<uint32_t, 4>>(k); };
+  if (m_tint_applied && bits(c) == bits(m_applied_tint)) return;
+  if (!m_instance) return;
+  m_instance->set_tint(c);
+  m_applied_tint = c;
+  m_tint_applied = true;
 }
 Color Armature::tint() const { return m_instance ? m_instance->tint() : Color{}; }
 std::string_view Armature::current_animation() const { return m_instance ? m_instance->current_animation() : ""; }

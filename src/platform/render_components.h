@@ -2,6 +2,7 @@
 // animation. They hold what to draw and advance their animations; the scene renderer draws them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -42,7 +43,16 @@ class Armature : public Component {
   void on_animate(float dt) override;
 
   // Null until loaded, or when the asset is missing or broken (then every call does nothing).
-  ArmatureInstance* instance() { return m_instance.get(); }
+  // Whoever holds the instance may re-tint it, so the next set_tint() writes again.
+  ArmatureInstance* instance() {
+    m_tint_applied = false;
+    ++s_instance_epoch;
+    return m_instance.get();
+  }
+  // Moves whenever any armature makes or hands out its instance: whenever a tint set before may
+  // have been lost or overwritten. A caller that set a tint and still sees the same number (and
+  // the same armature) knows the tint holds, without visiting the armature.
+  static uint64_t instance_epoch() { return s_instance_epoch; }
   const std::string& armature_name() const;
 
   void fade_in(Name name);
@@ -55,7 +65,8 @@ class Armature : public Component {
   void set_display_controller(std::string_view slot, std::string_view animation);
   void set_sorting_order(int order);
   int get_sorting_order() const;
-  // The colour of every renderer under the armature.
+  // The colour of every renderer under the armature. Units set it every frame, mostly to the
+  // value already there: that write is skipped, sparing a visit to the instance.
   void set_tint(Color c);
   Color tint() const;
   std::string_view current_animation() const;
@@ -63,6 +74,11 @@ class Armature : public Component {
 
  private:
   std::unique_ptr<ArmatureInstance> m_instance;
+  // The instance holds m_applied_tint for sure. Cleared by every path that may replace or
+  // re-tint the instance: loading and handing the instance out.
+  bool m_tint_applied = false;
+  Color m_applied_tint;
+  inline static uint64_t s_instance_epoch = 1;  // 0 is left to callers for "never set"
 };
 
 // The second, smaller skeleton runtime a few units carry beside their armature.

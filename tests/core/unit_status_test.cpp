@@ -462,4 +462,23 @@ TEST(UnitStatus, TintEasesOnEngineTimeEvenWhilePaused) {
   EXPECT_NEAR(u->颜色_显示颜色.b, 3, 1e-3);
 }
 
+// A settled unit skips re-tinting its armature; one rebuilt meanwhile must get the tint back.
+TEST(UnitStatus, RebuiltArmatureGetsTheUnitTintBack) {
+  UnitWorld w;
+  auto* arm = w.f.engine.create_object("骨骼")->add_component<hr::Armature>();
+  arm->armature = "Z科技旗帜";
+  arm->on_load();
+  ASSERT_NE(arm->instance(), nullptr);
+  U* u = w.unit({}, [&](U& d) { d.Data_Arm = arm; });
+  u->状态_透明度 = 0.4f;
+  w.f.seconds(2);
+  ASSERT_FLOAT_EQ(arm->tint().a, 0.4f);
+  const hr::Color settled = arm->tint();
+
+  arm->on_load();  // a new instance, at the default tint
+  ASSERT_FLOAT_EQ(arm->tint().a, 1);
+  w.f.frames(1);
+  EXPECT_EQ(arm->tint(), settled);
+}
+
 }  // namespace

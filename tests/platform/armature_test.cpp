@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -10,6 +11,9 @@
 
 #include "platform/asset_error.h"
 #include "platform/log.h"
+#include "platform/object.h"
+#include "platform/render_components.h"
+#include "support/test_components.h"
 
 namespace hr {
 namespace {
@@ -557,6 +561,35 @@ TEST(Clip, FormatFaultsNameTheField) {
       EXPECT_EQ(e.field, field);
     }
   }
+}
+
+// The component skips a tint already applied; a rebuilt or re-tinted instance must get it back.
+TEST(ArmatureComponentTint, RebuiltOrRetintedInstanceGetsTheTintBack) {
+  test::EngineFixture f;
+  f.engine.load_scene_now("场景_测试_画面");
+  auto* flag = f.engine.find("旗")->get_component<Armature>();
+  ASSERT_TRUE(flag && flag->instance());
+  const Color red{1, 0, 0, 1};
+  flag->set_tint(red);
+  ASSERT_EQ(flag->tint(), red);
+
+  uint64_t epoch = Armature::instance_epoch();
+  flag->on_load();  // a new instance, at the default tint
+  EXPECT_EQ(flag->tint(), Color{});
+  EXPECT_NE(Armature::instance_epoch(), epoch);  // callers keeping the tint must write it again
+  flag->set_tint(red);
+  EXPECT_EQ(flag->tint(), red);
+
+  epoch = Armature::instance_epoch();
+  flag->instance()->set_tint(Color{0, 0, 1, 1});
+  EXPECT_NE(Armature::instance_epoch(), epoch);
+  flag->set_tint(red);
+  EXPECT_EQ(flag->tint(), red);
+
+  // A value that equals the last one but differs in its bits still goes through.
+  flag->set_tint({1, 0, 0, 1});
+  flag->set_tint({1, -0.f, 0, 1});
+  EXPECT_TRUE(std::signbit(flag->tint().g));
 }
 
 }  // namespace
