@@ -311,11 +311,6 @@ class Data_单位主属性 : public hr::Component {
   // pointer holds while its object lives); empty while it resolves to none.
   mutable hr::Ref<hr::Armature> m_骨架引用;
   mutable hr::Armature* m_骨架 = nullptr;
-  // The tint last given to an armature, which one and the armatures' instance epoch then: while
-  // all three hold, its instance still shows that tint and the colour step need not visit it.
-  hr::Color m_已着色;
-  const hr::Armature* m_已着色骨架 = nullptr;
-  uint64_t m_着色纪元 = 0;  // 0: none given yet
   [[gnu::noinline]] hr::Armature* 骨架_重新解析() const;
   void 离场();
   void 毒素爆发();

@@ -3,7 +3,6 @@
 // tints weigh more, and the stacking buffs add to the damage after every factor.
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -387,12 +386,5 @@ void Data_单位主属性::定义_颜色定义() {
   颜色_显示颜色.g += (颜色_当前颜色.g - 颜色_显示颜色.g) * k;
   颜色_显示颜色.b += (颜色_当前颜色.b - 颜色_显示颜色.b) * k;
   颜色_显示颜色.a = 颜色_透明度;
-  // Settled units set the same tint every frame: to the bit, that write changes nothing.
-  const auto bits = [](hr::Color c) { return std::bit_cast<std::array<uint32_t, 4>>(c); };
-  const uint64_t 纪元 = hr::Armature::instance_epoch();
-  if (arm == m_已着色骨架 && 纪元 == m_着色纪元 && bits(颜色_显示颜色) == bits(m_已着色)) return;
   arm->set_tint(颜色_显示颜色);
-  m_已着色 = 颜色_显示颜色;
-  m_已着色骨架 = arm;
-  m_着色纪元 = 纪元;
 }

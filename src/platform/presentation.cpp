@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/armature.h"
 #include "platform/engine.h"
@@ -129,7 +130,7 @@ void Presentation::collect(Engine& engine) {
       if (t.is_a(SpriteRenderer::static_type())) {
         m_world.push_back({static_cast<SpriteRenderer*>(c)->sorting_order, serial++, ItemKind::Sprite, c});
       } else if (t.is_a(Armature::static_type())) {
-        ArmatureInstance* a = static_cast<Armature*>(c)->instance();
+        const ArmatureInstance* a = std::as_const(*static_cast<Armature*>(c)).instance();
         if (a) m_world.push_back({a->sorting_order(), serial++, ItemKind::Armature, c});
       } else if (t.is_a(Skeleton::static_type())) {
         SkeletonPlayer* s = static_cast<Skeleton*>(c)->player();
@@ -182,7 +183,7 @@ void Presentation::draw_items(RenderBackend& target) {
         break;
       case ItemKind::Armature: {
         auto* a = static_cast<Armature*>(item.component);
-        draw_pose(a->game_object(), a->instance()->evaluate_pose());
+        draw_pose(a->game_object(), *a->evaluate_pose());
         break;
       }
       case ItemKind::Skeleton: {

@@ -61,7 +61,6 @@ void Armature::reflect(TypeBuilder<Armature>& b) {
 
 void Armature::on_load() {
   m_tint_applied = false;  // a rebuilt instance starts with the default tint
-  ++s_instance_epoch;
   auto data = load_armature_data(armature);
   if (!data) return;
   m_instance = std::make_unique<ArmatureInstance>(std::move(data));

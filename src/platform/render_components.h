@@ -2,7 +2,6 @@
 // animation. They hold what to draw and advance their animations; the scene renderer draws them.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,13 +45,11 @@ class Armature : public Component {
   // Whoever holds the instance may re-tint it, so the next set_tint() writes again.
   ArmatureInstance* instance() {
     m_tint_applied = false;
-    ++s_instance_epoch;
     return m_instance.get();
   }
-  // Moves whenever any armature makes or hands out its instance: whenever a tint set before may
-  // have been lost or overwritten. A caller that set a tint and still sees the same number (and
-  // the same armature) knows the tint holds, without visiting the armature.
-  static uint64_t instance_epoch() { return s_instance_epoch; }
+  // Reading it, or posing it to draw, leaves the tint alone: the next set_tint() may still skip.
+  const ArmatureInstance* instance() const { return m_instance.get(); }
+  const PoseList* evaluate_pose() { return m_instance ? &m_instance->evaluate_pose() : nullptr; }
   const std::string& armature_name() const;
 
   void fade_in(Name name);
@@ -78,7 +75,6 @@ class Armature : public Component {
   // re-tint the instance: loading and handing the instance out.
   bool m_tint_applied = false;
   Color m_applied_tint;
-  inline static uint64_t s_instance_epoch = 1;  // 0 is left to callers for "never set"
 };
 
 // The second, smaller skeleton runtime a few units carry beside their armature.

@@ -462,7 +462,7 @@ TEST(UnitStatus, TintEasesOnEngineTimeEvenWhilePaused) {
   EXPECT_NEAR(u->颜色_显示颜色.b, 3, 1e-3);
 }
 
-// A settled unit skips re-tinting its armature; one rebuilt meanwhile must get the tint back.
+// A settled unit's tint write is skipped when the armature holds it; one rebuilt meanwhile must get it back.
 TEST(UnitStatus, RebuiltArmatureGetsTheUnitTintBack) {
   UnitWorld w;
   auto* arm = w.f.engine.create_object("骨骼")->add_component<hr::Armature>();

@@ -573,16 +573,12 @@ TEST(ArmatureComponentTint, RebuiltOrRetintedInstanceGetsTheTintBack) {
   flag->set_tint(red);
   ASSERT_EQ(flag->tint(), red);
 
-  uint64_t epoch = Armature::instance_epoch();
   flag->on_load();  // a new instance, at the default tint
   EXPECT_EQ(flag->tint(), Color{});
-  EXPECT_NE(Armature::instance_epoch(), epoch);  // callers keeping the tint must write it again
   flag->set_tint(red);
   EXPECT_EQ(flag->tint(), red);
 
-  epoch = Armature::instance_epoch();
   flag->instance()->set_tint(Color{0, 0, 1, 1});
-  EXPECT_NE(Armature::instance_epoch(), epoch);
   flag->set_tint(red);
   EXPECT_EQ(flag->tint(), red);
 

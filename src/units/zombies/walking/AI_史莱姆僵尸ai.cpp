@@ -2,6 +2,7 @@
 #include "units/zombies/walking/AI_史莱姆僵尸ai.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/render_components.h"
@@ -78,7 +79,7 @@ void AI_史莱姆僵尸ai::响应_事件响应(std::string_view 事件) {
     // for one the slot does not have.
     if (hr::Armature* arm = 骨架()) {
       int 末 = 0;
-      if (const hr::ArmatureInstance* a = arm->instance())
+      if (const hr::ArmatureInstance* a = std::as_const(*arm).instance())
         if (const int i = a->slot_index("头部"); i >= 0) 末 = static_cast<int>(a->data().slots()[i].displays.size()) - 1;
       arm->set_display_index("头部", std::min(d->生命值_临界状态, 末));
       arm->set_display_controller("头部", "null");
