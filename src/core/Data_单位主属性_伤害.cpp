@@ -43,9 +43,11 @@ struct 转发中 {
 
 // A projectile marked 特性_双倍抗性 makes every resistance count twice. The projectile block lives
 // with the projectiles, so it is recognised here by its class name and read through its field.
-// Runs on every hit: the name is one id compare, the field is found once per class and read in place.
+// Runs on every hit: the object's class bits rule most attackers out, the name is one id compare,
+// the field is found once per class and read in place.
 bool 双倍抗性(const hr::GameObject& 攻击者) {
   static const hr::NameId 子弹类名 = hr::intern("Data_子弹主属性");
+  if (!攻击者.may_have_component(子弹类名)) return false;  // a zombie's bite: no walk over its components
   for (size_t i = 0; i < 攻击者.component_count(); ++i) {
     const hr::Component* c = 攻击者.component_at(i);
     const hr::TypeInfo& t = c->type();

@@ -218,11 +218,7 @@ GameObject* AssetDb::build_object(const json& def, const std::string& file, cons
       // On a template-based object a component of the same type is overridden, not added.
       Component* c = o->get_component(*type);
       if (!c || &c->type() != type) {
-        auto fresh = type->create();
-        c = fresh.get();
-        c->m_object = o;
-        c->m_slot = static_cast<uint32_t>(o->m_components.size());
-        o->m_components.push_back(std::move(fresh));
+        c = o->append_component(type->create());
       }
       pending.push_back({c, &cdef, path});
     }

@@ -197,12 +197,7 @@ GameObject* Engine::clone_tree(const GameObject& original, std::vector<std::pair
   // Sized from the original: one allocation per list, not one per doubling.
   copy->m_components.reserve(original.m_components.size());
   copy->m_children.reserve(original.m_children.size());
-  for (auto& c : original.m_components) {
-    auto cc = c->clone();
-    cc->m_object = copy;
-    cc->m_slot = static_cast<uint32_t>(copy->m_components.size());
-    copy->m_components.push_back(std::move(cc));
-  }
+  for (auto& c : original.m_components) copy->append_component(c->clone());
   if (!prototype) add_to_scene(copy);
   for (ObjectHandle child : original.m_children) {
     GameObject* c = resolve(child);

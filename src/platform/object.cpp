@@ -238,11 +238,17 @@ void GameObject::recycle() {
   m_tag = std::move(tag);
 }
 
-Component* GameObject::add_component(std::unique_ptr<Component> component) {
+Component* GameObject::append_component(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->m_object = this;
   c->m_slot = static_cast<uint32_t>(m_components.size());
+  m_type_bits |= type_bit(c->type().name_id());
   m_components.push_back(std::move(component));
+  return c;
+}
+
+Component* GameObject::add_component(std::unique_ptr<Component> component) {
+  Component* c = append_component(std::move(component));
   if (m_engine) m_engine->component_added(*this, *c);
   if (!m_prototype && m_engine && m_was_active) {
     c->m_loaded = true;

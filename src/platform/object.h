@@ -109,6 +109,10 @@ class alignas(64) GameObject {
       if (c->type().is_a(T::static_type())) out.push_back(static_cast<T*>(c.get()));
   }
 
+  // False only if no component of the class named `type` is on the object: one bit test, no
+  // visit to the components (a hit path asks this of every attacker).
+  bool may_have_component(NameId type) const { return (m_type_bits & type_bit(type)) != 0; }
+
   // Adds a component at run time; on an active scene object its load step runs at once and
   // its creation step in the next start pass.
   Component* add_component(std::unique_ptr<Component> component);
@@ -120,6 +124,9 @@ class alignas(64) GameObject {
   friend class AssetDb;
   friend class Component;
   GameObject() = default;
+  static uint64_t type_bit(NameId type) { return uint64_t{1} << (type % 64); }
+  // Appends a component as its last slot; every way of putting one on an object goes through here.
+  Component* append_component(std::unique_ptr<Component> component);
   // Destroys the components, in list order as destruction would, and returns every other field
   // to a new object's while keeping the list and name buffers for the next object.
   void recycle();
@@ -160,6 +167,7 @@ class alignas(64) GameObject {
   Vec3 m_position;
   float m_rotation = 0;
   Vec2 m_scale{1, 1};
+  uint64_t m_type_bits = 0;  // a bit per class on the object, by name id modulo 64
   HandleList m_children;
   mutable World m_world;
 

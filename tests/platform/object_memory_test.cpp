@@ -44,5 +44,25 @@ TEST(ObjectMemory, AShotFiredAfterOneWentTakesAllOfItsMemory) {
   EXPECT_EQ(after, before);
 }
 
+// The class bits a hit path reads to skip an attacker's components: set by every way a component
+// is put on an object (a template's copy, a scene file, run time), and gone with a recycled object.
+TEST(ObjectMemory, AnObjectTellsWhichClassesItMayHold) {
+  TestLawn lawn;
+  const NameId shot = intern("Data_子弹主属性"), armature = Armature::static_type().name_id();
+  GameObject* pea = lawn.engine.instantiate("BT_子弹_豌豆射手");
+  EXPECT_TRUE(pea->may_have_component(shot));
+  lawn.engine.destroy(pea);
+  lawn.frames(1);
+  GameObject* bare = lawn.engine.create_object("空");
+  EXPECT_FALSE(bare->may_have_component(shot));
+  EXPECT_FALSE(bare->may_have_component(armature));
+  bare->add_component<Armature>();
+  EXPECT_TRUE(bare->may_have_component(armature));
+  const GameObject* mower = lawn.engine.find("割草机1");  // straight from the scene file
+  ASSERT_NE(mower, nullptr);
+  for (size_t i = 0; i < mower->component_count(); ++i)
+    EXPECT_TRUE(mower->may_have_component(mower->component_at(i)->type().name_id()));
+}
+
 }  // namespace
 }  // namespace hr::test
