@@ -28,10 +28,10 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 ASSETS = os.path.join(ROOT, "assets")
 
 STAGES = [
-    "zombies.armoured", "zombies.walking18", "zombies.walking19", "zombies.walking20",
+    "zombies.walking", "zombies.armoured", "zombies.special",
     "plants.shooters", "plants.lobbers", "plants.night",
     "pvp", "endless", "subtitles", "sounds.clips",
-    "handwritten_almanac", "zombies.cards", "scenes.ui",
+    "handwritten_almanac", "scenes.ui",
 ]
 
 

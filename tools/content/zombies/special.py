@@ -1,25 +1,26 @@
-#!/usr/bin/env python3
-"""Writes the content of the haunted zombie and its ghost, the three casters (magician, supernova,
-Z-ray), the dark knight, the pharaoh and the turtle rider: their art, armatures, debris and unit
-templates. Reuses the armoured zombies' helpers. Deterministic: run it again after a change and
-commit what it writes."""
+"""The special walking zombies: the haunted zombie and its ghost, the three casters (magician,
+supernova, Z-ray), the dark knight, the pharaoh's coffin and the turtle rider.
+
+One row per kind in KINDS: its template values and behaviour fields, its armature and pictures, its
+debris, card and almanac entry (with the picture drawn from the kind's own pieces).
+"""
 
 import copy
 
-from zombies import armoured as ga
-from zombies.armoured import (INK, base_armature, retime, debris_template, fade_out, slot_index, svg, write,
-                                  write_json)
+from armature import retime, slot_index
+from svg import lines, placed, view_doc
+from writer import source
+from zombies import common
+from zombies.common import (INK, add_slot, art_slot, base_armature, fade_out, hp, portrait_over_plain, tint,
+                            zombie_template)
 
-
-def body(parts):
-    return "\n".join("  " + p for p in parts)
-
+FROM = source(__file__)
 
 # ---- art ---------------------------------------------------------------------------------------
 
 def ghost():
     # A floating sheet with hollow eyes and a ragged hem.
-    return svg("0 0 100 120", body([
+    return view_doc("0 0 100 120", lines([
         '<path d="M14 60 Q12 6 50 6 Q88 6 86 60 L86 104 L74 94 L62 110 L50 96 L38 110 L26 94 L14 104 Z" '
         'fill="#eef4ff" fill-opacity="0.85" stroke="#5a6a8a" stroke-width="4" stroke-linejoin="round"/>',
         '<ellipse cx="36" cy="44" rx="9" ry="13" fill="#27324a"/>',
@@ -33,12 +34,12 @@ def chains():
     links = ['<ellipse cx="%d" cy="%d" rx="9" ry="6" fill="none" stroke="#6d6a66" stroke-width="4" '
              'transform="rotate(%d %d %d)"/>' % (x, y, r, x, y)
              for x, y, r in ((14, 20, 30), (28, 32, 35), (42, 44, 40), (56, 56, 35), (70, 66, 30), (84, 76, 25))]
-    return svg("0 0 100 100", body(links + ['<circle cx="86" cy="84" r="9" fill="#3e3b38" stroke="%s" '
-                                            'stroke-width="3"/>' % INK]))
+    return view_doc("0 0 100 100", lines(links + ['<circle cx="86" cy="84" r="9" fill="#3e3b38" stroke="%s" '
+                                              'stroke-width="3"/>' % INK]))
 
 
 def top_hat():
-    return svg("0 0 100 90", body([
+    return view_doc("0 0 100 90", lines([
         '<rect x="4" y="74" width="92" height="12" rx="6" fill="#1e1b22" stroke="%s" stroke-width="4"/>' % INK,
         '<path d="M20 78 L24 10 Q50 2 76 10 L80 78 Z" fill="#25212b" stroke="%s" stroke-width="4" '
         'stroke-linejoin="round"/>' % INK,
@@ -52,7 +53,7 @@ def star_helmet():
     rays = "".join('<path d="M50 52 L%g %g" stroke="#ffb23a" stroke-width="5" stroke-linecap="round"/>'
                    % (50 + 26 * c, 52 + 26 * s) for c, s in ((1, 0), (-1, 0), (0, 1), (0, -1), (0.7, 0.7),
                                                             (-0.7, 0.7), (0.7, -0.7), (-0.7, -0.7)))
-    return svg("0 0 100 100", body([
+    return view_doc("0 0 100 100", lines([
         '<path d="M8 70 Q6 8 50 6 Q94 8 92 70 Z" fill="#bfe8ff" fill-opacity="0.55" stroke="%s" '
         'stroke-width="4"/>' % INK, rays,
         '<circle cx="50" cy="52" r="15" fill="#ffe34d" stroke="#e07a1a" stroke-width="4"/>',
@@ -62,7 +63,7 @@ def star_helmet():
 
 def zray_visor():
     # A green tech helmet with a red lens and an antenna.
-    return svg("0 0 100 100", body([
+    return view_doc("0 0 100 100", lines([
         '<path d="M48 8 L50 0" stroke="%s" stroke-width="4"/><circle cx="50" cy="2" r="4" fill="#ff3b3b"/>' % INK,
         '<path d="M8 64 Q6 12 50 10 Q94 12 92 64 L92 72 L8 72 Z" fill="#4fae62" stroke="%s" stroke-width="4" '
         'stroke-linejoin="round"/>' % INK,
@@ -84,23 +85,23 @@ def knight_head(stage):
     if stage == 2:
         parts.append('<path d="M60 14 L54 30 L64 40 L58 46" fill="none" stroke="#14161b" stroke-width="3"/>')
         parts.append('<path d="M10 78 L22 72 L20 92 L10 92 Z" fill="#9fb58a" stroke="%s" stroke-width="2"/>' % INK)
-    return svg("0 0 100 96", body(parts))
+    return view_doc("0 0 100 96", lines(parts))
 
 
 def sword():
-    return svg("0 0 30 120", body([
+    return view_doc("0 0 30 120", lines([
         '<path d="M15 2 L22 14 L20 84 L10 84 L8 14 Z" fill="#cfd6df" stroke="%s" stroke-width="3"/>' % INK,
         '<rect x="2" y="84" width="26" height="7" rx="3" fill="#7b3fb8" stroke="%s" stroke-width="3"/>' % INK,
         '<rect x="11" y="91" width="8" height="22" fill="#3a2a1a" stroke="%s" stroke-width="3"/>' % INK]))
 
 
 def armour_shard(colour):
-    return svg("0 0 60 50", '  <path d="M4 30 L20 4 L54 14 L44 46 Z" fill="%s" stroke="%s" stroke-width="4" '
-               'stroke-linejoin="round"/>' % (colour, INK))
+    return view_doc("0 0 60 50", '  <path d="M4 30 L20 4 L54 14 L44 46 Z" fill="%s" stroke="%s" stroke-width="4" '
+                    'stroke-linejoin="round"/>' % (colour, INK))
 
 
 def knight_body():
-    return svg("0 0 100 120", body([
+    return view_doc("0 0 100 120", lines([
         '<path d="M10 14 Q50 0 90 14 L94 112 Q50 122 6 112 Z" fill="#3b3f4a" stroke="%s" stroke-width="4"/>' % INK,
         '<path d="M50 10 L50 116" stroke="#7b3fb8" stroke-width="10"/>',
         '<path d="M2 10 Q20 -2 40 8 L36 30 Q14 34 2 24 Z" fill="#5a5f6d" stroke="%s" stroke-width="3"/>' % INK,
@@ -110,7 +111,7 @@ def knight_body():
 def sarcophagus():
     # The coffin's body: gold with blue bands.
     bands = "".join('<rect x="14" y="%d" width="72" height="8" fill="#2b5fa8"/>' % y for y in range(40, 190, 26))
-    return svg("0 0 100 200", body([
+    return view_doc("0 0 100 200", lines([
         '<path d="M20 6 Q50 -2 80 6 L90 60 L84 194 L16 194 L10 60 Z" fill="#e0b13a" stroke="%s" '
         'stroke-width="5" stroke-linejoin="round"/>' % INK, bands]))
 
@@ -130,13 +131,13 @@ def coffin_lid(stage):
     if stage == 2:
         parts.append('<path d="M14 150 L30 160 L24 192 L14 192 Z" fill="#3b2a14"/>')
         parts.append('<path d="M24 20 L36 40 L28 62 M80 170 L70 182" fill="none" stroke="%s" stroke-width="3"/>' % INK)
-    return svg("0 0 100 200", body(parts))
+    return view_doc("0 0 100 200", lines(parts))
 
 
 def turtle_shell():
     plates = "".join('<path d="M%d 30 L%d 16 L%d 30 L%d 44 Z" fill="#6fa84a" stroke="#2f5a22" stroke-width="3"/>'
                      % (x, x + 14, x + 28, x + 14) for x in (16, 44, 72))
-    return svg("0 0 120 70", body([
+    return view_doc("0 0 120 70", lines([
         '<path d="M4 56 Q10 6 60 4 Q110 6 116 56 Z" fill="#4e8a36" stroke="%s" stroke-width="4"/>' % INK, plates,
         '<rect x="0" y="52" width="120" height="12" rx="6" fill="#c9b36a" stroke="%s" stroke-width="4"/>' % INK,
         '<ellipse cx="22" cy="66" rx="10" ry="6" fill="#8cbf5a" stroke="%s" stroke-width="3"/>' % INK,
@@ -155,11 +156,11 @@ def turtle_head(stage):
     if stage == 2:
         parts[1] = '<path d="M38 22 L50 34 M50 22 L38 34" stroke="%s" stroke-width="4"/>' % INK
         parts[2] = '<path d="M14 14 L18 4 L22 14" fill="none" stroke="#ffd84a" stroke-width="3"/>'
-    return svg("0 0 70 60", body(parts))
+    return view_doc("0 0 70 60", lines(parts))
 
 
 def explorer_hat():
-    return svg("0 0 100 60", body([
+    return view_doc("0 0 100 60", lines([
         '<ellipse cx="50" cy="48" rx="48" ry="10" fill="#c9a45a" stroke="%s" stroke-width="4"/>' % INK,
         '<path d="M22 48 Q22 6 50 6 Q78 6 78 48 Z" fill="#d8b86a" stroke="%s" stroke-width="4"/>' % INK,
         '<path d="M22 38 L78 38" stroke="#7a4a1e" stroke-width="7"/>']))
@@ -167,12 +168,12 @@ def explorer_hat():
 
 def hat_band():
     # What is left once the hat is knocked off: a sweatband on the bare head.
-    return svg("0 0 100 60", '  <path d="M20 44 Q50 36 80 44 L80 52 Q50 44 20 52 Z" fill="#7a4a1e" stroke="%s" '
-               'stroke-width="3"/>' % INK)
+    return view_doc("0 0 100 60", '  <path d="M20 44 Q50 36 80 44 L80 52 Q50 44 20 52 Z" fill="#7a4a1e" stroke="%s" '
+                    'stroke-width="3"/>' % INK)
 
 
 def spear():
-    return svg("0 0 24 140", body([
+    return view_doc("0 0 24 140", lines([
         '<path d="M12 2 L20 22 L12 30 L4 22 Z" fill="#cfd6df" stroke="%s" stroke-width="3"/>' % INK,
         '<rect x="9" y="28" width="6" height="110" fill="#8a5a34" stroke="%s" stroke-width="2"/>' % INK]))
 
@@ -181,34 +182,9 @@ ART = {"ghost": ghost, "chains": chains, "top_hat": top_hat, "star_helmet": star
        "knight_sword": sword, "knight_body": knight_body, "sarcophagus": sarcophagus, "turtle_shell": turtle_shell,
        "explorer_hat": explorer_hat, "hat_band": hat_band, "spear": spear,
        "knight_shard": lambda: armour_shard("#4a4e5a"), "coffin_shard": lambda: armour_shard("#e0b13a")}
+
+
 STAGED = {"knight_head": knight_head, "coffin_lid": coffin_lid, "turtle_head": turtle_head}
-
-
-# ---- armature helpers ----------------------------------------------------------------------------
-
-def tint(arm, slot, colour):
-    # A slot of another colour; the death fade keeps that colour until it fades out.
-    arm["slots"][slot_index(arm, slot)]["color"] = colour
-    keys = arm["animations"]["death0"].get("slots", {}).get(slot)
-    if keys:
-        for k in keys:
-            k["color"] = colour + ("00" if k["color"].endswith("00") and len(k["color"]) == 9 else "")
-
-
-def art_slot(name, bone, art, w, h, x=0.0, y=0.0, stages=None):
-    if stages:
-        displays = [{"art": "zombies/%s_%d.svg" % (art, s), "w": w, "h": h, "x": x, "y": y} for s in range(stages)]
-    else:
-        displays = [{"art": "zombies/%s.svg" % art, "w": w, "h": h, "x": x, "y": y}]
-    return {"name": name, "bone": bone, "displays": displays}
-
-
-def add_slot(arm, slot, after=None):
-    if after is None:
-        arm["slots"].append(slot)
-    else:
-        arm["slots"].insert(slot_index(arm, after) + 1, slot)
-    fade_out(arm, slot["name"])
 
 
 def beard(arm, colour):
@@ -240,12 +216,8 @@ def swing(arm, name, duration, hit, events, arm_rot=-70):
         "events": events}
 
 
-# ---- the kinds -----------------------------------------------------------------------------------
-
 def haunted_armature():
-    arm = base_armature()
-    arm["name"] = "闹鬼僵尸"
-    arm.pop("_note", None)
+    arm = base_armature("闹鬼僵尸")
     for slot, colour in (("身体", "#b7a6d8"), ("头部", "#c9c2e6"), ("右手", "#c9c2e6"), ("左手", "#9d92bd")):
         tint(arm, slot, colour)
     add_slot(arm, art_slot("锁链", "body", "chains", 0.56, 0.56, 0, 0.36), after="身体")
@@ -272,9 +244,7 @@ def ghost_armature():
 
 
 def magician_armature():
-    arm = base_armature()
-    arm["name"] = "魔术师僵尸"
-    arm.pop("_note", None)
+    arm = base_armature("魔术师僵尸")
     tint(arm, "身体", "#5a2a4a")
     beard(arm, "#2a1f1a")
     add_slot(arm, {"name": "帽子", "bone": "head", "displays": [
@@ -290,9 +260,7 @@ def magician_armature():
 
 
 def supernova_armature():
-    arm = base_armature()
-    arm["name"] = "超新星僵尸"
-    arm.pop("_note", None)
+    arm = base_armature("超新星僵尸")
     tint(arm, "身体", "#3e3a7a")
     add_slot(arm, art_slot("头盔", "head", "star_helmet", 0.66, 0.66, 0.04, 0.3), after="嘴")
     # The cast: both arms up, the burst at the peak, then the arms come down.
@@ -308,9 +276,7 @@ def supernova_armature():
 
 
 def zray_armature():
-    arm = base_armature()
-    arm["name"] = "Z射线僵尸"
-    arm.pop("_note", None)
+    arm = base_armature("Z射线僵尸")
     tint(arm, "身体", "#2f5a3a")
     add_slot(arm, art_slot("Z头盔", "head", "zray_visor", 0.64, 0.64, 0.06, 0.3), after="嘴")
     # The beam: the head leans in and the lens flares once a second.
@@ -323,9 +289,7 @@ def zray_armature():
 
 
 def knight_armature():
-    arm = base_armature()
-    arm["name"] = "黑暗骑士僵尸"
-    arm.pop("_note", None)
+    arm = base_armature("黑暗骑士僵尸")
     arm["slots"][slot_index(arm, "身体")]["displays"] = [
         {"art": "zombies/knight_body.svg", "w": 0.72, "h": 0.84, "y": 0.38}]
     arm["slots"][slot_index(arm, "头部")]["displays"] = [
@@ -370,9 +334,7 @@ def pharaoh_armature():
 
 
 def turtle_armature():
-    arm = base_armature()
-    arm["name"] = "乌龟骑手僵尸"
-    arm.pop("_note", None)
+    arm = base_armature("乌龟骑手僵尸")
     tint(arm, "身体", "#7a6a3a")
     arm["bones"] += [{"name": "turtle", "parent": "root"},
                      {"name": "turtle_head", "parent": "turtle", "x": 0.62, "y": 0.3}]
@@ -398,181 +360,136 @@ def turtle_armature():
     arm["animations"]["death_wg0"] = death_wg
     return arm
 
-
 # ---- templates ---------------------------------------------------------------------------------
 
-def plain_template():
-    return ga.OUT.doc("templates/zombies/Obj_普通僵尸.json")
+CLIPS_KEPT = ("音效_攻击", "音效_攻击障碍", "音效_吞噬", "音效_断肢", "音效_倒地")
+LIMBS = ("掉落物_胳膊", "掉落物_头部")
 
 
-def zombie_template(kind, ai, data, behaviour, keep=("音效_攻击", "音效_攻击障碍", "音效_吞噬", "音效_断肢", "音效_倒地")):
-    t = plain_template()
-    t["name"] = "Obj_" + kind
-    d, old = t["components"][0], t["components"][1]
-    d["标签"] = kind
-    d.update(data)
-    new = {"type": ai, "Data_主属性": {"ref": ""}}
-    for key in ("掉落物_胳膊", "掉落物_头部") + tuple(keep):
-        if key in old:
-            new[key] = old[key]
-    new.update(behaviour)
-    t["components"][1] = new
-    t["children"][0]["components"][0]["armature"] = kind
+def template(kind, ai, data, behaviour, keep=CLIPS_KEPT, drop=(), collider=None, animation=None):
+    """The plain zombie's template with the limbs and the clips in keep; `drop` removes limbs."""
+    t = zombie_template(kind, ai, data, behaviour, keep=tuple(k for k in LIMBS + tuple(keep) if k not in drop))
+    if collider:
+        t["components"][2] = {"type": "BoxCollider", "size": list(collider[0]), "offset": list(collider[1])}
+    if animation:
+        t["children"][0]["components"][0]["animation"] = animation
     return t
 
 
-def hp(n, critical):
-    return {"生命值_上限值": n, "生命值_当前值": n, "生命值_临界值": critical}
-
-
-def templates():
+def pictures(*stems):
     out = {}
-    out["Obj_闹鬼僵尸"] = zombie_template("闹鬼僵尸", "AI_闹鬼僵尸ai", dict(hp(300, 0), 移动_移动速度=0.5),
-                                       {"单位_幽灵": {"asset": "Obj_闹鬼幽灵"}})
-    g = zombie_template("闹鬼幽灵", "AI_闹鬼幽灵ai",
-                        dict(hp(160, 0), 移动_移动速度=0.32, 攻击_范围=1.1, 攻击_伤害值=0, 判断_生物=False,
-                             判断_碰撞类型=4, 判断_身高=1.2), {}, keep=())
-    g["components"][2] = {"type": "BoxCollider", "size": [0.8, 1.0], "offset": [0, 1.0]}
-    g["children"][0]["components"][0]["animation"] = "yl_stand0"
-    out["Obj_闹鬼幽灵"] = g
-    out["Obj_魔术师僵尸"] = zombie_template(
-        "魔术师僵尸", "AI_魔术师僵尸ai", dict(hp(420, 120), 移动_移动速度=0.45),
-        {"掉落物_帽子": {"asset": "掉落物_魔术师帽子"},
-         "物体_召唤": [{"asset": "Obj_普通僵尸"}, {"asset": "Obj_普通僵尸"}, {"asset": "Obj_路障僵尸"}],
-         "音效_爆炸": ["zombie/magic_bang.wav"]})
-    out["Obj_超新星僵尸"] = zombie_template(
-        "超新星僵尸", "AI_超新星僵尸ai", dict(hp(400, 130), 移动_移动速度=0.45, 攻击_间隔=6, 攻击_间隔上限=16),
-        {"掉落物_头部": {"asset": "掉落物_超新星头盔"}, "音效_施法": ["zombie/supernova_cast.wav"]})
-    out["Obj_Z射线僵尸"] = zombie_template(
-        "Z射线僵尸", "AI_Z射线僵尸ai", dict(hp(360, 110), 移动_移动速度=0.5, 攻击_范围=2.6, 攻击_伤害值=45),
-        {"掉落物_头部": {"asset": "掉落物_Z射线头盔"}, "音效_攻击": ["zombie/zray_beam.wav"]},
-        keep=("音效_断肢", "音效_倒地"))
-    k = zombie_template(
-        "黑暗骑士僵尸", "AI_黑暗骑士僵尸ai", dict(hp(900, 220), 移动_移动速度=0.42, 攻击_范围=0.8, 攻击_伤害值=160),
-        {"掉落物_碎片1": {"asset": "掉落物_黑暗骑士碎片"}, "掉落物_碎片2": {"asset": "掉落物_黑暗骑士碎片"},
-         "掉落物_碎片3": {"asset": "掉落物_黑暗骑士碎片"}, "掉落物_碎片4": {"asset": "掉落物_黑暗骑士碎片"},
-         "掉落物_身体": {"asset": "掉落物_黑暗骑士身体"}, "掉落物_头部": {"asset": "掉落物_黑暗骑士头盔"},
-         "物体_BUFF": {"asset": "Tx_特效_黑暗骑士守护Buff"}, "音效_攻击": ["zombie/sword_slash.wav"]},
-        keep=("音效_断肢", "音效_倒地"))
-    k["components"][1].pop("掉落物_胳膊", None)
-    out["Obj_黑暗骑士僵尸"] = k
-    p = zombie_template(
-        "法老王僵尸", "AI_法老王僵尸ai",
-        dict(hp(1300, 0), 移动_移动速度=0, 攻击_范围=3.2, 攻击_间隔=4, 攻击_间隔上限=10, 判断_生物=False,
-             判断_身高=1.8, 判断_厚度=0.35),
-        dict({"物体_BUFF": {"asset": "Tx_特效_法老王Buff"}},
-             **{"掉落物_碎片%d" % i: {"asset": "掉落物_法老王碎片"} for i in range(1, 7)},
-             音效_攻击=["zombie/pharaoh_chant.wav"], 音效_受伤=["zombie/stone_hit.wav"],
-             音效_落地=["zombie/coffin_land.wav"], 音效_死亡=["zombie/coffin_break.wav"]), keep=())
-    p["components"][1].pop("掉落物_胳膊", None)
-    p["components"][1].pop("掉落物_头部", None)
-    p["components"][2] = {"type": "BoxCollider", "size": [0.9, 1.8], "offset": [0, 0.9]}
-    p["children"][0]["components"][0]["animation"] = "redy0"
-    out["Obj_法老王僵尸"] = p
-    t = zombie_template(
-        "乌龟骑手僵尸", "AI_乌龟骑手僵尸ai",
-        dict(hp(380, 120), 移动_移动速度=0.5, 攻击_范围=0.5, 攻击_伤害值=90, 防具_名称="乌龟", 防具_上限值=700,
-             防具_当前值=700, 防具_修正_穿刺抗性=0.8, 判断_身高=1.9),
-        {"掉落物_帽子": {"asset": "掉落物_乌龟骑手帽子"}, "掉落物_头部": {"asset": "掉落物_普通僵尸头部"},
-         "音效_攻击": ["zombie/spear_thrust.wav"]}, keep=("音效_断肢", "音效_倒地"))
-    t["components"][1].pop("掉落物_胳膊", None)
-    t["components"][2] = {"type": "BoxCollider", "size": [1.2, 1.6], "offset": [0, 0.8]}
-    out["Obj_乌龟骑手僵尸"] = t
+    for stem in stems:
+        if stem in STAGED:
+            out.update({"zombies/%s_%d.svg" % (stem, s): (lambda s=s, make=STAGED[stem]: make(s)) for s in range(3)})
+        else:
+            out["zombies/%s.svg" % stem] = ART[stem]
     return out
 
 
-DEBRIS = {
-    "掉落物_魔术师帽子": ("zombies/top_hat.svg", (0.52, 0.47)),
-    "掉落物_超新星头盔": ("zombies/star_helmet.svg", (0.66, 0.66)),
-    "掉落物_Z射线头盔": ("zombies/zray_visor.svg", (0.64, 0.64)),
-    "掉落物_黑暗骑士碎片": ("zombies/knight_shard.svg", (0.24, 0.2)),
-    "掉落物_黑暗骑士身体": ("zombies/knight_body.svg", (0.5, 0.58)),
-    "掉落物_黑暗骑士头盔": ("zombies/knight_head_2.svg", (0.62, 0.6)),
-    "掉落物_法老王碎片": ("zombies/coffin_shard.svg", (0.3, 0.25)),
-    "掉落物_乌龟骑手帽子": ("zombies/explorer_hat.svg", (0.64, 0.38)),
-}
+def over(coat_fill, pieces, plain=True):
+    return lambda: portrait_over_plain(coat_fill, over="".join(placed(*p) for p in pieces()), plain=plain)
 
 
-# ---- almanac: pictures and entries ---------------------------------------------------------------
+KNIGHT_SHARDS = {"掉落物_碎片%d" % i: {"asset": "掉落物_黑暗骑士碎片"} for i in range(1, 5)}
+PHARAOH_SHARDS = {"掉落物_碎片%d" % i: {"asset": "掉落物_法老王碎片"} for i in range(1, 7)}
 
-def inner(doc):
-    return doc[doc.index(">") + 1:doc.rindex("</svg>")]
-
-
-def placed(doc, x, y, w, h):
-    view = doc[doc.index('viewBox="') + 9:].split('"')[0].split()
-    return '<g transform="translate(%g %g) scale(%g %g)">%s</g>' % (x, y, w / float(view[2]), h / float(view[3]),
-                                                                   inner(doc))
-
-
-def picture(kind, recolour=None, under=(), over=()):
-    # The plain zombie's picture with this kind's colours and pieces on.
-    base = inner(ga.OUT.text("art/ui/almanac/normal_zombie.svg"))
-    if recolour:
-        base = base.replace('fill="#6b5a46"', 'fill="%s"' % recolour)
-    if kind is None:
-        base = ""
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="200" height="200" viewBox="0 0 200 200">%s%s%s\n</svg>\n'
-            % ("".join(placed(*u) for u in under), base, "".join(placed(*o) for o in over)))
-
-
-# kind: (picture stem, order, summary, description, resistance, picture)
-ALMANAC = {
-    "闹鬼僵尸": ("haunted_zombie", 300, "闹鬼僵尸：死后留下一只幽灵。",
-             "不会断手断头，也不会流血。倒下时原地飘出闹鬼幽灵。\n生命 300，移动速度 0.5。\n他生前就总说这片草坪不干净。",
-             "抗性：无", lambda: picture(1, "#8a7ab0", over=[(chains(), 60, 90, 80, 80)])),
-    "闹鬼幽灵": ("haunted_ghost", 301, "闹鬼幽灵：飘过的地方，植物都慢下来。",
-             "沿本行匀速飘行，从不啃食；每秒两次让附近的敌人减速一半，前后都算。\n生命 160，低空，触及 1.1。\n"
-             "它不记得自己是谁，只记得要往左飘。", "抗性：只能被打中空中的攻击命中",
-             lambda: picture(None, over=[(ghost(), 30, 10, 140, 168)])),
-    "魔术师僵尸": ("magician_zombie", 302, "魔术师僵尸：眩晕身边的植物，还会变出僵尸。",
-              "施法时让 3 格内的植物眩晕 2 秒，并变出一只僵尸。礼帽只怕魔法或一击满血的伤害，帽子在头就不会掉。\n"
-              "生命 420，移动速度 0.45。\n他的帽子里其实什么都没有。", "弱点：魔法攻击打落礼帽",
-              lambda: picture(1, "#5a2a4a", over=[(top_hat(), 62, -8, 78, 70)])),
-    "超新星僵尸": ("supernova_zombie", 303, "超新星僵尸：晕住场上最多的那种植物。",
-              "冷却满时停下施法，让全场数量最多的那种植物眩晕 5 秒。\n生命 400，冷却 16 秒。\n"
-              "他的头盔里装着一颗很小的太阳。", "抗性：无",
-              lambda: picture(1, "#3e3a7a", over=[(star_helmet(), 52, -4, 96, 96)])),
-    "Z射线僵尸": ("zray_zombie", 304, "Z射线僵尸：远远地用射线冻住植物。",
-               "不啃食，每秒发射一次射线：45 点伤害，并让目标定身隐形 2 秒，别的僵尸找不到它，他自己却能。\n"
-               "生命 360，射程 2.6。\n他总说这是最新的科技。", "抗性：无",
-               lambda: picture(1, "#2f5a3a", over=[(zray_visor(), 54, -2, 92, 92)])),
-    "黑暗骑士僵尸": ("dark_knight_zombie", 305, "黑暗骑士僵尸：守护身边的僵尸，物理伤害减半。",
-                "每秒让本行和相邻行附近的同伴（包括自己）受到的物理伤害减半 2 秒；用剑砍，一剑 160。\n"
-                "生命 900，头盔掉了每秒流血 60。\n他发誓要守护每一个同伴。", "抗性：守护下物理伤害减半",
-                lambda: picture(1, "#3b3f4a", over=[(knight_head(0), 58, -4, 86, 84), (sword(), 150, 70, 28, 110)])),
-    "法老王僵尸": ("pharaoh_zombie", 306, "法老王僵尸：不动的石棺，让同伴不死。",
-              "从天而降后原地不动；打开棺盖时给前方最多三个同伴 8 秒祝福：加速 1.5 倍，生命不会低于 1。\n"
-              "生命 1300，冷却 10 秒，范围 3.2。\n他睡了三千年，醒来第一件事就是帮忙。", "抗性：无",
-              lambda: picture(None, over=[(sarcophagus(), 50, 0, 100, 200), (coffin_lid(0), 56, 4, 96, 192)])),
-    "乌龟骑手僵尸": ("turtle_rider_zombie", 307, "乌龟骑手僵尸：长矛刺穿前方所有植物。",
-                "不啃食，每一矛刺中前方攻击范围 1.25 倍内的所有植物，穿透正面防具。乌龟没了，他也跟着倒下。\n"
-                "生命 380，乌龟 700，每矛 90。\n乌龟其实比他更想往前走。", "弱点：打乌龟就能一起打倒",
-                lambda: picture(1, "#7a6a3a", over=[(turtle_shell(), 20, 120, 160, 80), (explorer_hat(), 58, 14, 84, 50)])),
-}
-
-
-def almanac():
-    for kind, (stem, order, summary, description, resistance, make) in ALMANAC.items():
-        write("art/ui/almanac/%s.svg" % stem, make())
-        entry = {"order": order, "picture": "ui/almanac/%s.svg" % stem, "summary": summary,
-                 "description": description, "resistance": resistance}
-        ga.OUT.almanac_entry(kind, entry, ga.FROM)
+KINDS = [
+    dict(kind="闹鬼僵尸", armature=lambda kind: haunted_armature(), pictures=pictures("chains"),
+         template=lambda: template("闹鬼僵尸", "AI_闹鬼僵尸ai", dict(hp(300, 0), 移动_移动速度=0.5),
+                                   {"单位_幽灵": {"asset": "Obj_闹鬼幽灵"}}),
+         portrait=over("#8a7ab0", lambda: [(chains(), 60, 90, 80, 80)]), card=(100, 10, 12),
+         almanac=dict(order=300, picture="haunted_zombie", summary="闹鬼僵尸：死后留下一只幽灵。",
+                      description="不会断手断头，也不会流血。倒下时原地飘出闹鬼幽灵。\n生命 300，移动速度 0.5。\n"
+                                  "他生前就总说这片草坪不干净。")),
+    dict(kind="闹鬼幽灵", armature=lambda kind: ghost_armature(), pictures=pictures("ghost"),
+         template=lambda: template("闹鬼幽灵", "AI_闹鬼幽灵ai",
+                                   dict(hp(160, 0), 移动_移动速度=0.32, 攻击_范围=1.1, 攻击_伤害值=0, 判断_生物=False,
+                                        判断_碰撞类型=4, 判断_身高=1.2), {}, keep=(),
+                                   collider=((0.8, 1.0), (0, 1.0)), animation="yl_stand0"),
+         portrait=over(None, lambda: [(ghost(), 30, 10, 140, 168)], plain=False), card=(75, 8, 10),
+         almanac=dict(order=301, picture="haunted_ghost", summary="闹鬼幽灵：飘过的地方，植物都慢下来。",
+                      description="沿本行匀速飘行，从不啃食；每秒两次让附近的敌人减速一半，前后都算。\n生命 160，低空，触及 1.1。\n"
+                                  "它不记得自己是谁，只记得要往左飘。",
+                      resistance="抗性：只能被打中空中的攻击命中")),
+    dict(kind="魔术师僵尸", armature=lambda kind: magician_armature(), pictures=pictures("top_hat"),
+         template=lambda: template("魔术师僵尸", "AI_魔术师僵尸ai", dict(hp(420, 120), 移动_移动速度=0.45),
+                                   {"掉落物_帽子": {"asset": "掉落物_魔术师帽子"},
+                                    "物体_召唤": [{"asset": "Obj_普通僵尸"}, {"asset": "Obj_普通僵尸"}, {"asset": "Obj_路障僵尸"}],
+                                    "音效_爆炸": ["zombie/magic_bang.wav"]}),
+         debris=[("掉落物_魔术师帽子", "zombies/top_hat.svg", (0.52, 0.47))],
+         portrait=over("#5a2a4a", lambda: [(top_hat(), 62, -8, 78, 70)]), card=(150, 15, 20),
+         almanac=dict(order=302, picture="magician_zombie", summary="魔术师僵尸：眩晕身边的植物，还会变出僵尸。",
+                      description="施法时让 3 格内的植物眩晕 2 秒，并变出一只僵尸。礼帽只怕魔法或一击满血的伤害，帽子在头就不会掉。\n"
+                                  "生命 420，移动速度 0.45。\n他的帽子里其实什么都没有。",
+                      resistance="弱点：魔法攻击打落礼帽")),
+    dict(kind="超新星僵尸", armature=lambda kind: supernova_armature(), pictures=pictures("star_helmet"),
+         template=lambda: template("超新星僵尸", "AI_超新星僵尸ai",
+                                   dict(hp(400, 130), 移动_移动速度=0.45, 攻击_间隔=6, 攻击_间隔上限=16),
+                                   {"掉落物_头部": {"asset": "掉落物_超新星头盔"}, "音效_施法": ["zombie/supernova_cast.wav"]}),
+         debris=[("掉落物_超新星头盔", "zombies/star_helmet.svg", (0.66, 0.66))],
+         portrait=over("#3e3a7a", lambda: [(star_helmet(), 52, -4, 96, 96)]), card=(200, 25, 30),
+         almanac=dict(order=303, picture="supernova_zombie", summary="超新星僵尸：晕住场上最多的那种植物。",
+                      description="冷却满时停下施法，让全场数量最多的那种植物眩晕 5 秒。\n生命 400，冷却 16 秒。\n"
+                                  "他的头盔里装着一颗很小的太阳。")),
+    dict(kind="Z射线僵尸", armature=lambda kind: zray_armature(), pictures=pictures("zray_visor"),
+         template=lambda: template("Z射线僵尸", "AI_Z射线僵尸ai",
+                                   dict(hp(360, 110), 移动_移动速度=0.5, 攻击_范围=2.6, 攻击_伤害值=45),
+                                   {"掉落物_头部": {"asset": "掉落物_Z射线头盔"}, "音效_攻击": ["zombie/zray_beam.wav"]},
+                                   keep=("音效_断肢", "音效_倒地")),
+         debris=[("掉落物_Z射线头盔", "zombies/zray_visor.svg", (0.64, 0.64))],
+         portrait=over("#2f5a3a", lambda: [(zray_visor(), 54, -2, 92, 92)]), card=(175, 20, 25),
+         almanac=dict(order=304, picture="zray_zombie", summary="Z射线僵尸：远远地用射线冻住植物。",
+                      description="不啃食，每秒发射一次射线：45 点伤害，并让目标定身隐形 2 秒，别的僵尸找不到它，他自己却能。\n"
+                                  "生命 360，射程 2.6。\n他总说这是最新的科技。")),
+    dict(kind="黑暗骑士僵尸", armature=lambda kind: knight_armature(),
+         pictures=pictures("knight_head", "knight_sword", "knight_body", "knight_shard"),
+         template=lambda: template("黑暗骑士僵尸", "AI_黑暗骑士僵尸ai",
+                                   dict(hp(900, 220), 移动_移动速度=0.42, 攻击_范围=0.8, 攻击_伤害值=160),
+                                   dict(KNIGHT_SHARDS, 掉落物_身体={"asset": "掉落物_黑暗骑士身体"},
+                                        掉落物_头部={"asset": "掉落物_黑暗骑士头盔"},
+                                        物体_BUFF={"asset": "Tx_特效_黑暗骑士守护Buff"}, 音效_攻击=["zombie/sword_slash.wav"]),
+                                   keep=("音效_断肢", "音效_倒地"), drop=("掉落物_胳膊",)),
+         debris=[("掉落物_黑暗骑士碎片", "zombies/knight_shard.svg", (0.24, 0.2)),
+                 ("掉落物_黑暗骑士身体", "zombies/knight_body.svg", (0.5, 0.58)),
+                 ("掉落物_黑暗骑士头盔", "zombies/knight_head_2.svg", (0.62, 0.6))],
+         portrait=over("#3b3f4a", lambda: [(knight_head(0), 58, -4, 86, 84), (sword(), 150, 70, 28, 110)]),
+         card=(200, 25, 30),
+         almanac=dict(order=305, picture="dark_knight_zombie", summary="黑暗骑士僵尸：守护身边的僵尸，物理伤害减半。",
+                      description="每秒让本行和相邻行附近的同伴（包括自己）受到的物理伤害减半 2 秒；用剑砍，一剑 160。\n"
+                                  "生命 900，头盔掉了每秒流血 60。\n他发誓要守护每一个同伴。",
+                      resistance="抗性：守护下物理伤害减半")),
+    dict(kind="法老王僵尸", armature=lambda kind: pharaoh_armature(),
+         pictures=pictures("sarcophagus", "coffin_lid", "coffin_shard"),
+         template=lambda: template("法老王僵尸", "AI_法老王僵尸ai",
+                                   dict(hp(1300, 0), 移动_移动速度=0, 攻击_范围=3.2, 攻击_间隔=4, 攻击_间隔上限=10,
+                                        判断_生物=False, 判断_身高=1.8, 判断_厚度=0.35),
+                                   dict({"物体_BUFF": {"asset": "Tx_特效_法老王Buff"}}, **PHARAOH_SHARDS,
+                                        音效_攻击=["zombie/pharaoh_chant.wav"], 音效_受伤=["zombie/stone_hit.wav"],
+                                        音效_落地=["zombie/coffin_land.wav"], 音效_死亡=["zombie/coffin_break.wav"]),
+                                   keep=(), drop=LIMBS, collider=((0.9, 1.8), (0, 0.9)), animation="redy0"),
+         debris=[("掉落物_法老王碎片", "zombies/coffin_shard.svg", (0.3, 0.25))],
+         portrait=over(None, lambda: [(sarcophagus(), 50, 0, 100, 200), (coffin_lid(0), 56, 4, 96, 192)], plain=False),
+         card=(250, 30, 40),
+         almanac=dict(order=306, picture="pharaoh_zombie", summary="法老王僵尸：不动的石棺，让同伴不死。",
+                      description="从天而降后原地不动；打开棺盖时给前方最多三个同伴 8 秒祝福：加速 1.5 倍，生命不会低于 1。\n"
+                                  "生命 1300，冷却 10 秒，范围 3.2。\n他睡了三千年，醒来第一件事就是帮忙。")),
+    dict(kind="乌龟骑手僵尸", armature=lambda kind: turtle_armature(),
+         pictures=pictures("turtle_shell", "turtle_head", "explorer_hat", "hat_band", "spear"),
+         template=lambda: template("乌龟骑手僵尸", "AI_乌龟骑手僵尸ai",
+                                   dict(hp(380, 120), 移动_移动速度=0.5, 攻击_范围=0.5, 攻击_伤害值=90, 防具_名称="乌龟",
+                                        防具_上限值=700, 防具_当前值=700, 防具_修正_穿刺抗性=0.8, 判断_身高=1.9),
+                                   {"掉落物_帽子": {"asset": "掉落物_乌龟骑手帽子"}, "掉落物_头部": {"asset": "掉落物_普通僵尸头部"},
+                                    "音效_攻击": ["zombie/spear_thrust.wav"]},
+                                   keep=("音效_断肢", "音效_倒地"), drop=("掉落物_胳膊",), collider=((1.2, 1.6), (0, 0.8))),
+         debris=[("掉落物_乌龟骑手帽子", "zombies/explorer_hat.svg", (0.64, 0.38))],
+         portrait=over("#7a6a3a", lambda: [(turtle_shell(), 20, 120, 160, 80), (explorer_hat(), 58, 14, 84, 50)]),
+         card=(200, 25, 30),
+         almanac=dict(order=307, picture="turtle_rider_zombie", summary="乌龟骑手僵尸：长矛刺穿前方所有植物。",
+                      description="不啃食，每一矛刺中前方攻击范围 1.25 倍内的所有植物，穿透正面防具。乌龟没了，他也跟着倒下。\n"
+                                  "生命 380，乌龟 700，每矛 90。\n乌龟其实比他更想往前走。",
+                      resistance="弱点：打乌龟就能一起打倒")),
+]
 
 
 def build(out):
-    ga.OUT = out
-    for stem, make in ART.items():
-        write("art/zombies/%s.svg" % stem, make())
-    for stem, make in STAGED.items():
-        for s in range(3):
-            write("art/zombies/%s_%d.svg" % (stem, s), make(s))
-    for make in (haunted_armature, ghost_armature, magician_armature, supernova_armature, zray_armature,
-                 knight_armature, pharaoh_armature, turtle_armature):
-        arm = make()
-        write_json("armatures/%s.json" % arm["name"], arm)
-    for name, t in templates().items():
-        write_json("templates/zombies/%s.json" % name, t)
-    for name, (art, size) in DEBRIS.items():
-        write_json("templates/zombies/%s.json" % name, debris_template(name, art, size))
-    almanac()
+    common.build_kinds(out, KINDS, __file__)
