@@ -13,7 +13,6 @@ read what an earlier one made.
 
 import argparse
 import importlib
-import json
 import os
 import sys
 import tempfile
@@ -29,27 +28,15 @@ ASSETS = os.path.join(ROOT, "assets")
 
 STAGES = [
     "zombies.walking", "zombies.armoured", "zombies.special",
-    "plants.shooters", "plants.lobbers", "plants.night",
-    "pvp", "endless", "subtitles", "sounds.clips",
-    "handwritten_almanac", "scenes.ui",
+    "plants.shooters", "plants.lobbers", "plants.mushrooms", "plants.close_range", "plants.producers",
+    "projectiles", "pvp", "waves", "field", "subtitles", "sounds.clips",
+    "scenes.levels", "scenes.menus",
 ]
 
 
-def handwritten_almanac(out):
-    folder = os.path.join(ROOT, "tools", "almanac")
-    for name in sorted(os.listdir(folder)):
-        kind = name[:-len(".json")]
-        if name.endswith(".json") and kind not in out.almanac:
-            with open(os.path.join(folder, name), encoding="utf-8") as f:
-                out.almanac_entry(kind, json.load(f), "tools/almanac/" + name)
-
-
 def make(mark):
-    out = Output(mark=mark, fallback=ASSETS)
+    out = Output(mark=mark)
     for stage in STAGES:
-        if stage == "handwritten_almanac":
-            handwritten_almanac(out)
-            continue
         importlib.import_module(stage).build(out)
     out.finish()
     return out

@@ -1,34 +1,19 @@
-#!/usr/bin/env python3
-"""Writes the two-player content: the flag (its three looks, armature, template and four shards),
-the perk kinds with their cards, and their pictures. Rerun after changing a value here.
+"""The two-player content: the flag (its three looks, armature, template, four shards and almanac
+entry), the perks with their cards, and the pictures of the two-player scene's widgets.
 
-The flag is placed by the two-player scene, one to three per camp; camp 2's flag faces left."""
+The flag is placed by the two-player scene, one to three per camp; camp 2's flag faces left. A perk
+is a row of PERKS: it takes a slot of the loadout and works for the whole battle."""
 
 from writer import source
 
 FROM = source(__file__)
-ART = "art"
-ARMATURES = "armatures"
-TEMPLATES = "templates"
-OUT = None
+FLAG = source(__file__, "Z科技旗帜")
 
 INK = "#2f2a22"
 POLE = "#8d98a2"
 CLOTH = "#d9413a"      # red cloth, so a flag is not read as a plant or a zombie
 CLOTH_DARK = "#9e2b27"
 BADGE = "#f5d547"
-
-
-def join(*parts):
-    return "/".join(parts)
-
-
-def write(path, text):
-    OUT.svg(path, text, FROM)
-
-
-def write_json(path, data):
-    OUT.json(path, data, FROM)
 
 
 # ---- pictures ----------------------------------------------------------------------------------
@@ -218,20 +203,24 @@ def perk_card(kind, picture, line):
                             "资源_信息文字": kind + "\n" + line, "冷却_当前值": 0, "绿卡": True}]}
 
 
+FLAG_ALMANAC = {"order": 900, "picture": "ui/almanac/ztech_flag.svg", "summary": "Z科技旗帜：双人对战里两方各插三面。",
+                "description": "不会走也不会打，只会挨打。\n一方的三面旗帜都倒下，这一方就输了。", "resistance": "抗性：无"}
+
+
 def build(out):
-    global OUT
-    OUT = out
     for k in range(3):
-        write(join(ART, "zombies", "ztech_flag_%d.svg" % k), flag_svg(k))
+        out.svg("art/zombies/ztech_flag_%d.svg" % k, flag_svg(k), FLAG)
     for i in range(4):
-        write(join(ART, "zombies", "ztech_flag_shard_%d.svg" % i), shard_svg(i))
-    write(join(ART, "ui", "almanac", "ztech_flag.svg"), flag_svg(0))
+        out.svg("art/zombies/ztech_flag_shard_%d.svg" % i, shard_svg(i), FLAG)
+    out.svg("art/ui/almanac/ztech_flag.svg", flag_svg(0), FLAG)
+    out.json("armatures/Z科技旗帜.json", flag_armature(), FLAG)
+    out.json("templates/zombies/Obj_Z科技旗帜.json", flag_template(), FLAG)
+    for i in range(4):
+        out.json("templates/zombies/掉落物_Z科技旗帜碎片%d.json" % (i + 1), shard_template(i), FLAG)
+    out.almanac_entry("Z科技旗帜", FLAG_ALMANAC, FLAG)
     for name, svg in PERK_ART.items():
-        write(join(ART, "ui", name), svg)
-    write_json(join(ARMATURES, "Z科技旗帜.json"), flag_armature())
-    write_json(join(TEMPLATES, "zombies", "Obj_Z科技旗帜.json"), flag_template())
-    for i in range(4):
-        write_json(join(TEMPLATES, "zombies", "掉落物_Z科技旗帜碎片%d.json" % (i + 1)), shard_template(i))
+        out.svg("art/ui/" + name, svg, FROM)
     for kind, picture, line in PERKS:
-        write_json(join(TEMPLATES, "perks", "Obj_" + kind + ".json"), perk_template(kind))
-        write_json(join(TEMPLATES, "cards", "卡槽_" + kind + ".json"), perk_card(kind, picture, line))
+        src = source(__file__, kind)
+        out.json("templates/perks/Obj_%s.json" % kind, perk_template(kind), src)
+        out.json("templates/cards/卡槽_%s.json" % kind, perk_card(kind, picture, line), src)

@@ -61,9 +61,8 @@ def _scene_lines(scene):
 
 
 class Output:
-    def __init__(self, mark=True, fallback=None):
+    def __init__(self, mark=True):
         self.mark = mark
-        self.fallback = fallback  # committed assets still written by hand, read where nothing generated them
         self.files = {}   # path under assets/ -> (bytes, source)
         self._docs = {}   # path -> the JSON document as written, unmarked
         self._texts = {}  # path -> the SVG text as written, unmarked
@@ -100,43 +99,26 @@ class Output:
 
     # ---- reading back what earlier stages made ---------------------------------------------------
 
-    def _committed(self, path):
-        if self.fallback is None:
-            return None
-        full = os.path.join(self.fallback, *path.split("/"))
-        return full if os.path.exists(full) else None
-
     def doc(self, path):
-        if path not in self._docs and self._committed(path):
-            with open(self._committed(path), encoding="utf-8") as f:
-                return json.load(f)
         if path not in self._docs:
             raise ContentError("%s: not generated (yet); a table reads only what the pipeline made before it" % path)
         return copy.deepcopy(self._docs[path])
 
     def text(self, path):
-        if path not in self._texts and self._committed(path):
-            with open(self._committed(path), encoding="utf-8") as f:
-                return f.read()
         if path not in self._texts:
             raise ContentError("%s: not generated (yet)" % path)
         return self._texts[path]
 
     def has(self, path):
-        return path in self.files or self._committed(path) is not None
+        return path in self.files
 
     def paths(self):
-        out = set(self.files)
-        if self.fallback is not None:
-            for dirpath, _, names in os.walk(self.fallback):
-                for name in names:
-                    out.add(os.path.relpath(os.path.join(dirpath, name), self.fallback).replace(os.sep, "/"))
-        return sorted(out)
+        return sorted(self.files)
 
     def names(self, folder, prefix="", suffix=".json"):
         """Sorted file names (without prefix and suffix) generated directly in folder."""
         out = set()
-        for path in self.paths():
+        for path in self.files:
             if "/" not in path:
                 continue
             head, name = path.rsplit("/", 1)
