@@ -29,7 +29,7 @@ ASSETS = os.path.join(ROOT, "assets")
 STAGES = [
     "zombies.walking", "zombies.armoured", "zombies.special",
     "plants.shooters", "plants.lobbers", "plants.mushrooms", "plants.close_range", "plants.producers",
-    "projectiles", "pvp", "waves", "field", "subtitles", "sounds.clips",
+    "projectiles", "pvp", "waves", "field", "subtitles", "sounds.interface",
     "scenes.levels", "scenes.menus",
 ]
 

@@ -8,6 +8,11 @@ height. Effects are rows of EFFECTS. The straight pea and the burst pea's shot a
 kept by hand under assets/.
 """
 
+import math
+from functools import partial
+
+from sounds.interface import explosion
+from sounds.synth import RATE, add, biquad, envelope, finish, mix_into, noise, scale, shape_env, silence, thud, tone
 from writer import source
 
 FROM = source(__file__)
@@ -313,7 +318,61 @@ def effect_template(e):
         {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def hit_melon(rng, variant):
+    # A heavy wet splat: a low thump and a burst of pulp.
+    out = silence(0.32)
+    mix_into(out, thud(rng, 0.25, 120 + 20 * variant, 50, 900, 0.06))
+    pulp = envelope(biquad(noise(0.25, rng), "bandpass", 1300 + 400 * variant, q=1.4), attack=0.002, decay=0.05)
+    mix_into(out, scale(pulp, 0.8), 0.01)
+    return finish(out, peak=0.75)
+
+
+def missile(rng):
+    # A shell coming down and bursting: a falling whistle into a short blast.
+    out = silence(0.6)
+    mix_into(out, envelope(tone(0.25, 1800, freq_end=700), attack=0.01, decay=0.08), 0, gain=0.25)
+    mix_into(out, explosion(rng)[: int(0.35 * RATE)], 0.22)
+    return finish(out, peak=0.8)
+
+
+def hit_fire(rng):
+    whoosh = shape_env(biquad(noise(0.3, rng), "bandpass", 600, q=0.8, freq_end=2200),
+                       [(0, 0), (0.04, 1.0), (0.3, 0)])
+    crackle = [0.0] * len(whoosh)
+    for _ in range(14):
+        at = int(rng.uniform(0.0, 0.26) * RATE)
+        amp = rng.uniform(0.3, 1.0)
+        for k in range(60):
+            if at + k < len(crackle):
+                crackle[at + k] += amp * rng.uniform(-1, 1) * math.exp(-k / 12)
+    return finish(add(whoosh, scale(biquad(crackle, "highpass", 1500), 0.8)), peak=0.65)
+
+
+def hit_pea(rng, variant):
+    cut = (900, 1200, 750)[variant]
+    thump_f = (170, 150, 190)[variant]
+    splat = envelope(biquad(noise(0.13, rng), "lowpass", cut, q=1.2), attack=0.001, decay=0.028 + 0.006 * variant)
+    wet = envelope(biquad(noise(0.13, rng), "bandpass", 2400 + 500 * variant, q=3.0), attack=0.002, decay=0.012)
+    thump = envelope(tone(0.13, thump_f, freq_end=60), attack=0.001, decay=0.03)
+    return finish(add(splat, scale(wet, 0.6), scale(thump, 0.7)), peak=0.7)
+
+
+CLIPS = {
+    "projectile/hit_melon1.wav": partial(hit_melon, variant=0),
+    "projectile/hit_melon2.wav": partial(hit_melon, variant=1),
+    "projectile/missile.wav": missile,
+    "projectile/hit_fire.wav": hit_fire,
+    "projectile/hit_pea1.wav": partial(hit_pea, variant=0),
+    "projectile/hit_pea2.wav": partial(hit_pea, variant=1),
+    "projectile/hit_pea3.wav": partial(hit_pea, variant=2),
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     for p in SPRITE_PROJECTILES:
         src = source(__file__, p["name"])
         out.svg("art/projectiles/%s.svg" % p["art"], svg(64, 64, p["comment"], p["flight"]), src)

@@ -4,6 +4,7 @@ entry), the perks with their cards, and the pictures of the two-player scene's w
 The flag is placed by the two-player scene, one to three per camp; camp 2's flag faces left. A perk
 is a row of PERKS: it takes a slot of the loadout and works for the whole battle."""
 
+from sounds.synth import add, biquad, envelope, finish, mix_into, modes, noise, scale, silence, thud
 from writer import source
 
 FROM = source(__file__)
@@ -207,7 +208,37 @@ FLAG_ALMANAC = {"order": 900, "picture": "ui/almanac/ztech_flag.svg", "summary":
                 "description": "不会走也不会打，只会挨打。\n一方的三面旗帜都倒下，这一方就输了。", "resistance": "抗性：无"}
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def flag_hit(rng):
+    # A hollow metal pole knocked: a short low ring with a flap of cloth.
+    f = 330.0
+    ring = modes(0.22, [(f, 1.0, 0.07), (f * 2.3, 0.5, 0.05), (f * 4.1, 0.25, 0.03)], rng, 0.005)
+    flap = envelope(biquad(noise(0.22, rng), "bandpass", 900, q=0.9), attack=0.002, decay=0.03)
+    return finish(add(ring, scale(flap, 0.6)), peak=0.6)
+
+
+def flag_fall(rng):
+    # The flag breaks: a crack, the pole clattering down and a few shards.
+    out = silence(0.7)
+    mix_into(out, envelope(biquad(noise(0.1, rng), "highpass", 2200), attack=0.0005, decay=0.02))
+    mix_into(out, thud(rng, 0.4, 150, 55, 900, 0.1), 0.08, gain=0.9)
+    for i in range(4):
+        f = rng.uniform(900, 1500)
+        tink = modes(0.15, [(f, 1.0, 0.04), (f * 2.4, 0.4, 0.025)], rng, 0.01)
+        mix_into(out, tink, 0.2 + i * 0.09, gain=0.4)
+    return finish(out, peak=0.7)
+
+
+CLIPS = {
+    "zombie/flag_hit.wav": flag_hit,
+    "zombie/flag_fall.wav": flag_fall,
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     for k in range(3):
         out.svg("art/zombies/ztech_flag_%d.svg" % k, flag_svg(k), FLAG)
     for i in range(4):

@@ -6,9 +6,13 @@ SVG, a line of the sound manifest for WAV), lets later stages read what earlier 
 the end writes the set into a folder or compares it with one.
 """
 
+import concurrent.futures
 import copy
 import json
+import multiprocessing
 import os
+import random
+import zlib
 
 # Files that cannot carry a marker of their own are listed here, one "path<TAB>source" a line.
 MANIFEST = "sounds/generated.txt"
@@ -67,6 +71,7 @@ class Output:
         self._docs = {}   # path -> the JSON document as written, unmarked
         self._texts = {}  # path -> the SVG text as written, unmarked
         self.almanac = {}  # kind -> (entry, source)
+        self._clips = {}   # path under assets/ -> (recipe, source), rendered by finish()
 
     # ---- writing -------------------------------------------------------------------------------
 
@@ -91,6 +96,14 @@ class Output:
 
     def wav(self, path, data, src):
         self._put(path, data, src)
+
+    def sounds(self, clips, src):
+        """Clips to synthesise: {path under assets/sounds/: recipe}; a recipe takes a random generator."""
+        for name, recipe in clips.items():
+            path = "sounds/" + name
+            if path in self._clips or path in self.files:
+                raise ContentError("%s: written twice, by %s and by %s" % (path, self._clips[path][1], src))
+            self._clips[path] = (recipe, src)
 
     def almanac_entry(self, kind, entry, src):
         if kind in self.almanac:
@@ -135,7 +148,17 @@ class Output:
         return ("\n".join(lines) + "\n").encode("utf-8")
 
     def finish(self):
-        """Adds the manifest; call once every table has written."""
+        """Renders the clips (in a few worker processes: synthesis is the slow part) and adds the
+        manifest; call once every table has written."""
+        clips = sorted(self._clips.items())
+        workers = min(4, os.cpu_count() or 1)
+        if workers > 1 and len(clips) > 8:
+            with concurrent.futures.ProcessPoolExecutor(workers, mp_context=multiprocessing.get_context("fork")) as pool:
+                done = list(pool.map(_render, [(path, recipe) for path, (recipe, _) in clips]))
+        else:
+            done = [_render((path, recipe)) for path, (recipe, _) in clips]
+        for (path, (_, src)), data in zip(clips, done):
+            self.wav(path, data, src)
         if self.mark and any(p.endswith(".wav") for p in self.files):
             self._put(MANIFEST, self.manifest(), "tools/content/writer.py")
 
@@ -191,6 +214,12 @@ class Output:
                 out.append((path, "differs from what %s makes" % src))
         out += [(p, "marked as generated, but nothing generates it any more") for p in self.stale(root)]
         return out
+
+
+def _render(job):
+    from sounds.synth import wav_bytes
+    path, recipe = job
+    return wav_bytes(recipe(random.Random(zlib.crc32(path[len("sounds/"):].encode("utf-8")))))
 
 
 def is_marked(full):

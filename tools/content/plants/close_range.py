@@ -7,7 +7,10 @@ flower head over a stem, a curled tail, a cone and its crown.
 """
 
 from plants.mushroom_body import build_kinds, flower_svg
+from sounds.synth import add, envelope, finish, mix_into, note_freq, pluck, scale, silence, thud, tone
 from writer import source
+
+FROM = source(__file__)
 
 PINECONE_BODY = """<svg xmlns="http://www.w3.org/2000/svg" width="120" height="110" viewBox="0 0 120 110">
   <!-- copy pinecone body: brown scales in rows, a face on the lowest ones -->
@@ -113,5 +116,44 @@ KINDS = [
 ]
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def sting(rng):
+    # A thin, quick stab.
+    return finish(envelope(tone(0.09, 1800, freq_end=900, curve=0.5), attack=0.0008, decay=0.02), peak=0.45)
+
+
+def chill(rng):
+    # A faint glassy shimmer, quiet: it comes every second.
+    out = silence(0.35)
+    for i, f in enumerate((1568, 2093, 2637)):
+        mix_into(out, envelope(tone(0.3, f), attack=0.003, decay=0.1), 0.03 * i, gain=0.25)
+    return finish(out, peak=0.3)
+
+
+def mangosteen(rng):
+    # A heavy, hollow pop of a hitscan hit.
+    return finish(add(thud(rng, 0.18, 220, 90, 1600, 0.05),
+                      scale(envelope(tone(0.1, 660, freq_end=330), attack=0.001, decay=0.03), 0.3)), peak=0.7)
+
+
+def pinecone_copy(rng):
+    # A rising sparkle as neighbours turn into pinecones.
+    out = silence(0.5)
+    for i, n in enumerate(("C5", "E5", "G5", "C6")):
+        mix_into(out, pluck(0.3, note_freq(n), bright=0.6, decay=0.15), 0.08 * i, gain=0.5)
+    return finish(out, peak=0.5)
+
+
+CLIPS = {
+    "plants/sting.wav": sting,
+    "plants/chill.wav": chill,
+    "plants/mangosteen.wav": mangosteen,
+    "plants/pinecone_copy.wav": pinecone_copy,
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     build_kinds(out, KINDS, __file__)

@@ -11,6 +11,7 @@ import copy
 from armature import anim
 from plants import common
 from projectiles import shell
+from sounds.synth import add, biquad, envelope, finish, noise, scale, shape_env, tone
 from svg import sized, star
 from writer import source
 
@@ -253,7 +254,23 @@ def complete(p):
     return p
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def lob(rng):
+    # A melon heaved up: a soft swing of air and a creak of the catapult.
+    swing = shape_env(biquad(noise(0.28, rng), "bandpass", 500, q=0.9, freq_end=1500), [(0, 0), (0.08, 1.0), (0.28, 0)])
+    creak = envelope(tone(0.12, 260, shape="saw", freq_end=180), attack=0.005, decay=0.04)
+    return finish(add(swing, scale(biquad(creak, "lowpass", 1200), 0.4)), peak=0.55)
+
+
+CLIPS = {
+    "plants/lob.wav": lob,
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     for p in map(complete, KINDS):
         src = source(__file__, p["kind"])
         if p.get("cosmic"):

@@ -7,7 +7,10 @@ mushroom's grass tuft are built with their kind.
 """
 
 from plants.mushroom_body import build_kinds
+from sounds.synth import add, biquad, envelope, finish, noise, scale, shape_env, thud, tone
 from writer import source
+
+FROM = source(__file__)
 
 MUSHROOM = {"种族_蘑菇": True}
 
@@ -279,5 +282,51 @@ KINDS = [
 ]
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def puff(rng):
+    # A soft breathy pop: the small spray and timid mushrooms' spore.
+    air = envelope(biquad(noise(0.16, rng), "bandpass", 900, q=1.2, freq_end=500), attack=0.004, decay=0.05)
+    body = envelope(tone(0.12, 260, freq_end=120, curve=0.7), attack=0.002, decay=0.04)
+    return finish(add(scale(air, 0.8), scale(body, 0.5)), peak=0.5)
+
+
+def revenge(rng):
+    # A low, hard thump with a rising whine: it only fires when a mushroom falls.
+    body = envelope(tone(0.3, 140, freq_end=60, curve=0.6), attack=0.002, decay=0.12)
+    whine = envelope(tone(0.25, 400, freq_end=900, curve=1.4), attack=0.01, decay=0.1)
+    return finish(add(body, scale(whine, 0.3)), peak=0.7)
+
+
+def spray(rng):
+    # A long hiss of spores along the row.
+    hiss = shape_env(biquad(noise(0.6, rng), "bandpass", 1400, q=0.8, freq_end=700),
+                     [(0, 0), (0.05, 1), (0.4, 0.7), (0.6, 0)])
+    return finish(hiss, peak=0.45)
+
+
+def zap(rng):
+    # A crackling electric snap.
+    crack = envelope(biquad(noise(0.25, rng), "highpass", 3000), attack=0.0005, decay=0.05)
+    buzz = envelope(tone(0.25, 120, shape="square", jitter=0.3, rng=rng), attack=0.001, decay=0.08)
+    return finish(add(crack, scale(buzz, 0.35)), peak=0.6)
+
+
+def thwack(rng):
+    # A close strike: a short wooden knock.
+    return finish(thud(rng, 0.14, 320, 140, 2400, 0.035), peak=0.65)
+
+
+CLIPS = {
+    "plants/puff.wav": puff,
+    "plants/revenge.wav": revenge,
+    "plants/spray.wav": spray,
+    "plants/zap.wav": zap,
+    "plants/thwack.wav": thwack,
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     build_kinds(out, KINDS, __file__)

@@ -8,8 +8,11 @@ animations with their frame events) and its look: either a head drawn from parts
 pictures made here) or hand-drawn pictures (`pictures`, named in HAND_DRAWN).
 """
 
+from functools import partial
+
 from armature import anim
 from plants import common
+from sounds.synth import add, biquad, envelope, finish, mix_into, noise, note_freq, scale, shape_env, silence, tone
 from svg import barrel, eye, star
 from writer import source
 
@@ -527,7 +530,148 @@ def complete(k):
     return k
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def shoot_pea(rng):
+    body = envelope(tone(0.1, 520, freq_end=170, curve=0.6), attack=0.001, decay=0.025)
+    puff = envelope(biquad(noise(0.1, rng), "lowpass", 1800), attack=0.001, decay=0.008)
+    return finish(add(body, scale(puff, 0.5)), peak=0.6)
+
+
+def shoot_gatling(rng):
+    # Shorter and higher than the pea's puff: it fires several times a second.
+    body = envelope(tone(0.07, 700, freq_end=260, curve=0.6), attack=0.001, decay=0.016)
+    click = envelope(biquad(noise(0.07, rng), "highpass", 2500), attack=0.0005, decay=0.004)
+    return finish(add(body, scale(click, 0.4)), peak=0.5)
+
+
+def shoot_split(rng):
+    # Two puffs a hair apart: one out of each mouth.
+    out = silence(0.16)
+    mix_into(out, shoot_pea(rng), 0.0, gain=0.8)
+    mix_into(out, envelope(tone(0.1, 430, freq_end=150, curve=0.6), attack=0.001, decay=0.025), 0.05, gain=0.6)
+    return finish(out, peak=0.6)
+
+
+def godfather_buff(rng):
+    # A low rising chord with a shimmer: a blessing, not a shot.
+    seconds = 0.6
+    out = silence(seconds)
+    for i, n in enumerate(("C3", "G3", "E4")):
+        f = note_freq(n)
+        mix_into(out, shape_env(tone(seconds - 0.08 * i, f, freq_end=f * 1.06, shape="tri"),
+                                [(0, 0), (0.05, 1), (0.35, 0.7), (seconds - 0.08 * i, 0)]), 0.08 * i, gain=0.5)
+    shimmer = shape_env(biquad(noise(seconds, rng), "highpass", 6000), [(0, 0), (0.2, 0.6), (seconds, 0)])
+    return finish(add(out, scale(shimmer, 0.2)), peak=0.6)
+
+
+def shoot_thorn(rng):
+    # A dry, thin whip: three of them a volley.
+    whip = envelope(biquad(noise(0.09, rng), "bandpass", 3200, q=2.5, freq_end=1800), attack=0.001, decay=0.03)
+    return finish(add(whip, scale(envelope(tone(0.06, 900, freq_end=500), attack=0.001, decay=0.02), 0.3)), peak=0.5)
+
+
+def tail_swipe(rng):
+    # A heavy whoosh sweeping downward.
+    whoosh = shape_env(biquad(noise(0.35, rng), "bandpass", 900, q=1.2, freq_end=300),
+                       [(0, 0), (0.08, 1), (0.35, 0)])
+    return finish(add(whoosh, scale(envelope(tone(0.2, 140, freq_end=70), attack=0.01, decay=0.08), 0.6)), peak=0.7)
+
+
+def shoot_magic(rng):
+    # A bright sparkle that rises.
+    out = silence(0.25)
+    for i, n in enumerate(("E5", "B5", "E6")):
+        f = note_freq(n)
+        mix_into(out, envelope(tone(0.12, f, freq_end=f * 1.1, shape="tri"), attack=0.002, decay=0.05), 0.03 * i, gain=0.5)
+    return finish(out, peak=0.5)
+
+
+def shoot_magic_big(rng):
+    # The rose's big shot: the sparkle over a low bloom.
+    out = silence(0.4)
+    mix_into(out, shoot_magic(rng), 0.0, gain=0.8)
+    mix_into(out, envelope(tone(0.35, note_freq("A3"), freq_end=note_freq("E4"), shape="tri"), attack=0.01, decay=0.15), 0.0, gain=0.6)
+    return finish(out, peak=0.6)
+
+
+def shoot_cannon(rng):
+    # A deep pop with a breath of smoke.
+    boom = envelope(tone(0.18, 220, freq_end=60, curve=0.5), attack=0.001, decay=0.06)
+    smoke = envelope(biquad(noise(0.2, rng), "lowpass", 1200), attack=0.003, decay=0.07)
+    return finish(add(boom, scale(smoke, 0.5)), peak=0.7)
+
+
+def shoot_frog(rng):
+    # A wet croak-spit.
+    croak = envelope(tone(0.12, 180, shape="saw", freq_end=320, vibrato=0.1, vib_rate=40), attack=0.003, decay=0.04)
+    spit = envelope(biquad(noise(0.06, rng), "highpass", 2000), attack=0.001, decay=0.015)
+    return finish(add(croak, scale(spit, 0.5)), peak=0.55)
+
+
+def pomegranate_chatter(rng):
+    # Noisy chatter: short random syllables.
+    out = silence(0.45)
+    for i in range(5):
+        f = rng.uniform(300, 700)
+        mix_into(out, envelope(tone(0.07, f, shape="saw", freq_end=f * rng.uniform(0.7, 1.3)), attack=0.004, decay=0.03),
+                 0.08 * i, gain=0.4)
+    return finish(out, peak=0.55)
+
+
+def sniper_shot(rng):
+    # A sharp crack and a short ring.
+    crack = envelope(biquad(noise(0.05, rng), "highpass", 1500), attack=0.0005, decay=0.012)
+    ring = envelope(tone(0.3, 1400, freq_end=1200), attack=0.001, decay=0.1)
+    return finish(add(crack, scale(ring, 0.25)), peak=0.7)
+
+
+def burst_blast(rng):
+    # A fiery pop: louder and shorter than a bomb.
+    boom = envelope(tone(0.5, 120, freq_end=40, curve=0.5), attack=0.002, decay=0.18)
+    crackle = envelope(biquad(noise(0.5, rng), "bandpass", 1800, q=0.8), attack=0.002, decay=0.15)
+    return finish(add(boom, scale(crackle, 0.7)), peak=0.8)
+
+
+def jam_click(rng):
+    # A dry click and a sputter: the gun jammed.
+    click = envelope(biquad(noise(0.03, rng), "highpass", 3000), attack=0.0005, decay=0.008)
+    out = silence(0.3)
+    mix_into(out, click, 0.0)
+    mix_into(out, envelope(biquad(noise(0.2, rng), "lowpass", 800), attack=0.01, decay=0.06), 0.06, gain=0.5)
+    return finish(out, peak=0.5)
+
+
+def cosmic_shot(rng, big):
+    # A zappy sweep; the big one lower and longer.
+    f0, f1, secs = (1800, 300, 0.35) if big else (1400, 600, 0.18)
+    zap = envelope(tone(secs, f0, shape="square", freq_end=f1, curve=0.7), attack=0.002, decay=secs / 3)
+    return finish(biquad(zap, "lowpass", 4000), peak=0.5 if not big else 0.65)
+
+
+CLIPS = {
+    "plants/shoot_pea.wav": shoot_pea,
+    "plants/shoot_gatling.wav": shoot_gatling,
+    "plants/shoot_split.wav": shoot_split,
+    "plants/godfather_buff.wav": godfather_buff,
+    "plants/shoot_thorn.wav": shoot_thorn,
+    "plants/tail_swipe.wav": tail_swipe,
+    "plants/shoot_magic.wav": shoot_magic,
+    "plants/shoot_magic_big.wav": shoot_magic_big,
+    "plants/shoot_cannon.wav": shoot_cannon,
+    "plants/shoot_frog.wav": shoot_frog,
+    "plants/pomegranate_chatter.wav": pomegranate_chatter,
+    "plants/sniper_shot.wav": sniper_shot,
+    "plants/burst_blast.wav": burst_blast,
+    "plants/jam_click.wav": jam_click,
+    "plants/cosmic_shot.wav": partial(cosmic_shot, big=False),
+    "plants/cosmic_shot_big.wav": partial(cosmic_shot, big=True),
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     for path in ("plants/pea_shooter_stem.svg", "plants/pea_shooter_leaves.svg"):
         out.svg("art/" + path, HAND_DRAWN[path], FROM)
     for k in map(complete, KINDS):

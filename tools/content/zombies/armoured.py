@@ -9,6 +9,7 @@ armour's points, the clips of its hits, and its card and almanac entry.
 import copy
 
 from armature import retime, slot_index, twin
+from sounds.synth import add, biquad, envelope, finish, mix_into, modes, noise, scale, shape_env, silence, tone
 from svg import lines, placed, view_doc
 from writer import source
 from zombies import common
@@ -415,7 +416,80 @@ def paper_effect(out):
         {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}, FROM)
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def hit_cone(rng):
+    body = modes(0.16, [(410, 1.0, 0.035), (1090, 0.6, 0.025), (1730, 0.35, 0.018), (2650, 0.2, 0.012)], rng, 0.01)
+    click = envelope(biquad(noise(0.16, rng), "bandpass", 3000, q=1.0), attack=0.0005, decay=0.004)
+    return finish(add(body, scale(click, 0.8)), peak=0.7)
+
+
+def hit_bucket(rng):
+    f = 520.0
+    ring = modes(0.3, [(f, 1.0, 0.12), (f * 2.76, 0.7, 0.08), (f * 5.40, 0.45, 0.05), (f * 8.93, 0.25, 0.03),
+                       (f * 1.52, 0.3, 0.09)], rng, 0.004)
+    click = envelope(biquad(noise(0.3, rng), "highpass", 2500), attack=0.0005, decay=0.005)
+    return finish(add(ring, scale(click, 0.9)), peak=0.7)
+
+
+def hit_helmet(rng):
+    # A padded shell: a dull plastic knock, lower and shorter than the cone.
+    body = modes(0.14, [(260, 1.0, 0.03), (700, 0.5, 0.02), (1240, 0.25, 0.012)], rng, 0.01)
+    click = envelope(biquad(noise(0.14, rng), "bandpass", 1800, q=1.2), attack=0.0005, decay=0.005)
+    return finish(add(body, scale(click, 0.6)), peak=0.7)
+
+
+def hit_glass(rng):
+    # A pane: a bright ring with a tick on top.
+    f = 1850.0
+    ring = modes(0.22, [(f, 1.0, 0.06), (f * 1.93, 0.6, 0.04), (f * 3.1, 0.35, 0.03)], rng, 0.006)
+    tick = envelope(biquad(noise(0.22, rng), "highpass", 4000), attack=0.0003, decay=0.003)
+    return finish(add(ring, scale(tick, 0.8)), peak=0.6)
+
+
+def paper_rip(rng):
+    # Paper torn apart: a few rasping bursts of band-limited noise.
+    sig = silence(0.35)
+    for i in range(4):
+        burst = envelope(biquad(noise(0.09, rng), "bandpass", rng.uniform(2500, 4200), q=1.5), attack=0.004,
+                         decay=0.03)
+        mix_into(sig, burst, at=i * 0.07 + rng.uniform(0, 0.02), gain=rng.uniform(0.6, 1.0))
+    return finish(sig, peak=0.6)
+
+
+def rage(rng):
+    # An angry roar: a rough low tone rising, with breath noise over it.
+    voice = shape_env(tone(0.7, 120, "saw", freq_end=190, vibrato=0.04, vib_rate=11, jitter=0.02, rng=rng),
+                      [(0, 0), (0.08, 1.0), (0.5, 0.8), (0.7, 0)])
+    breath = shape_env(biquad(noise(0.7, rng), "bandpass", 900, q=0.9), [(0, 0), (0.1, 0.6), (0.7, 0)])
+    return finish(add(biquad(voice, "lowpass", 1400), scale(breath, 0.5)), peak=0.7)
+
+
+def gunfire(rng):
+    # A short burst of three dry shots.
+    sig = silence(0.32)
+    for i in range(3):
+        crack = envelope(biquad(noise(0.08, rng), "bandpass", rng.uniform(1400, 1900), q=0.8), attack=0.0005,
+                         decay=0.012)
+        boom = envelope(tone(0.08, 140, freq_end=60), attack=0.0005, decay=0.018)
+        mix_into(sig, add(crack, scale(boom, 0.8)), at=i * 0.09)
+    return finish(sig, peak=0.6)
+
+
+CLIPS = {
+    "projectile/hit_cone.wav": hit_cone,
+    "projectile/hit_bucket.wav": hit_bucket,
+    "projectile/hit_helmet.wav": hit_helmet,
+    "projectile/hit_glass.wav": hit_glass,
+    "zombie/paper_rip.wav": paper_rip,
+    "zombie/rage.wav": rage,
+    "zombie/gunfire.wav": gunfire,
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     for k in KINDS:
         src = source(__file__, k["kind"])
         for s in range(3):

@@ -8,6 +8,7 @@ debris, card and almanac entry (with the picture drawn from the kind's own piece
 import copy
 
 from armature import retime, slot_index
+from sounds.synth import add, biquad, envelope, finish, mix_into, modes, noise, scale, shape_env, silence, thud, tone
 from svg import lines, placed, view_doc
 from writer import source
 from zombies import common
@@ -491,5 +492,100 @@ KINDS = [
 ]
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def magic_bang(rng):
+    # A puff of smoke with a rising sparkle.
+    out = silence(0.5)
+    puff = envelope(biquad(noise(0.3, rng), "lowpass", 700), attack=0.003, decay=0.09)
+    sparkle = envelope(tone(0.35, 900, freq_end=2400, curve=0.6, vibrato=0.03, vib_rate=18), attack=0.01, decay=0.12)
+    mix_into(out, add(puff, scale(sparkle, 0.5)))
+    return finish(out, peak=0.7)
+
+
+def supernova_cast(rng):
+    # A swelling hum that bursts into a bright crackle.
+    out = silence(0.9)
+    hum = shape_env(tone(0.6, 140, shape="saw", freq_end=420, curve=1.5), [(0, 0), (0.5, 1), (0.6, 0)])
+    mix_into(out, scale(biquad(hum, "lowpass", 1200), 0.6))
+    burst = envelope(biquad(noise(0.3, rng), "highpass", 1800), attack=0.002, decay=0.08)
+    mix_into(out, burst, 0.55)
+    return finish(out, peak=0.7)
+
+
+def zray_beam(rng):
+    # A buzzing ray: a square tone with a fast wobble.
+    out = silence(0.4)
+    ray = envelope(tone(0.35, 620, shape="square", freq_end=540, vibrato=0.08, vib_rate=30), attack=0.01, decay=0.14)
+    mix_into(out, biquad(ray, "lowpass", 2600))
+    return finish(out, peak=0.55)
+
+
+def sword_slash(rng):
+    out = silence(0.3)
+    swish = envelope(biquad(noise(0.18, rng), "bandpass", 2600, q=1.2, freq_end=900), attack=0.02, decay=0.05)
+    ring = envelope(modes(0.25, [(1900, 0.4, 0.12), (3100, 0.2, 0.08)]), attack=0.002, decay=0.1)
+    mix_into(out, swish)
+    mix_into(out, ring, 0.1, gain=0.6)
+    return finish(out, peak=0.7)
+
+
+def pharaoh_chant(rng):
+    # A low drone with a fifth above it.
+    out = silence(0.8)
+    drone = add(tone(0.7, 110, shape="saw", vibrato=0.01), scale(tone(0.7, 165, shape="saw"), 0.6))
+    mix_into(out, shape_env(biquad(drone, "lowpass", 800), [(0, 0), (0.15, 1), (0.55, 1), (0.7, 0)]))
+    return finish(out, peak=0.55)
+
+
+def stone_hit(rng):
+    out = silence(0.2)
+    knock = envelope(biquad(noise(0.1, rng), "bandpass", 900, q=2.0), attack=0.001, decay=0.025)
+    thud = envelope(tone(0.12, 160, freq_end=90), attack=0.002, decay=0.04)
+    mix_into(out, add(knock, scale(thud, 0.8)))
+    return finish(out, peak=0.7)
+
+
+def coffin_land(rng):
+    out = silence(0.5)
+    boom = envelope(tone(0.3, 90, freq_end=45), attack=0.002, decay=0.12)
+    dust = envelope(biquad(noise(0.4, rng), "lowpass", 500), attack=0.005, decay=0.15)
+    mix_into(out, add(boom, scale(dust, 0.6)))
+    return finish(out, peak=0.75)
+
+
+def coffin_break(rng):
+    out = silence(0.7)
+    for k, at in enumerate((0.0, 0.08, 0.19, 0.3)):
+        crack = envelope(biquad(noise(0.12, rng), "bandpass", 700 + 260 * k, q=1.6), attack=0.001, decay=0.04)
+        mix_into(out, crack, at, gain=1.0 - 0.15 * k)
+    mix_into(out, envelope(tone(0.3, 80, freq_end=40), attack=0.002, decay=0.12), 0.0, gain=0.7)
+    return finish(out, peak=0.75)
+
+
+def spear_thrust(rng):
+    out = silence(0.3)
+    jab = envelope(biquad(noise(0.12, rng), "bandpass", 1500, q=1.0, freq_end=3000), attack=0.005, decay=0.04)
+    thunk = envelope(tone(0.1, 220, freq_end=120), attack=0.002, decay=0.03)
+    mix_into(out, jab)
+    mix_into(out, thunk, 0.07, gain=0.8)
+    return finish(out, peak=0.7)
+
+
+CLIPS = {
+    "zombie/magic_bang.wav": magic_bang,
+    "zombie/supernova_cast.wav": supernova_cast,
+    "zombie/zray_beam.wav": zray_beam,
+    "zombie/sword_slash.wav": sword_slash,
+    "zombie/pharaoh_chant.wav": pharaoh_chant,
+    "zombie/stone_hit.wav": stone_hit,
+    "zombie/coffin_land.wav": coffin_land,
+    "zombie/coffin_break.wav": coffin_break,
+    "zombie/spear_thrust.wav": spear_thrust,
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     common.build_kinds(out, KINDS, __file__)

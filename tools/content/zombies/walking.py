@@ -7,8 +7,12 @@ debris, card and almanac entry. The plain zombie's own body is in zombies/common
 """
 
 import copy
+import math
+from functools import partial
 
 from armature import anim, keys, retime, set_display, slot_index
+from sounds.synth import (RATE, TAU, add, biquad, envelope, finish, mix_into, modes, noise, note_freq, scale,
+                          shape_env, silence, thud, tone)
 from svg import inner, lines, portrait, view_doc
 from writer import source
 from zombies import common
@@ -851,7 +855,218 @@ KINDS = [
 ]
 
 
+# ---- sounds --------------------------------------------------------------------------------------
+# Recipes of sounds/synth.py; each clip's generator is seeded from its own path.
+
+def bite(rng, variant):
+    out = silence(0.2)
+    gap = (0.07, 0.06, 0.08)[variant]
+    for k, at in enumerate((0.0, gap)):
+        teeth = envelope(biquad(noise(0.09, rng), "bandpass", 1800 + 400 * variant - 300 * k, q=1.5),
+                         attack=0.002, decay=0.018)
+        crunch = envelope(biquad(noise(0.09, rng), "lowpass", 500), attack=0.002, decay=0.03)
+        mix_into(out, add(teeth, scale(crunch, 0.8)), at, gain=1.0 if k == 0 else 0.8)
+    return finish(out, peak=0.75)
+
+
+def gulp(rng):
+    out = silence(0.32)
+    blob = envelope(tone(0.18, 420, freq_end=130, curve=0.7), attack=0.004, decay=0.06)
+    throat = envelope(biquad(noise(0.18, rng), "bandpass", 350, q=4.0), attack=0.01, decay=0.05)
+    mix_into(out, add(blob, scale(throat, 0.6)))
+    mix_into(out, envelope(tone(0.12, 260, freq_end=90), attack=0.004, decay=0.04), 0.17, gain=0.7)
+    return finish(out, peak=0.7)
+
+
+def groan(rng, variant):
+    # A buzzing throat through two vowel formants, the pitch sagging as the breath runs out.
+    seconds = (0.48, 0.44, 0.52, 0.46)[variant]
+    base = (92, 78, 105, 86)[variant]
+    vowel = ((620, 1050), (520, 900), (700, 1200), (450, 800))[variant]
+    src = tone(seconds, base, shape="saw", freq_end=base * 0.8, vibrato=0.02, vib_rate=6 + variant,
+               jitter=1.0, rng=rng)
+    breath = scale(noise(seconds, rng), 0.15)
+    voiced = add(src, breath)
+    f1 = biquad(voiced, "bandpass", vowel[0], q=5.0)
+    f2 = biquad(voiced, "bandpass", vowel[1], q=6.0, freq_end=vowel[1] * 0.85)
+    low = biquad(voiced, "lowpass", 300)
+    body = add(scale(f1, 2.5), scale(f2, 1.8), scale(low, 0.3))
+    # Rasp: the voice flutters at half its pitch, as a rough throat does.
+    body = [v * (0.75 + 0.25 * math.sin(TAU * base * 0.5 * i / RATE)) for i, v in enumerate(body)]
+    # Saturating the peaky formant pulses makes the growl fuller at the same peak level.
+    top = max(abs(v) for v in body)
+    body = [math.tanh(2.5 * v / top) for v in body]
+    mean = sum(body) / len(body)
+    body = [v - mean for v in body]
+    return finish(shape_env(body, [(0, 0), (0.08, 1.0), (seconds * 0.6, 0.8), (seconds, 0)]), peak=0.7)
+
+
+def fall(rng):
+    out = silence(0.45)
+    mix_into(out, thud(rng, 0.35, 95, 40, 700, 0.08))
+    mix_into(out, thud(rng, 0.2, 120, 55, 900, 0.04), 0.13, gain=0.55)
+    return finish(out, peak=0.8)
+
+
+def limb_drop(rng):
+    return finish(thud(rng, 0.22, 180, 80, 1400, 0.035), peak=0.6)
+
+
+def head_drop(rng):
+    out = silence(0.3)
+    mix_into(out, thud(rng, 0.18, 150, 70, 1000, 0.04))
+    mix_into(out, thud(rng, 0.12, 170, 90, 1200, 0.02), 0.14, gain=0.4)
+    return finish(out, peak=0.65)
+
+
+def punch(rng, variant):
+    # A glove on a stem: a padded low smack with a short slap on top.
+    smack = thud(rng, 0.16, (150, 130)[variant], 60, 1100, 0.03)
+    slap = envelope(biquad(noise(0.16, rng), "bandpass", (1500, 1250)[variant], q=1.4), attack=0.001, decay=0.01)
+    return finish(add(smack, scale(slap, 0.7)), peak=0.75)
+
+
+def swallow(rng):
+    # One big gulp, longer and lower than the bite's.
+    out = silence(0.5)
+    blob = envelope(tone(0.3, 300, freq_end=80, curve=0.6), attack=0.006, decay=0.1)
+    throat = envelope(biquad(noise(0.3, rng), "bandpass", 260, q=4.0), attack=0.02, decay=0.08)
+    mix_into(out, add(blob, scale(throat, 0.7)))
+    mix_into(out, envelope(tone(0.15, 200, freq_end=70), attack=0.004, decay=0.05), 0.3, gain=0.6)
+    return finish(out, peak=0.75)
+
+
+def heal(rng):
+    # A rising shimmer of three notes.
+    out = silence(0.45)
+    for i, f in enumerate((660, 880, 1100)):
+        mix_into(out, envelope(tone(0.2, f, vibrato=0.01), attack=0.01, decay=0.07), i * 0.1, gain=0.6)
+    return finish(out, peak=0.55)
+
+
+def slime_splat(rng):
+    # A wet collapse: a low bloop and a spread of squelch.
+    out = silence(0.45)
+    mix_into(out, envelope(tone(0.25, 220, freq_end=70, curve=0.6), attack=0.004, decay=0.08))
+    mix_into(out, envelope(biquad(noise(0.35, rng), "lowpass", 700, q=2.0), attack=0.01, decay=0.09), 0.04, gain=0.8)
+    return finish(out, peak=0.7)
+
+
+def slash(rng):
+    # A blade through the air: a quick high swish.
+    sw = shape_env(biquad(noise(0.18, rng), "bandpass", 2500, q=1.2, freq_end=5200), [(0, 0), (0.05, 1.0), (0.18, 0)])
+    return finish(sw, peak=0.6)
+
+
+def ninja_jump(rng):
+    # A push-off thump and a rising whoosh.
+    out = silence(0.35)
+    mix_into(out, thud(rng, 0.12, 140, 70, 900, 0.03))
+    mix_into(out, shape_env(biquad(noise(0.25, rng), "bandpass", 700, q=1.0, freq_end=2400),
+                            [(0, 0), (0.1, 0.8), (0.25, 0)]), 0.05)
+    return finish(out, peak=0.6)
+
+
+def smoke_bomb(rng):
+    # The ninja's smoke bomb: a small dull pop, then a soft hiss of smoke spreading out.
+    out = silence(0.6)
+    mix_into(out, thud(rng, 0.1, 220, 90, 1400, 0.02))
+    mix_into(out, shape_env(biquad(noise(0.55, rng), "bandpass", 1600, q=0.6, freq_end=600),
+                            [(0, 0), (0.06, 0.9), (0.2, 0.5), (0.55, 0)]), 0.02, gain=0.8)
+    return finish(out, peak=0.55)
+
+
+def disco_summon(rng):
+    # A short funky stab: a chord on a pulse, with a sweep up.
+    out = silence(0.7)
+    for f in (note_freq("C4"), note_freq("E4"), note_freq("G4"), note_freq("Bb4")):
+        mix_into(out, envelope(tone(0.5, f, shape="square"), attack=0.005, decay=0.15), 0, gain=0.18)
+        mix_into(out, envelope(tone(0.3, f * 2, shape="square"), attack=0.005, decay=0.08), 0.35, gain=0.12)
+    mix_into(out, shape_env(biquad(noise(0.4, rng), "bandpass", 500, q=1.5, freq_end=4000),
+                            [(0, 0), (0.3, 0.5), (0.4, 0)]), 0.1)
+    return finish(biquad(out, "lowpass", 5000), peak=0.6)
+
+
+def vault(rng):
+    # A whooping cry that rises as the pole swings up.
+    voice = shape_env(tone(0.5, 180, "saw", freq_end=420, vibrato=0.03, vib_rate=9, jitter=0.01, rng=rng),
+                      [(0, 0), (0.05, 1.0), (0.35, 0.8), (0.5, 0)])
+    whoosh = shape_env(biquad(noise(0.5, rng), "bandpass", 1200, q=0.7, freq_end=2600), [(0, 0), (0.25, 0.7), (0.5, 0)])
+    return finish(add(biquad(voice, "lowpass", 1600), scale(whoosh, 0.5)), peak=0.6)
+
+
+def dig(rng):
+    # A spade in soil: a crunchy low scrape.
+    scrape = envelope(biquad(noise(0.2, rng), "lowpass", 700, q=1.1), attack=0.01, decay=0.06)
+    return finish(add(scrape, scale(thud(rng, 0.2, 90, 45, 500, 0.05), 0.6)), peak=0.55)
+
+
+def surface(rng):
+    # Breaking out of the ground: a burst of dirt over a thump.
+    out = silence(0.5)
+    mix_into(out, thud(rng, 0.35, 110, 40, 900, 0.09))
+    mix_into(out, envelope(biquad(noise(0.4, rng), "lowpass", 1600), attack=0.01, decay=0.12), 0.05, gain=0.6)
+    return finish(out, peak=0.75)
+
+
+def crush(rng):
+    # A plant flattened under a wheel: crunch then a dull squash.
+    out = silence(0.4)
+    mix_into(out, envelope(biquad(noise(0.2, rng), "bandpass", 2200, q=1.4), attack=0.001, decay=0.04))
+    mix_into(out, thud(rng, 0.3, 130, 50, 800, 0.07), 0.06, gain=0.8)
+    return finish(out, peak=0.7)
+
+
+def tyre_burst(rng):
+    # A bang, then the air hissing out.
+    out = silence(0.9)
+    mix_into(out, envelope(add(noise(0.1, rng), tone(0.1, 90, freq_end=40)), attack=0.0005, decay=0.02))
+    mix_into(out, shape_env(biquad(noise(0.8, rng), "highpass", 3000), [(0, 0), (0.05, 0.5), (0.8, 0)]), 0.08)
+    return finish(out, peak=0.75)
+
+
+def caravan_wreck(rng):
+    # A vehicle falling apart: metal crashes and rolling debris.
+    out = silence(1.0)
+    mix_into(out, thud(rng, 0.5, 80, 35, 1200, 0.15))
+    for i in range(4):
+        ring = modes(0.25, [(rng.uniform(300, 700), 1.0, 0.06), (rng.uniform(1200, 2000), 0.5, 0.03)], rng, 0.01)
+        mix_into(out, ring, at=0.1 + i * 0.16, gain=0.7 - 0.12 * i)
+    return finish(out, peak=0.8)
+
+
+CLIPS = {
+    "zombie/bite1.wav": partial(bite, variant=0),
+    "zombie/bite2.wav": partial(bite, variant=1),
+    "zombie/bite3.wav": partial(bite, variant=2),
+    "zombie/gulp.wav": gulp,
+    "zombie/groan1.wav": partial(groan, variant=0),
+    "zombie/groan2.wav": partial(groan, variant=1),
+    "zombie/groan3.wav": partial(groan, variant=2),
+    "zombie/groan4.wav": partial(groan, variant=3),
+    "zombie/fall.wav": fall,
+    "zombie/limb_drop.wav": limb_drop,
+    "zombie/head_drop.wav": head_drop,
+    "zombie/punch1.wav": partial(punch, variant=0),
+    "zombie/punch2.wav": partial(punch, variant=1),
+    "zombie/swallow.wav": swallow,
+    "zombie/heal.wav": heal,
+    "zombie/slime_splat.wav": slime_splat,
+    "zombie/slash.wav": slash,
+    "zombie/ninja_jump.wav": ninja_jump,
+    "zombie/smoke_bomb.wav": smoke_bomb,
+    "zombie/disco_summon.wav": disco_summon,
+    "zombie/vault.wav": vault,
+    "zombie/dig.wav": dig,
+    "zombie/surface.wav": surface,
+    "zombie/crush.wav": crush,
+    "zombie/tyre_burst.wav": tyre_burst,
+    "zombie/caravan_wreck.wav": caravan_wreck,
+}
+
+
 def build(out):
+    out.sounds(CLIPS, FROM)
     common.build_kinds(out, KINDS, __file__)
     out.svg("art/effects/ninja_smoke.svg", smoke_cloud(), source(__file__, "忍者僵尸"))
     out.svg("art/effects/heal.svg", heal_sparkle(), source(__file__, "胖墩僵尸"))
