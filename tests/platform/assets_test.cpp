@@ -86,6 +86,8 @@ TEST(Scenes, SwitchDestroysTheOldSceneButKeptObjects) {
 }
 
 // A scratch asset folder with the given files.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
 struct BadAssets {
   explicit BadAssets(const std::vector<std::pair<std::string, std::string>>& files) {
     root = fs::temp_directory_path() / ("hedgerow-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -217,6 +219,63 @@ TEST(AssetErrors, BuildingAPrototypeStopsAtTheObjectLimit) {
   } catch (const AssetError& e) {
     EXPECT_EQ(e.file, "code");
     EXPECT_THAT(e.fault, ::testing::HasSubstr("nested deeper than 64"));
+  }
+}
+
+// The content pipeline's marker: a string on a file's top level names where to edit the file and
+// is ignored; anywhere else, of another type, or any other unknown key stays a fault.
+TEST(AssetErrors, OnlyTheGeneratedMarkerOnAFilesTopLevelIsIgnored) {
+  const char* marked_template = R"({"_generated":"tools/content/x.py: row 乙","name":"测试_乙",
+                                    "components":[{"type":"Recorder","number":3}]})";
+  {
+    BadAssets dir(Files{{"scenes/场景_好.json",
+                    R"({"_generated":"tools/content/x.py","objects":[{"template":"测试_乙","name":"乙"}]})"},
+                   {"templates/测试_乙.json", marked_template}});
+    register_test_components();
+    EngineDef def;
+    def.asset_root = dir.root.string();
+    Engine engine(def);
+    engine.load_scene_now("场景_好");
+    ASSERT_TRUE(engine.find("乙"));
+    EXPECT_EQ(engine.find("乙")->get_component<Recorder>()->number, 3);
+  }
+  struct Case {
+    const char* what;
+    const char* scene;
+    const char* field;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"on an object inside the file", R"({"objects":[{"name":"甲","_generated":"x"}]})", "_generated", "unknown key"},
+      {"not a string", R"({"_generated":1,"objects":[]})", "_generated", "expected a string"},
+      {"another key", R"({"_made":"x","objects":[]})", "_made", "unknown key"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BadAssets dir(Files{{"scenes/场景_坏.json", c.scene}});
+    EngineDef def;
+    def.asset_root = dir.root.string();
+    Engine engine(def);
+    try {
+      engine.load_scene_now("场景_坏");
+      ADD_FAILURE() << "no error";
+    } catch (const AssetError& e) {
+      EXPECT_THAT(e.file, ::testing::HasSubstr("场景_坏.json"));
+      EXPECT_EQ(e.field, c.field);
+      EXPECT_THAT(e.fault, ::testing::HasSubstr(c.fault));
+    }
+  }
+  // A template marked twice over (a child object carrying it) is refused like a scene's object.
+  BadAssets dir(Files{{"templates/测试_坏.json", R"({"_generated":"x","children":[{"name":"子","_generated":"x"}]})"}});
+  EngineDef def;
+  def.asset_root = dir.root.string();
+  Engine engine(def);
+  try {
+    engine.assets().prototype("测试_坏");
+    ADD_FAILURE() << "no error";
+  } catch (const AssetError& e) {
+    EXPECT_THAT(e.file, ::testing::HasSubstr("测试_坏.json"));
+    EXPECT_EQ(e.field, "_generated");
   }
 }
 

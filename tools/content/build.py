@@ -56,16 +56,20 @@ def main(argv):
     if a.check:
         with tempfile.TemporaryDirectory(prefix="hedgerow-content-") as tmp:
             out.write(tmp)
-            faults = out.differences(ASSETS)
+            faults = out.differences(tmp, ASSETS)
             for path, fault in faults:
                 print("assets/%s: %s" % (path, fault))
             if faults:
-                print("content: %d of %d generated files differ; run python3 tools/content/build.py and commit"
-                      % (len(faults), len(out.files)), file=sys.stderr)
+                print("content: %d of the committed files are not what the tables make; run "
+                      "python3 tools/content/build.py and commit" % len(faults), file=sys.stderr)
                 return 1
         print("content: all %d generated files match" % len(out.files))
         return 0
     target = a.out or ASSETS
+    # Files this pipeline made before that no table makes now (a kind renamed or removed) go.
+    for path in out.stale(target):
+        os.remove(os.path.join(target, *path.split("/")))
+        print("content: removed %s, which nothing makes any more" % path)
     out.write(target)
     print("content: wrote %d files into %s" % (len(out.files), target))
     return 0
