@@ -108,11 +108,13 @@ def grid(rows=5, cols=9, x0=-5.5, y0=2.4, dx=1.6, dy=1.6, water_rows=(), baselin
 # ---- the test scenes -----------------------------------------------------------------------------------
 
 def test_scene(water_rows=()):
+    """The test lawn (or pool, with water rows): the levels' field and cells, managers without a
+    level, so tests and the runner plant through the cell rules."""
     objects = [camera()] + field(water_rows)[:3] + [
         {"name": "游戏管理器", "components": [game_manager()]},
         {"name": "镜头管理器", "components": [{"type": "Mannger_镜头管理器"}]},
         {"name": "UI管理器", "components": [{"type": "Mannger_UI管理器", "音效_游戏失败": ["ui/defeat.wav"]}]},
-    ] + field(water_rows)[3:]
+    ] + field(water_rows)[3:] + [grid(water_rows=water_rows, baseline_cols=(1,))]
     return {"collision": COLLISION, "objects": objects}
 
 
@@ -216,5 +218,5 @@ def build(out):
     out.svg("art/test/test_unit.svg", TEST_UNIT_ART, test_src)
     out.json("templates/test/Obj_测试单位.json", TEST_UNIT, test_src)
     out.svg("art/field/lawn_night.svg", night_lawn(), FROM)
-    out.json("scenes/场景_测试_草坪.json", test_scene(), FROM)
-    out.json("scenes/场景_测试_泳池.json", test_scene(water_rows=(3, 4)), FROM)
+    out.json("scenes/场景_测试_草坪.json", test_scene(), FROM, style="scene")
+    out.json("scenes/场景_测试_泳池.json", test_scene(water_rows=(3, 4)), FROM, style="scene")
