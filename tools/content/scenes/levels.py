@@ -382,8 +382,8 @@ def level_scenes():
     level_scene("场景_关卡_前院白天3", 5, next_level=(AREAS[0][1][2][0], AREAS[0][1][2][2]))
     level_scene("场景_关卡_前院白天", 6, hosts=(AREAS[0][1][2][0], FRONT_DAY_LEVELS[2:]), pool=FRONT_DAY_POOL)
     level_scene(ENDLESS_SCENE, 7, pool=ENDLESS_POOL, endless=True)
-    zombies = [k for k in OUT.names("templates/cards", "卡槽_") if k.endswith("僵尸")]
-    level_scene(SANDBOX_SCENE, 8, pool=SANDBOX_FIRST + zombies, sandbox=True)
+    plants = SANDBOX_FIRST + [k for k in carded("plants") if k not in SANDBOX_FIRST]
+    level_scene(SANDBOX_SCENE, 8, pool=plants + carded("zombies"), sandbox=True)
     # The random variants of the front-yard scenes, which the level buttons load in random mode.
     for scene in ("场景_关卡_前院白天随机1", "场景_关卡_前院白天随机3", "场景_关卡_前院白天随机"):
         level_scene(scene, 1, random=True)
@@ -415,8 +415,13 @@ PVP_INCOME = {1: 5, 2: 3}
 PVP_START = {1: 150, 2: 150}
 
 
+def carded(folder):
+    """The kinds of a template folder that have a card, by name."""
+    return [k for k in OUT.names("templates/" + folder, "Obj_") if OUT.has("templates/cards/卡槽_%s.json" % k)]
+
+
 def pvp_zombie_kinds():
-    return [k for k in OUT.names("templates/cards", "卡槽_") if k.endswith("僵尸")]
+    return carded("zombies")
 
 
 def pvp_selection(camp, kinds, title):
