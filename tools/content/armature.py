@@ -50,3 +50,30 @@ def twin(arm, plain, suffix, edit=None):
     if edit:
         edit(a)
     arm["animations"][plain + suffix + "0"] = a
+
+
+def one_shot(name, art, w, h, duration, body, hold=0.5, y=None):
+    """A one-shot effect's armature: one picture on a body bone, its keys `body`, fully opaque until
+    `hold` of the way, faded out by the end, where "DEATH" removes the effect."""
+    bone = {"name": "body", "parent": "root"}
+    if y is not None:
+        bone["y"] = y
+    return {"name": name, "bones": [{"name": "root"}, bone],
+            "slots": [{"name": "effect", "bone": "body", "displays": [{"art": art, "w": w, "h": h}]}],
+            "animations": {"play": {"duration": duration, "play_times": 1, "bones": {"body": body},
+                                    "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": duration * hold, "alpha": 1},
+                                                         {"t": duration, "alpha": 0}]},
+                                    "events": [{"t": duration, "name": "DEATH"}]}}}
+
+
+def effect_template(name, armature):
+    """The template of a one-shot effect drawn by armatures/effects/<armature>: it plays "play"
+    over everything and goes at the clip's "DEATH"."""
+    return {"name": name, "components": [
+        {"type": "Armature", "armature": "effects/" + armature, "sorting_order": 1000},
+        {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}
+
+
+def effect_files(out, name, armature_name, armature_doc, src):
+    out.json("armatures/effects/%s.json" % armature_name, armature_doc, src)
+    out.json("templates/effects/%s.json" % name, effect_template(name, armature_name), src)

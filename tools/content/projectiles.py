@@ -11,19 +11,16 @@ kept by hand under assets/.
 import math
 from functools import partial
 
+from armature import effect_files, one_shot
 from sounds.interface import explosion
 from sounds.synth import RATE, add, biquad, envelope, finish, mix_into, noise, scale, shape_env, silence, thud, tone
+from svg import sized
 from writer import source
 
 FROM = source(__file__)
 
 
 # ---- art --------------------------------------------------------------------------------------
-
-def svg(w, h, comment, body):
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-            '  <!-- %s -->\n%s</svg>\n') % (w, h, w, h, comment, body)
-
 
 def melon_art(fill, stripe, rim, extra=""):
     """A round melon with stripes, seen from the side."""
@@ -300,22 +297,9 @@ def sprite_projectile_template(p):
 
 def effect_armature(e):
     d = e["duration"]
-    return {"name": e["name"], "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.3}],
-            "slots": [{"name": "effect", "bone": "body", "displays": [
-                {"art": "effects/%s.svg" % e["art"], "w": e["size"], "h": e["size"]}]}],
-            "animations": {"play": {"duration": d, "play_times": 1,
-                                    "bones": {"body": [{"t": 0, "sx": 0.3, "sy": 0.3, "ease": "in_out"},
-                                                       {"t": d * 0.4, "sx": 1.0, "sy": 1.0},
-                                                       {"t": d, "sx": 1.2, "sy": 1.2, "rot": 30}]},
-                                    "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": d * 0.5, "alpha": 1},
-                                                         {"t": d, "alpha": 0}]},
-                                    "events": [{"t": d, "name": "DEATH"}]}}}
-
-
-def effect_template(e):
-    return {"name": e["name"], "components": [
-        {"type": "Armature", "armature": "effects/" + e["armature"], "sorting_order": 1000},
-        {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}
+    return one_shot(e["name"], "effects/%s.svg" % e["art"], e["size"], e["size"], d, [
+        {"t": 0, "sx": 0.3, "sy": 0.3, "ease": "in_out"}, {"t": d * 0.4, "sx": 1.0, "sy": 1.0},
+        {"t": d, "sx": 1.2, "sy": 1.2, "rot": 30}], y=0.3)
 
 
 # ---- sounds --------------------------------------------------------------------------------------
@@ -375,17 +359,16 @@ def build(out):
     out.sounds(CLIPS, FROM)
     for p in SPRITE_PROJECTILES:
         src = source(__file__, p["name"])
-        out.svg("art/projectiles/%s.svg" % p["art"], svg(64, 64, p["comment"], p["flight"]), src)
+        out.svg("art/projectiles/%s.svg" % p["art"], sized(64, 64, p["flight"], p["comment"]), src)
         out.json("templates/projectiles/BT_子弹_%s.json" % p["name"], sprite_projectile_template(p), src)
     for e in EFFECTS:
         src = source(__file__, e["name"])
-        out.svg("art/effects/%s.svg" % e["art"], svg(64, 64, e["comment"], e["body"]), src)
-        out.json("armatures/effects/%s.json" % e["armature"], effect_armature(e), src)
-        out.json("templates/effects/%s.json" % e["name"], effect_template(e), src)
+        out.svg("art/effects/%s.svg" % e["art"], sized(64, 64, e["body"], e["comment"]), src)
+        effect_files(out, e["name"], e["armature"], effect_armature(e), src)
     for p in PROJECTILES:
         src = source(__file__, p["name"])
-        out.svg("art/projectiles/%s.svg" % p["art"], svg(64, 64, p["comment"], p["flight"]), src)
-        out.svg("art/projectiles/%s_splat.svg" % p["art"], svg(64, 64, p["comment"] + " (impact)", p["splat"]), src)
+        out.svg("art/projectiles/%s.svg" % p["art"], sized(64, 64, p["flight"], p["comment"]), src)
+        out.svg("art/projectiles/%s_splat.svg" % p["art"], sized(64, 64, p["splat"], p["comment"] + " (impact)"), src)
         out.json("armatures/projectiles/%s子弹.json" % p["name"], armature(p), src)
         out.json("templates/projectiles/BT_子弹_%s.json" % p["name"], projectile_template(p), src)
 

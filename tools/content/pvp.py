@@ -6,6 +6,7 @@ is a row of PERKS: it takes a slot of the loadout and works for the whole battle
 
 from sounds.synth import add, biquad, envelope, finish, mix_into, modes, noise, scale, silence, thud
 from writer import source
+from zombies import common
 
 FROM = source(__file__)
 FLAG = source(__file__, "Z科技旗帜")
@@ -172,14 +173,6 @@ def flag_template():
 SHARD_SIZES = [(0.5, 0.42), (0.2, 0.5), (0.2, 0.5), (0.24, 0.24)]
 
 
-def shard_template(i):
-    return {"name": "掉落物_Z科技旗帜碎片%d" % (i + 1),
-            "components": [{"type": "Data_掉落物主属性", "图像": {"ref": "图像"}, "Y厚度": 0.1}],
-            "children": [{"name": "图像", "components": [
-                {"type": "SpriteRenderer", "art": "zombies/ztech_flag_shard_%d.svg" % i,
-                 "size": list(SHARD_SIZES[i])}]}]}
-
-
 # ---- perks -------------------------------------------------------------------------------------
 
 # (kind, picture, line): a perk takes a slot of the loadout and works for the whole battle.
@@ -246,8 +239,8 @@ def build(out):
     out.svg("art/ui/almanac/ztech_flag.svg", flag_svg(0), FLAG)
     out.json("armatures/Z科技旗帜.json", flag_armature(), FLAG)
     out.json("templates/zombies/Obj_Z科技旗帜.json", flag_template(), FLAG)
-    for i in range(4):
-        out.json("templates/zombies/掉落物_Z科技旗帜碎片%d.json" % (i + 1), shard_template(i), FLAG)
+    for i, size in enumerate(SHARD_SIZES):
+        common.debris(out, "掉落物_Z科技旗帜碎片%d" % (i + 1), "zombies/ztech_flag_shard_%d.svg" % i, size, FLAG)
     out.almanac_entry("Z科技旗帜", FLAG_ALMANAC, FLAG)
     for name, svg in PERK_ART.items():
         out.svg("art/ui/" + name, svg, FROM)

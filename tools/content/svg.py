@@ -31,21 +31,9 @@ def sized(w, h, body, comment=None, view=None):
     return head + note + body + "</svg>\n"
 
 
-def sized_parts(w, h, parts, comment=None, view=None):
-    """sized() from shape strings, one a line."""
-    head = '<svg %s width="%d" height="%d" viewBox="%s">\n' % (NS, w, h, view or "0 0 %d %d" % (w, h))
-    note = "  <!-- %s -->\n" % comment if comment else ""
-    return head + note + "  " + "\n  ".join(parts) + "\n</svg>\n"
-
-
 def inner(doc):
     """What a document draws, without its root element."""
     return doc[doc.index(">") + 1:doc.rindex("</svg>")]
-
-
-def after_head(doc, lines_to_skip):
-    """The document's text after its first lines (the root tag, a comment), without the closing tag."""
-    return doc.split("\n", lines_to_skip)[lines_to_skip].rsplit("</svg>", 1)[0]
 
 
 def view_size(doc):

@@ -6,6 +6,7 @@ plant row has are in plants/common.py). Effects a kind plays (sprays, the bolt) 
 mushroom's grass tuft are built with their kind.
 """
 
+from armature import effect_files, one_shot
 from plants.mushroom_body import build_kinds
 from sounds.synth import add, biquad, envelope, finish, noise, scale, shape_env, thud, tone
 from writer import source
@@ -87,20 +88,10 @@ EFFECTS = [
 ]
 
 
-def effect_files(e):
-    name, arm, art, svg, w, h, duration = e
-    armature = {"name": name, "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": h / 2}],
-                "slots": [{"name": "effect", "bone": "body", "displays": [{"art": art, "w": w, "h": h}]}],
-                "animations": {"play": {"duration": duration, "play_times": 1,
-                                        "bones": {"body": [{"t": 0, "sx": 0.6, "sy": 0.8},
-                                                           {"t": duration * 0.4, "sx": 1, "sy": 1},
-                                                           {"t": duration, "sx": 1.1, "sy": 1.05}]},
-                                        "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": duration * 0.5, "alpha": 1},
-                                                             {"t": duration, "alpha": 0}]}}}}
-    template = {"name": name, "components": [
-        {"type": "Armature", "armature": "effects/" + arm, "sorting_order": 1000},
-        {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}
-    return armature, template
+def effect_armature(e):
+    name, _, art, _, w, h, duration = e
+    return one_shot(name, art, w, h, duration, [{"t": 0, "sx": 0.6, "sy": 0.8}, {"t": duration * 0.4, "sx": 1, "sy": 1},
+                                                {"t": duration, "sx": 1.1, "sy": 1.05}], y=h / 2)
 
 
 def tuft_armature():
@@ -133,10 +124,8 @@ def effects(*names):
     def build(out, src):
         for e in EFFECTS:
             if e[0] in names:
-                armature, template = effect_files(e)
                 out.svg("art/" + e[2], e[3], src)
-                out.json("armatures/effects/%s.json" % e[1], armature, src)
-                out.json("templates/effects/%s.json" % e[0], template, src)
+                effect_files(out, e[0], e[1], effect_armature(e), src)
     return build
 
 

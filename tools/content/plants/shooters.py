@@ -10,7 +10,7 @@ pictures made here) or hand-drawn pictures (`pictures`, named in HAND_DRAWN).
 
 from functools import partial
 
-from armature import anim
+from armature import anim, effect_files, one_shot
 from plants import common
 from sounds.synth import add, biquad, envelope, finish, mix_into, noise, note_freq, scale, shape_env, silence, tone
 from svg import barrel, eye, star
@@ -509,17 +509,10 @@ def sniper_hit(out):
             '  <!-- the sniper\'s hit: a white-hot star burst with a red core -->\n  '
             + star(60, 60, 56, 18, 8, "#fff6c0") + '\n  <circle cx="60" cy="60" r="14" fill="#ff5030" stroke="#7a1000" '
             'stroke-width="4"/>\n</svg>\n', src)
-    out.json("armatures/effects/effect_sniper_hit.json", {
-        "name": "effect_sniper_hit", "bones": [{"name": "root"}, {"name": "body", "parent": "root"}],
-        "slots": [{"name": "effect", "bone": "body", "displays": [{"art": "effects/sniper_hit.svg", "w": 0.8, "h": 0.8}]}],
-        "animations": {"play": {"duration": 0.3, "play_times": 1, "bones": {"body": [
-            {"t": 0, "sx": 0.3, "sy": 0.3, "ease": "in_out"}, {"t": 0.12, "sx": 1.1, "sy": 1.1}, {"t": 0.3, "sx": 1.3, "sy": 1.3}]},
-            "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": 0.15, "alpha": 1}, {"t": 0.3, "alpha": 0}]},
-            "events": [{"t": 0.3, "name": "DEATH"}]}}}, src)
-    out.json("templates/effects/TX_特效_狙击豌豆命中.json", {
-        "name": "TX_特效_狙击豌豆命中", "components": [
-            {"type": "Armature", "armature": "effects/effect_sniper_hit", "sorting_order": 1000},
-            {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}, src)
+    effect_files(out, "TX_特效_狙击豌豆命中", "effect_sniper_hit", one_shot(
+        "effect_sniper_hit", "effects/sniper_hit.svg", 0.8, 0.8, 0.3,
+        [{"t": 0, "sx": 0.3, "sy": 0.3, "ease": "in_out"}, {"t": 0.12, "sx": 1.1, "sy": 1.1}, {"t": 0.3, "sx": 1.3, "sy": 1.3}]),
+        src)
 
 
 def complete(k):

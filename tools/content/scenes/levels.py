@@ -4,7 +4,6 @@ field. Each level scene hosts one or more levels of AREAS; its wave table comes 
 (waves.py) and its card pool from scenes/pools.py.
 """
 
-import json
 
 import field as lawn
 from scenes.pools import CHALLENGE_POOL, ENDLESS_POOL, FRONT_DAY_POOL, NIGHT_POOL, POOL, PVP_POOL, SANDBOX_FIRST
@@ -127,16 +126,6 @@ def card_selection(frames, kinds=POOL, title="选择你的植物"):
     ] + turns)
 
 
-def panel(name, title, lines, buttons, active=False):
-    """A modal panel over a full-screen shade that swallows every tap below it."""
-    kids = [text("标题", (0, 110), title, (480, 60), 40, CREAM)]
-    if lines:
-        kids.append(text("说明", (0, 50), lines, (480, 40), 24, "#f3e3bf"))
-    kids += buttons
-    return obj(name, active=active, components=[{"type": "Image", "color": [0, 0, 0, 0.55], "size": [1280, 720]}],
-               children=[obj("框", (0, 0), [{"type": "Image", "art": "ui/panel.svg", "size": [520, 340]}], kids)])
-
-
 # The front yard's sun: enough at the start for a sunflower and a pea shooter, and sky sun often
 # enough that a player who plants sunflowers early can hold every row.
 FRONT_DAY_ECONOMY = {"start": 200, "sky_every": 7, "first_sky": 3}
@@ -199,6 +188,17 @@ def random_card():
         "冷却_上限值": 0, "冷却_默认上限值": 4}]}
 
 
+def pause_menu(me):
+    """The pause panel of a battle scene: the sound volume, go on, start this scene again, leave."""
+    return panel("暂停菜单", "游戏暂停", None, [
+        text("音效文字", (-170, 40), "音效", (100, 40), 26, CREAM),
+        obj("音效", (50, 40), [{"type": "Slider", "size": [300, 30], "value": 1}]),
+        button("继续游戏", (0, -30), (260, 56), "继续游戏", [call(UI, "打开暂停菜单")], GREEN, 28),
+        button("重新开始", (-115, -100), (200, 52), "重新开始", [call("菜单", "切换场景", me)], BROWN, 26),
+        button("返回主菜单", (115, -100), (200, 52), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
+    ])
+
+
 def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONOMY, hosts=None, pool=POOL,
                 endless=False, sandbox=False, random=False, night=False, challenge=None):
     """next_level: (menu method, level name) of the level that follows, when this scene hosts one level.
@@ -212,13 +212,7 @@ def level_scene(name, frames, tip=None, next_level=None, economy=FRONT_DAY_ECONO
     if night:
         field[0]["components"][0]["art"] = "field/lawn_night.svg"
     me = name
-    pause = panel("暂停菜单", "游戏暂停", None, [
-        text("音效文字", (-170, 40), "音效", (100, 40), 26, CREAM),
-        obj("音效", (50, 40), [{"type": "Slider", "size": [300, 30], "value": 1}]),
-        button("继续游戏", (0, -30), (260, 56), "继续游戏", [call(UI, "打开暂停菜单")], GREEN, 28),
-        button("重新开始", (-115, -100), (200, 52), "重新开始", [call("菜单", "切换场景", me)], BROWN, 26),
-        button("返回主菜单", (115, -100), (200, 52), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
-    ])
+    pause = pause_menu(me)
     defeat = panel("游戏失败", "僵尸吃掉了你的脑子！", "草坪失守了。", [
         button("再试一次", (-115, -80), (200, 56), "再试一次", [call("菜单", "切换场景", me)], GREEN, 28),
         button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
@@ -484,13 +478,7 @@ def pvp_scene():
     again = lambda: [
         button("再来一局", (-115, -80), (200, 56), "再来一局", [call("菜单", "切换场景", me)], GREEN, 28),
         button("返回主菜单", (115, -80), (200, 56), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26)]
-    pause = panel("暂停菜单", "游戏暂停", None, [
-        text("音效文字", (-170, 40), "音效", (100, 40), 26, CREAM),
-        obj("音效", (50, 40), [{"type": "Slider", "size": [300, 30], "value": 1}]),
-        button("继续游戏", (0, -30), (260, 56), "继续游戏", [call(UI, "打开暂停菜单")], GREEN, 28),
-        button("重新开始", (-115, -100), (200, 52), "重新开始", [call("菜单", "切换场景", me)], BROWN, 26),
-        button("返回主菜单", (115, -100), (200, 52), "返回主菜单", [call("菜单", "切换场景", MAIN_MENU)], BROWN, 26),
-    ])
+    pause = pause_menu(me)
     plants_won = panel("阵营1胜利", "植物一方获胜！", "僵尸的三面旗帜都倒下了。", again())
     zombies_won = panel("阵营2胜利", "僵尸一方获胜！", "植物的旗帜倒下了，或者僵尸闯进了房子。", again())
     zombies = pvp_zombie_kinds()

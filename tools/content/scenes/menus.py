@@ -2,7 +2,7 @@
 almanac (built from every kind's entry, plants first)."""
 
 import field as lawn
-from scenes.levels import AREAS, ENDLESS_SCENE, PVP_SCENE, SANDBOX_SCENE
+from scenes.levels import AREAS, PVP_SCENE, SANDBOX_SCENE
 from scenes.widgets import (ALMANAC, BROWN, CREAM, GREEN, LEVEL_SELECT, MAIN_MENU, WOOD, button, call, canvas, image,
                             obj, text)
 from writer import ContentError, source

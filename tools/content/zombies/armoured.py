@@ -6,9 +6,8 @@ One row per kind in KINDS: its behaviour class, the armour's slot, picture, size
 armour's points, the clips of its hits, and its card and almanac entry.
 """
 
-import copy
 
-from armature import retime, slot_index, twin
+from armature import effect_files, one_shot, retime, slot_index, twin
 from sounds.synth import add, biquad, envelope, finish, mix_into, modes, noise, scale, shape_env, silence, tone
 from svg import lines, placed, view_doc
 from writer import source
@@ -402,18 +401,10 @@ KINDS = [
 
 
 def paper_effect(out):
-    arm = {"name": "TX_特效_报纸", "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 1.3}],
-           "slots": [{"name": "effect", "bone": "body", "displays": [
-               {"art": "effects/paper_scraps.svg", "w": 0.9, "h": 0.9}]}],
-           "animations": {"play": {"duration": 0.6, "play_times": 1, "bones": {"body": [
-               {"t": 0, "sx": 0.5, "sy": 0.5, "y": 0, "ease": "in_out"}, {"t": 0.6, "sx": 1.3, "sy": 1.3, "y": -0.4}]},
-               "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": 0.3, "alpha": 1}, {"t": 0.6, "alpha": 0}]},
-               "events": [{"t": 0.6, "name": "DEATH"}]}}}
+    # Scraps of the torn paper fly up and drift down.
     out.svg("art/effects/paper_scraps.svg", paper_scrap(), FROM)
-    out.json("armatures/effects/effect_paper.json", arm, FROM)
-    out.json("templates/effects/TX_特效_报纸.json", {"name": "TX_特效_报纸", "components": [
-        {"type": "Armature", "armature": "effects/effect_paper", "sorting_order": 1000},
-        {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}, FROM)
+    effect_files(out, "TX_特效_报纸", "effect_paper", one_shot("TX_特效_报纸", "effects/paper_scraps.svg", 0.9, 0.9, 0.6, [
+        {"t": 0, "sx": 0.5, "sy": 0.5, "y": 0, "ease": "in_out"}, {"t": 0.6, "sx": 1.3, "sy": 1.3, "y": -0.4}], y=1.3), FROM)
 
 
 # ---- sounds --------------------------------------------------------------------------------------

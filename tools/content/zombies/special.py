@@ -12,7 +12,7 @@ from sounds.synth import add, biquad, envelope, finish, mix_into, modes, noise, 
 from svg import lines, placed, view_doc
 from writer import source
 from zombies import common
-from zombies.common import (INK, add_slot, art_slot, base_armature, fade_out, hp, portrait_over_plain, tint,
+from zombies.common import (INK, add_slot, art_slot, base_armature, hp, portrait_over_plain, tint,
                             zombie_template)
 
 FROM = source(__file__)

@@ -10,7 +10,7 @@ import copy
 import math
 from functools import partial
 
-from armature import anim, keys, retime, set_display, slot_index
+from armature import anim, effect_files, keys, one_shot, retime, set_display, slot_index
 from sounds.synth import (RATE, TAU, add, biquad, envelope, finish, mix_into, modes, noise, note_freq, scale,
                           shape_env, silence, thud, tone)
 from svg import inner, lines, portrait, view_doc
@@ -583,32 +583,16 @@ def disco(kind, color, hair_slot):
 
 
 def smoke_effect(out, src):
-    arm = {"name": "TX_特效_忍者烟雾", "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 0.8}],
-           "slots": [{"name": "effect", "bone": "body", "displays": [
-               {"art": "effects/ninja_smoke.svg", "w": 1.6, "h": 1.6}]}],
-           "animations": {"play": {"duration": 0.9, "play_times": 1, "bones": {"body": [
-               {"t": 0, "sx": 0.4, "sy": 0.4, "ease": "in_out"}, {"t": 0.3, "sx": 1.2, "sy": 1.2},
-               {"t": 0.9, "sx": 1.5, "sy": 1.4, "y": 0.4}]},
-               "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": 0.4, "alpha": 1}, {"t": 0.9, "alpha": 0}]},
-               "events": [{"t": 0.9, "name": "DEATH"}]}}}
-    out.json("armatures/effects/effect_ninja_smoke.json", arm, src)
-    out.json("templates/effects/TX_特效_忍者烟雾.json", {"name": "TX_特效_忍者烟雾", "components": [
-        {"type": "Armature", "armature": "effects/effect_ninja_smoke", "sorting_order": 1000},
-        {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}, src)
+    effect_files(out, "TX_特效_忍者烟雾", "effect_ninja_smoke", one_shot("TX_特效_忍者烟雾", "effects/ninja_smoke.svg", 1.6, 1.6, 0.9, [
+        {"t": 0, "sx": 0.4, "sy": 0.4, "ease": "in_out"}, {"t": 0.3, "sx": 1.2, "sy": 1.2},
+        {"t": 0.9, "sx": 1.5, "sy": 1.4, "y": 0.4}], hold=0.4 / 0.9, y=0.8), src)
 
 
 def heal_effect(out, src):
-    arm = {"name": "TX_特效_治疗", "bones": [{"name": "root"}, {"name": "body", "parent": "root", "y": 1.6}],
-           "slots": [{"name": "effect", "bone": "body", "displays": [
-               {"art": "effects/heal.svg", "w": 0.6, "h": 0.6}]}],
-           "animations": {"play": {"duration": 0.8, "play_times": 1, "bones": {"body": [
-               {"t": 0, "sx": 0.5, "sy": 0.5, "y": 0, "ease": "in_out"}, {"t": 0.8, "sx": 1.1, "sy": 1.1, "y": 0.6}]},
-               "slots": {"effect": [{"t": 0, "alpha": 1}, {"t": 0.5, "alpha": 1}, {"t": 0.8, "alpha": 0}]},
-               "events": [{"t": 0.8, "name": "DEATH"}]}}}
-    out.json("armatures/effects/effect_heal.json", arm, src)
-    out.json("templates/effects/TX_特效_治疗.json", {"name": "TX_特效_治疗", "components": [
-        {"type": "Armature", "armature": "effects/effect_heal", "sorting_order": 1000},
-        {"type": "TX_动画特效", "Data_Arm": {"ref": "."}, "动画": "play"}]}, src)
+    effect_files(out, "TX_特效_治疗", "effect_heal", one_shot("TX_特效_治疗", "effects/heal.svg", 0.6, 0.6, 0.8, [
+        {"t": 0, "sx": 0.5, "sy": 0.5, "y": 0, "ease": "in_out"}, {"t": 0.8, "sx": 1.1, "sy": 1.1, "y": 0.6}],
+        hold=0.5 / 0.8, y=1.6), src)
+
 
 # ---- the bodies of the boxer, glutton, ninja and disco pair -------------------------------------
 
