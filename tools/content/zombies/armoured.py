@@ -326,6 +326,8 @@ def armoured_template(k):
     data = {"防具_名称": k["name"], "防具_上限值": k["armour"], "防具_当前值": k["armour"]}
     if k["metal"]:
         data["防具_特性_金属"] = True
+    if k.get("front"):
+        data["防具_特性_仅前端保护"] = True
     data.update(k.get("values", {}))
     return common.zombie_template(k["kind"], k["ai"], data, fields)
 
@@ -346,8 +348,9 @@ def almanac_picture(k):
 # ---- kinds -------------------------------------------------------------------------------------
 
 # kind, AI class, armour slot, art stem, piece size (w, h), piece offset on its bone (x, y), bone,
-# armour name, armour points, metal, debris field, clip field, hit clips; card (price in brains,
-# first and later cool-down); almanac entry.
+# armour name, armour points, metal, front (the piece guards the front only: hits from behind pass
+# it by), debris field, clip field, hit clips; card (price in brains, first and later cool-down);
+# almanac entry.
 KINDS = [
     dict(kind="路障僵尸", ai="AI_路障僵尸ai", slot="路障", art="cone", size=(0.52, 0.56), at=(0.03, 0.64), bone="head",
          name="路障", armour=370, metal=False, debris="掉落物_路障", clips="音效_路障",
@@ -368,13 +371,13 @@ KINDS = [
          almanac=dict(order=3, picture="rugby_zombie", summary="橄榄球僵尸：跑得快，头盔很厚。",
                       description="速度快，防具厚。\n他在球场上从不传球，只管往前冲。")),
     dict(kind="铁栅门僵尸", ai="AI_铁栅门僵尸ai", slot="铁栅门", art="grille_door", size=(0.62, 1.24), at=(0.0, 0.0),
-         bone="door", name="铁栅门", armour=1100, metal=True, debris="掉落物_铁门", clips="音效_铁门",
+         bone="door", name="铁栅门", armour=1100, metal=True, front=True, debris="掉落物_铁门", clips="音效_铁门",
          hits=["projectile/hit_bucket.wav"], card=(150, 15, 20),
          almanac=dict(order=4, picture="grille_door_zombie", summary="铁栅门僵尸：举着铁门，挡住正面的子弹。",
                       description="门受到的子弹打不到身上。\n这扇门是他从自家院子拆下来的。",
                       resistance="抗性：铁门是金属")),
     dict(kind="玻璃门僵尸", ai="AI_玻璃门僵尸ai", slot="铁栅门", art="glass_door", size=(0.62, 1.24), at=(0.0, 0.0),
-         bone="door", name="玻璃门", armour=800, metal=False, debris="掉落物_铁门", clips="音效_铁门",
+         bone="door", name="玻璃门", armour=800, metal=False, front=True, debris="掉落物_铁门", clips="音效_铁门",
          hits=["projectile/hit_glass.wav"], card=(125, 12, 15),
          almanac=dict(order=5, picture="glass_door_zombie", summary="玻璃门僵尸：举着玻璃门，比铁门轻一些。",
                       description="门受到的子弹打不到身上。\n他说这是最新款的防弹玻璃，其实不是。")),
