@@ -51,6 +51,30 @@ TEST(Mortar, PlantedOnALobberTakesOverItsShellsIconAndBaseDamage) {
   }
 }
 
+// A hand-over kept from an earlier click names a kind with no shells: the mortar keeps its own
+// shells and damage, and the cell forgets the kind all the same.
+TEST(Mortar, AHandOverOfAKindWithoutShellsChangesNothingAndTheCellForgetsIt) {
+  CellLawn w;
+  Data_地图格子* cell = w.cell(3, 4);
+  cell->标签 = "无弹投手";
+  cell->攻击力 = 999;
+  w.ui->沙盒数据_植物叠加 = true;  // the purple card needs no lobber to consume
+  const ObjectHandle proto = w.engine.assets().prototype("Obj_西瓜迫击炮");
+  Data_卡槽* k = w.card(proto, 300);
+  k->绿卡 = false;
+  k->紫卡 = true;
+  cell->点击();
+  w.frames(2);
+  Data_单位主属性* m = w.unit_of(cell, "西瓜迫击炮");
+  ASSERT_NE(m, nullptr);
+  const AI_西瓜迫击炮ai* own = proto.get()->get_component<AI_西瓜迫击炮ai>();
+  EXPECT_EQ(mortar_ai(m)->子弹名字, own->子弹名字);
+  EXPECT_EQ(mortar_ai(m)->物体_子弹, own->物体_子弹);
+  EXPECT_FLOAT_EQ(m->攻击_伤害值, proto.get()->get_component<Data_单位主属性>()->攻击_伤害值);
+  EXPECT_TRUE(cell->标签.empty());
+  EXPECT_FLOAT_EQ(cell->攻击力, 0);
+}
+
 // An enemy in the row beside the mortar can be its target; two rows away cannot.
 TEST(Mortar, ScansItsRowAndTheRowsBeside) {
   LobbingWorld w;
