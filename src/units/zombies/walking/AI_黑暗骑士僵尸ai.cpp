@@ -24,9 +24,9 @@ AI_黑暗骑士僵尸ai::AI_黑暗骑士僵尸ai() {
 
 void AI_黑暗骑士僵尸ai::行动_肢体阶段() {
   Data_单位主属性& d = *数据();
-  // The bands follow a heal both ways, a headless knight's too: healed above its critical value
-  // it shows the last helmet look again, stops bleeding, and loses the head anew later. A death
-  // once begun is final, so a corpse is never banded back to life.
+  // The bands follow a heal both ways, a headless knight's too: healed into the last band (above
+  // its critical value, up to a third of the way) it shows the last helmet look again, stops
+  // bleeding, and loses the head anew later. A death once begun is final: no band wakes a corpse.
   if (d.生命值_临界状态 < 肢体.死亡阶段) 行动_外观分段("头部");
   if (d.生命值_临界状态 <= 2 && d.生命值_当前值 <= d.生命值_临界值) {
     if (hr::Armature* arm = 骨架()) arm->set_display_index("头部", -1);
