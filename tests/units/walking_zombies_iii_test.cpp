@@ -400,6 +400,10 @@ TEST(DarkKnight, ADyingKnightGuardsOnAndTheMarkersEndOnceItIsGone) {
   f.hit(p, k, 50000, 伤害_属性类型::火焰);
   f.frames(1);
   ASSERT_EQ(k->状态机_状态, "death");
+  k->生命值_当前值 = k->生命值_临界值 + 1;  // a heal into the last band wakes no corpse
+  f.frames(1);
+  EXPECT_EQ(k->状态机_状态, "death");
+  EXPECT_EQ(k->生命值_临界状态, 4);
   const ObjectHandle knight = k->game_object().handle();
   // Its death animation outlasts a pulse: the ally's guard is renewed while it dies.
   const float left = a->状态_黑暗骑士守护;
