@@ -2,8 +2,9 @@
 
 An Output holds the whole generated set in memory, keyed by its path under assets/. It refuses a
 path written twice, marks each file with where to edit it (a "_generated" key in JSON, a comment in
-SVG, a line of the sound manifest for WAV), lets later stages read what earlier ones made, and at
-the end writes the set into a folder or compares it with one.
+SVG, a line of the sound manifest for WAV), lets later stages see what earlier ones made (the
+scenes list the cards and almanac entries), and at the end writes the set into a folder or compares
+it with one.
 """
 
 import concurrent.futures
@@ -69,7 +70,6 @@ class Output:
         self.mark = mark
         self.files = {}   # path under assets/ -> (bytes, source)
         self._docs = {}   # path -> the JSON document as written, unmarked
-        self._texts = {}  # path -> the SVG text as written, unmarked
         self.almanac = {}  # kind -> (entry, source)
         self._clips = {}   # path under assets/ -> (recipe, source), rendered by finish()
 
@@ -89,7 +89,6 @@ class Output:
         self._put(path, dump_json(doc, style).encode("utf-8"), src)
 
     def svg(self, path, text, src):
-        self._texts[path] = text
         if self.mark:
             text = SVG_MARKER % src + text
         self._put(path, text.encode("utf-8"), src)
@@ -102,7 +101,8 @@ class Output:
         for name, recipe in clips.items():
             path = "sounds/" + name
             if path in self._clips or path in self.files:
-                raise ContentError("%s: written twice, by %s and by %s" % (path, self._clips[path][1], src))
+                first = (self._clips.get(path) or self.files[path])[1]
+                raise ContentError("%s: written twice, by %s and by %s" % (path, first, src))
             self._clips[path] = (recipe, src)
 
     def almanac_entry(self, kind, entry, src):
@@ -116,11 +116,6 @@ class Output:
         if path not in self._docs:
             raise ContentError("%s: not generated (yet); a table reads only what the pipeline made before it" % path)
         return copy.deepcopy(self._docs[path])
-
-    def text(self, path):
-        if path not in self._texts:
-            raise ContentError("%s: not generated (yet)" % path)
-        return self._texts[path]
 
     def has(self, path):
         return path in self.files
