@@ -108,11 +108,12 @@ struct BadCase {
   const char* extra;         // an extra template file named 测试_坏.json, or null
   const char* field;         // expected in the error's field
   const char* fault;         // expected in the error's fault
+  const char* object = "甲";  // expected as the error's object
 };
 
 TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
   const BadCase cases[] = {
-      {"malformed json", "{\"objects\": [", nullptr, "", "malformed JSON"},
+      {"malformed json", "{\"objects\": [", nullptr, "", "malformed JSON", ""},
       {"unknown component", R"({"objects":[{"name":"甲","components":[{"type":"不存在"}]}]})", nullptr, "不存在",
        "unknown component type"},
       {"unknown field", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","不存在":1}]}]})", nullptr,
@@ -130,6 +131,10 @@ TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
       {"bad template behind a ref",
        R"({"objects":[{"name":"甲","components":[{"type":"Recorder","target":{"asset":"测试_坏"}}]}]})",
        R"({"components":[{"type":"Recorder","whole":1.5}]})", "Recorder.target", "whole number"},
+      // The pipeline's marker is taken on a file's top level only, as a string; no other key is.
+      {"marker on an object", R"({"objects":[{"name":"甲","_generated":"x"}]})", nullptr, "_generated", "unknown key"},
+      {"marker not a string", R"({"_generated":1,"objects":[]})", nullptr, "_generated", "expected a string", ""},
+      {"another file key", R"({"_made":"x","objects":[]})", nullptr, "_made", "unknown key", ""},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -149,9 +154,7 @@ TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
       EXPECT_THAT(e.file, ::testing::HasSubstr("场景_坏.json"));
       EXPECT_THAT(e.field, ::testing::HasSubstr(c.field));
       EXPECT_THAT(e.fault, ::testing::HasSubstr(c.fault));
-      if (std::string(c.what) != "malformed json") {
-        EXPECT_EQ(e.object, "甲");
-      }
+      EXPECT_EQ(e.object, c.object);
     }
     // No partial scene: the old one is still there, untouched.
     EXPECT_EQ(engine.scene_name(), "场景_好");
@@ -222,16 +225,15 @@ TEST(AssetErrors, BuildingAPrototypeStopsAtTheObjectLimit) {
   }
 }
 
-// The content pipeline's marker: a string on a file's top level names where to edit the file and
-// is ignored; anywhere else, of another type, or any other unknown key stays a fault.
-TEST(AssetErrors, OnlyTheGeneratedMarkerOnAFilesTopLevelIsIgnored) {
-  const char* marked_template = R"({"_generated":"tools/content/x.py: row 乙","name":"测试_乙",
-                                    "components":[{"type":"Recorder","number":3}]})";
+// The content pipeline's marker names where to edit a file: a string on its top level, ignored by
+// the scene and template readers; on a template's child object it is a fault as any unknown key.
+TEST(Templates, TheGeneratedMarkerOnAFilesTopLevelIsIgnored) {
+  register_test_components();
   {
     BadAssets dir(Files{{"scenes/场景_好.json",
-                    R"({"_generated":"tools/content/x.py","objects":[{"template":"测试_乙","name":"乙"}]})"},
-                   {"templates/测试_乙.json", marked_template}});
-    register_test_components();
+                         R"({"_generated":"tools/content/x.py","objects":[{"template":"测试_乙","name":"乙"}]})"},
+                        {"templates/测试_乙.json", R"({"_generated":"tools/content/x.py: row 乙","name":"测试_乙",
+                                                       "components":[{"type":"Recorder","number":3}]})"}});
     EngineDef def;
     def.asset_root = dir.root.string();
     Engine engine(def);
@@ -239,33 +241,6 @@ TEST(AssetErrors, OnlyTheGeneratedMarkerOnAFilesTopLevelIsIgnored) {
     ASSERT_TRUE(engine.find("乙"));
     EXPECT_EQ(engine.find("乙")->get_component<Recorder>()->number, 3);
   }
-  struct Case {
-    const char* what;
-    const char* scene;
-    const char* field;
-    const char* fault;
-  };
-  const Case cases[] = {
-      {"on an object inside the file", R"({"objects":[{"name":"甲","_generated":"x"}]})", "_generated", "unknown key"},
-      {"not a string", R"({"_generated":1,"objects":[]})", "_generated", "expected a string"},
-      {"another key", R"({"_made":"x","objects":[]})", "_made", "unknown key"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    BadAssets dir(Files{{"scenes/场景_坏.json", c.scene}});
-    EngineDef def;
-    def.asset_root = dir.root.string();
-    Engine engine(def);
-    try {
-      engine.load_scene_now("场景_坏");
-      ADD_FAILURE() << "no error";
-    } catch (const AssetError& e) {
-      EXPECT_THAT(e.file, ::testing::HasSubstr("场景_坏.json"));
-      EXPECT_EQ(e.field, c.field);
-      EXPECT_THAT(e.fault, ::testing::HasSubstr(c.fault));
-    }
-  }
-  // A template marked twice over (a child object carrying it) is refused like a scene's object.
   BadAssets dir(Files{{"templates/测试_坏.json", R"({"_generated":"x","children":[{"name":"子","_generated":"x"}]})"}});
   EngineDef def;
   def.asset_root = dir.root.string();
@@ -275,6 +250,7 @@ TEST(AssetErrors, OnlyTheGeneratedMarkerOnAFilesTopLevelIsIgnored) {
     ADD_FAILURE() << "no error";
   } catch (const AssetError& e) {
     EXPECT_THAT(e.file, ::testing::HasSubstr("测试_坏.json"));
+    EXPECT_EQ(e.object, "子");
     EXPECT_EQ(e.field, "_generated");
   }
 }
