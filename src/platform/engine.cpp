@@ -14,6 +14,7 @@
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "platform/sound_object.h"
+#include "platform/ui.h"
 
 namespace hr {
 
@@ -44,6 +45,7 @@ Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
   m_settings = SettingsStore::open_in_memory();
   m_audio = create_null_audio(m_assets->root());
   m_sounds = std::make_unique<SoundIndex>();
+  m_canvases = std::make_unique<CanvasIndex>();
   m_ads = std::make_unique<LocalAdBridge>(*this);
 }
 
@@ -53,6 +55,7 @@ Engine::~Engine() {
   m_pending_start.clear();
   m_invocations.clear();
   m_routines.clear();
+  m_queue.clear();
   for (size_t i = 0; i < m_slots.size(); ++i) {
     m_views[i].object = nullptr;
     m_slots[i].object.reset();
@@ -364,10 +367,30 @@ bool Engine::call_method(Component& target, NameId method, const Value& arg) {
 
 // ---- scheduling ----------------------------------------------------------------------------
 
+namespace {
+// The queue's order as a heap's "less": the call due last (and scheduled last) is the greatest.
+constexpr auto later = [](const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.serial > b.serial; };
+}  // namespace
+
+void Engine::queue_call(const Queued& q) {
+  m_queue.push_back(q);
+  std::push_heap(m_queue.begin(), m_queue.end(), later);
+}
+
 void Engine::invoke(Component& target, std::string_view method, float delay, float period, Value arg) {
   target.m_object->m_scheduled = true;
-  m_invocations.push_back({m_time + std::max(0.f, delay), period, target.m_object->m_handle, target.m_slot,
-                           intern(method), std::move(arg), ++m_serial});
+  uint32_t index;
+  if (!m_free_invocations.empty()) {
+    index = m_free_invocations.back();
+    m_free_invocations.pop_back();
+  } else {
+    index = static_cast<uint32_t>(m_invocations.size());
+    m_invocations.emplace_back();
+  }
+  Invocation& inv = m_invocations[index];
+  inv = {m_time + std::max(0.f, delay), period, target.m_object->m_handle, target.m_slot, intern(method), std::move(arg),
+         ++m_serial};
+  queue_call({inv.due, inv.serial, index, false});
 }
 
 void Engine::cancel_invoke(const Component& target, std::string_view method) {
@@ -388,7 +411,17 @@ bool Engine::is_invoking(const Component& target, std::string_view method) const
 
 void Engine::start_routine(ObjectHandle owner, float seconds, std::function<void()> then) {
   if (GameObject* o = resolve(owner)) o->m_scheduled = true;
-  m_routines.push_back({m_time + std::max(0.f, seconds), owner, std::move(then), ++m_serial});
+  uint32_t index;
+  if (!m_free_routines.empty()) {
+    index = m_free_routines.back();
+    m_free_routines.pop_back();
+  } else {
+    index = static_cast<uint32_t>(m_routines.size());
+    m_routines.emplace_back();
+  }
+  Routine& r = m_routines[index];
+  r = {m_time + std::max(0.f, seconds), owner, std::move(then), ++m_serial};
+  queue_call({r.due, r.serial, index, true});
 }
 
 void Engine::run_scheduler() {
@@ -404,53 +437,44 @@ void Engine::run_scheduler() {
   }
 
   // Invocations and routines due now run in order of due time, then of scheduling; anything
-  // scheduled while they run waits for the next pass, so a delay of 0 is never synchronous.
-  struct Due {
-    double due;
-    uint64_t serial;
-    bool routine;
-    size_t index;
-  };
-  static thread_local std::vector<Due> due;
-  due.clear();
-  for (size_t i = 0; i < m_invocations.size(); ++i)
-    if (!m_invocations[i].cancelled && m_invocations[i].due <= m_time)
-      due.push_back({m_invocations[i].due, m_invocations[i].serial, false, i});
-  for (size_t i = 0; i < m_routines.size(); ++i)
-    if (m_routines[i].due <= m_time) due.push_back({m_routines[i].due, m_routines[i].serial, true, i});
-  if (due.empty()) return;
-  std::sort(due.begin(), due.end(),
-            [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.serial < b.serial; });
-
-  // Calls may append entries (which wait for the next pass) but never remove any before the
-  // loop ends, so the indices taken above stay valid; the serial guards against mistakes.
-  for (const Due& d : due) {
+  // scheduled while they run (a repeating call's next time included) waits for the next pass, so
+  // a delay of 0 is never synchronous. So the pass's calls are all taken off the queue first.
+  m_due.clear();
+  while (!m_queue.empty() && m_queue.front().due <= m_time) {
+    std::pop_heap(m_queue.begin(), m_queue.end(), later);
+    m_due.push_back(m_queue.back());
+    m_queue.pop_back();
+  }
+  // Calls may schedule more, growing the pools, but slots in m_due stay theirs until freed here.
+  for (const Queued& d : m_due) {
     if (d.routine) {
       Routine& r = m_routines[d.index];
-      if (r.serial != d.serial || !r.then) continue;
       auto then = std::move(r.then);
       r.then = nullptr;
-      if (r.owner.is_null() || resolve(r.owner)) then();
+      const ObjectHandle owner = r.owner;
+      m_free_routines.push_back(d.index);
+      if (then && (owner.is_null() || resolve(owner))) then();
       continue;
     }
-    Invocation* inv = &m_invocations[d.index];
-    if (inv->serial != d.serial || inv->cancelled) continue;
-    GameObject* o = resolve(inv->object);
-    if (!o || inv->slot >= o->m_components.size()) {
-      inv->cancelled = true;
+    Invocation& inv = m_invocations[d.index];
+    GameObject* o = inv.cancelled ? nullptr : resolve(inv.object);
+    if (!o || inv.slot >= o->m_components.size()) {
+      inv.cancelled = true;
+      m_free_invocations.push_back(d.index);
       continue;
     }
-    const NameId method = inv->method;
-    const Value arg = inv->arg;
-    if (inv->period >= 0) {
-      inv->due += inv->period;
+    const NameId method = inv.method;
+    const Value arg = inv.arg;
+    const uint32_t slot = inv.slot;
+    if (inv.period >= 0) {
+      inv.due += inv.period;
+      queue_call({inv.due, inv.serial, d.index, false});
     } else {
-      inv->cancelled = true;
+      inv.cancelled = true;
+      m_free_invocations.push_back(d.index);
     }
-    call_method(*o->m_components[inv->slot], method, arg);
+    call_method(*o->m_components[slot], method, arg);
   }
-  std::erase_if(m_routines, [](const Routine& r) { return !r.then; });
-  std::erase_if(m_invocations, [](const Invocation& v) { return v.cancelled; });
 }
 
 // ---- frame ---------------------------------------------------------------------------------
@@ -605,9 +629,11 @@ void Engine::destroy_now(GameObject* object) {
   object = resolve(h);
   if (!object) return;
   if (object->m_scheduled) {
+    // Their queue entries stay until due, and then free the slots.
     for (auto& inv : m_invocations)
       if (inv.object == h) inv.cancelled = true;
-    std::erase_if(m_routines, [h](const Routine& r) { return r.owner == h; });
+    for (auto& r : m_routines)
+      if (r.owner == h) r.then = nullptr;
   }
   if (GameObject* p = object->parent()) std::erase(p->m_children, h);
   free_object(object);

@@ -18,6 +18,7 @@ namespace hr {
 class AdBridge;
 class AssetDb;
 class AudioDevice;
+class CanvasIndex;
 class Physics;
 class SettingsStore;
 class Input;
@@ -105,6 +106,8 @@ class Engine {
   AudioDevice& audio() { return *m_audio; }
   // The scene's loaded sound components by clip.
   SoundIndex& sounds() { return *m_sounds; }
+  // The scene's loaded interface canvases.
+  CanvasIndex& canvases() { return *m_canvases; }
   // The local stand-in unless the host platform provides a bridge.
   AdBridge& ads() { return *m_ads; }
   void set_ads(std::unique_ptr<AdBridge> bridge);
@@ -147,8 +150,17 @@ class Engine {
   struct Routine {
     double due;
     ObjectHandle owner;
-    std::function<void()> then;
+    std::function<void()> then;  // empty once run or dropped
     uint64_t serial;
+  };
+  // An entry of the queue of scheduled calls: the invocation or routine in slot `index` of its
+  // pool, due at `due`. Each scheduled call has exactly one entry; its pool slot is freed when the
+  // entry leaves the queue, so a slot seen through an entry is never another call's.
+  struct Queued {
+    double due;
+    uint64_t serial;
+    uint32_t index;
+    bool routine;
   };
   struct DelayedDestroy {
     double due;
@@ -174,6 +186,7 @@ class Engine {
   void start_pass();
   void fixed_step();
   void run_scheduler();
+  void queue_call(const Queued& q);
   void destroy_pending();
   void destroy_now(GameObject* object);
   void switch_scene(const std::string& name);
@@ -207,10 +220,15 @@ class Engine {
   std::vector<ComponentRefBase> m_start_batch;
   std::vector<ObjectHandle> m_pending_destroy;
   std::vector<ObjectHandle> m_destroy_batch;
+  // Pools of scheduled calls (slots are reused), and the queue of their due times: a heap ordered
+  // by due time, then scheduling, so a frame looks only at what is due.
   std::vector<Invocation> m_invocations;
+  std::vector<uint32_t> m_free_invocations;
   std::vector<Routine> m_routines;
+  std::vector<uint32_t> m_free_routines;
+  std::vector<Queued> m_queue;
+  std::vector<Queued> m_due;  // this pass's calls, taken off the queue before any runs
   std::vector<DelayedDestroy> m_delayed_destroy;
-  std::vector<size_t> m_due_scratch;
   std::vector<std::pair<ObjectHandle, ObjectHandle>> m_clone_map;  // instantiate's, kept
   std::vector<GameObject*> m_clone_objects;
   // Copies of child lists for walks that run game code, stacked for nested walks; each walk
@@ -251,6 +269,7 @@ class Engine {
   std::unique_ptr<SettingsStore> m_settings;
   std::unique_ptr<AudioDevice> m_audio;
   std::unique_ptr<SoundIndex> m_sounds;
+  std::unique_ptr<CanvasIndex> m_canvases;
   std::unique_ptr<AdBridge> m_ads;
   Presentation* m_presentation = nullptr;
 
