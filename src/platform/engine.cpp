@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/ads.h"
 #include "platform/assets.h"
@@ -368,13 +369,52 @@ bool Engine::call_method(Component& target, NameId method, const Value& arg) {
 // ---- scheduling ----------------------------------------------------------------------------
 
 namespace {
-// The queue's order as a heap's "less": the call due last (and scheduled last) is the greatest.
-constexpr auto later = [](const auto& a, const auto& b) { return a.due != b.due ? a.due > b.due : a.serial > b.serial; };
+int64_t tick_of(double t, double tick) {
+  // Far beyond any game's length, but finite: a huge delay lands in the wheel's list of later calls.
+  return static_cast<int64_t>(std::floor(std::min(t / tick, 1e15)));
+}
 }  // namespace
 
-void Engine::queue_call(const Queued& q) {
-  m_queue.push_back(q);
-  std::push_heap(m_queue.begin(), m_queue.end(), later);
+void Engine::Wheel::push(const Queued& q) {
+  const int64_t t = std::max(tick_of(q.due, kTick), tick);  // one already due goes into this tick
+  if (t - tick >= static_cast<int64_t>(kWheel)) {
+    later.push_back(q);
+    later_tick = std::min(later_tick, t);
+    return;
+  }
+  buckets[static_cast<size_t>(t) % kWheel].push_back(q);
+}
+
+void Engine::Wheel::take_due(double now, std::vector<Queued>& out) {
+  const int64_t now_tick = tick_of(now, kTick);
+  // Ticks wholly past are taken whole, and the current one for what is due in it; a gap longer
+  // than the wheel (a clock that jumped) visits each bucket once.
+  const int64_t last = std::min(now_tick, tick + static_cast<int64_t>(kWheel) - 1);
+  for (int64_t t = tick; t <= last; ++t) {
+    std::vector<Queued>& b = buckets[static_cast<size_t>(t) % kWheel];
+    size_t kept = 0;
+    for (const Queued& q : b) {
+      if (q.due <= now) out.push_back(q);
+      else b[kept++] = q;
+    }
+    b.resize(kept);
+  }
+  tick = std::max(tick, now_tick);
+  // The later calls come into the wheel once it turns near them.
+  if (later_tick - tick < static_cast<int64_t>(kWheel)) {
+    std::vector<Queued> waiting;
+    waiting.swap(later);
+    later_tick = INT64_MAX;
+    for (const Queued& q : waiting)
+      if (q.due <= now) out.push_back(q);
+      else push(q);
+  }
+}
+
+void Engine::Wheel::clear() {
+  for (auto& b : buckets) b.clear();
+  later.clear();
+  later_tick = INT64_MAX;
 }
 
 void Engine::invoke(Component& target, std::string_view method, float delay, float period, Value arg) {
@@ -390,7 +430,7 @@ void Engine::invoke(Component& target, std::string_view method, float delay, flo
   Invocation& inv = m_invocations[index];
   inv = {m_time + std::max(0.f, delay), period, target.m_object->m_handle, target.m_slot, intern(method), std::move(arg),
          ++m_serial};
-  queue_call({inv.due, inv.serial, index, false});
+  m_queue.push({inv.due, inv.serial, index, false});
 }
 
 void Engine::cancel_invoke(const Component& target, std::string_view method) {
@@ -421,7 +461,7 @@ void Engine::start_routine(ObjectHandle owner, float seconds, std::function<void
   }
   Routine& r = m_routines[index];
   r = {m_time + std::max(0.f, seconds), owner, std::move(then), ++m_serial};
-  queue_call({r.due, r.serial, index, true});
+  m_queue.push({r.due, r.serial, index, true});
 }
 
 void Engine::run_scheduler() {
@@ -440,11 +480,9 @@ void Engine::run_scheduler() {
   // scheduled while they run (a repeating call's next time included) waits for the next pass, so
   // a delay of 0 is never synchronous. So the pass's calls are all taken off the queue first.
   m_due.clear();
-  while (!m_queue.empty() && m_queue.front().due <= m_time) {
-    std::pop_heap(m_queue.begin(), m_queue.end(), later);
-    m_due.push_back(m_queue.back());
-    m_queue.pop_back();
-  }
+  m_queue.take_due(m_time, m_due);
+  std::sort(m_due.begin(), m_due.end(),
+            [](const Queued& a, const Queued& b) { return a.due != b.due ? a.due < b.due : a.serial < b.serial; });
   // Calls may schedule more, growing the pools, but slots in m_due stay theirs until freed here.
   for (const Queued& d : m_due) {
     if (d.routine) {
@@ -468,7 +506,7 @@ void Engine::run_scheduler() {
     const uint32_t slot = inv.slot;
     if (inv.period >= 0) {
       inv.due += inv.period;
-      queue_call({inv.due, inv.serial, d.index, false});
+      m_queue.push({inv.due, inv.serial, d.index, false});
     } else {
       inv.cancelled = true;
       m_free_invocations.push_back(d.index);

@@ -162,6 +162,21 @@ class Engine {
     uint32_t index;
     bool routine;
   };
+  // The queue: a wheel of buckets, each a tick of engine time wide, for the calls due within its
+  // turn, and a list for those due later. A frame takes the buckets it has passed and sorts only
+  // the calls it found due; scheduling is an append.
+  static constexpr double kTick = 1.0 / 64;
+  static constexpr size_t kWheel = 256;  // four seconds
+  struct Wheel {
+    std::vector<Queued> buckets[kWheel];
+    std::vector<Queued> later;      // due kWheel ticks or more after `tick`
+    int64_t tick = 0;               // the first tick not yet wholly taken
+    int64_t later_tick = INT64_MAX; // the earliest tick in `later`
+    void push(const Queued& q);
+    // Appends every entry due by `now`, in no order.
+    void take_due(double now, std::vector<Queued>& out);
+    void clear();
+  };
   struct DelayedDestroy {
     double due;
     ObjectHandle object;
@@ -186,7 +201,6 @@ class Engine {
   void start_pass();
   void fixed_step();
   void run_scheduler();
-  void queue_call(const Queued& q);
   void destroy_pending();
   void destroy_now(GameObject* object);
   void switch_scene(const std::string& name);
@@ -220,13 +234,13 @@ class Engine {
   std::vector<ComponentRefBase> m_start_batch;
   std::vector<ObjectHandle> m_pending_destroy;
   std::vector<ObjectHandle> m_destroy_batch;
-  // Pools of scheduled calls (slots are reused), and the queue of their due times: a heap ordered
-  // by due time, then scheduling, so a frame looks only at what is due.
+  // Pools of scheduled calls (slots are reused), and the queue of their due times, so a frame
+  // looks only at what is due.
   std::vector<Invocation> m_invocations;
   std::vector<uint32_t> m_free_invocations;
   std::vector<Routine> m_routines;
   std::vector<uint32_t> m_free_routines;
-  std::vector<Queued> m_queue;
+  Wheel m_queue;
   std::vector<Queued> m_due;  // this pass's calls, taken off the queue before any runs
   std::vector<DelayedDestroy> m_delayed_destroy;
   std::vector<std::pair<ObjectHandle, ObjectHandle>> m_clone_map;  // instantiate's, kept
