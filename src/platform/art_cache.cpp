@@ -18,6 +18,9 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/loaded_library.h"
@@ -305,33 +308,38 @@ std::filesystem::path ArtCache::disk_file(const std::filesystem::path& dir, cons
   return dir / name;
 }
 
-bool ArtCache::read_disk(const Entry& entry, int width, PixelData& out) const {
+bool ArtCache::read_disk(const Entry& entry, int width, Raster& out) const {
   return (!m_disk.empty() && read_raster(disk_file(m_disk, entry, width), entry, width, out)) ||
          (!m_shipped.empty() && read_raster(disk_file(m_shipped, entry, width), entry, width, out));
 }
 
-bool ArtCache::read_raster(const std::filesystem::path& file, const Entry& entry, int width, PixelData& out) const {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
+bool ArtCache::read_raster(const std::filesystem::path& file, const Entry& entry, int width, Raster& out) const {
+  // Mapped rather than read: the backend readies its texture straight from the file's pages, with
+  // no copy of megabytes of pixels into fresh memory on the way.
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool sized = fstat(fd, &st) == 0 && size_t(st.st_size) >= sizeof(DiskHeader);
+  void* map = sized ? mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+  close(fd);
+  if (map == MAP_FAILED) return false;
+  const size_t size = size_t(st.st_size);
   DiskHeader want, got;
+  std::memcpy(&got, map, sizeof got);
   want.width_step = uint32_t(width);
   want.hash = entry.svg_hash;
   want.svg_size = entry.svg.size();
-  if (!in.read(reinterpret_cast<char*>(&got), sizeof got)) return false;
-  if (std::memcmp(got.magic, want.magic, sizeof want.magic) != 0 || got.rasteriser != want.rasteriser ||
-      got.width_step != want.width_step || got.hash != want.hash || got.svg_size != want.svg_size)
-    return false;
-  if (got.width == 0 || got.height == 0 || got.width > kMaxRaster || got.height > 16u * kMaxRaster ||
-      (width > 0 && got.width != uint32_t(width)))
-    return false;
-  out.width = int(got.width);
-  out.height = int(got.height);
-  out.rgba.resize(size_t(got.width) * got.height * 4);
-  if (!in.read(reinterpret_cast<char*>(out.rgba.data()), std::streamsize(out.rgba.size())) || in.peek() != EOF) {
-    out = {};
-    return false;
+  const bool ok =
+      std::memcmp(got.magic, want.magic, sizeof want.magic) == 0 && got.rasteriser == want.rasteriser &&
+      got.width_step == want.width_step && got.hash == want.hash && got.svg_size == want.svg_size && got.width != 0 &&
+      got.height != 0 && got.width <= kMaxRaster && got.height <= 16u * kMaxRaster &&
+      (width <= 0 || got.width == uint32_t(width)) && size == sizeof got + size_t(got.width) * got.height * 4;
+  if (ok) {
+    out.prepared = m_backend.prepare_image(static_cast<const uint8_t*>(map) + sizeof got, int(got.width), int(got.height));
+    out.from_disk = true;
   }
-  return true;
+  munmap(map, size);
+  return ok;
 }
 
 bool ArtCache::write_disk(const Entry& entry, int width, const uint8_t* rgba, int w, int h) const {
@@ -389,10 +397,7 @@ SDL_Surface* ArtCache::load_surface(const std::string& name, const Entry& entry,
 ArtCache::Raster ArtCache::make_raster(const std::string& name, const Entry& entry, int width, bool read_cache,
                                        bool write_cache) const {
   Raster r;
-  if (read_cache && read_disk(entry, width, r.px)) {
-    r.from_disk = true;
-    return r;
-  }
+  if (read_cache && read_disk(entry, width, r)) return r;
   SDL_Surface* surface = load_surface(name, entry, width, r.error);
   if (!surface) return r;
   r.px = to_pixels(surface);
@@ -405,11 +410,7 @@ ArtCache::Raster ArtCache::make_raster(const std::string& name, const Entry& ent
 void ArtCache::make_job(Job& job) const {
   Raster& r = job.raster;
   try {
-    if (read_disk(*job.entry, job.width, r.px)) {
-      r.from_disk = true;
-      r.prepared = m_backend.prepare_image(r.px.rgba.data(), r.px.width, r.px.height);
-      r.px = {};
-    } else if ((job.surface = load_surface(job.name, *job.entry, job.width, r.error))) {
+    if (!read_disk(*job.entry, job.width, r) && (job.surface = load_surface(job.name, *job.entry, job.width, r.error))) {
       // Straight from the rasteriser's bytes: the texture first, the disk's copy after.
       r.prepared = m_backend.prepare_image(static_cast<const uint8_t*>(job.surface->pixels), job.surface->w,
                                            job.surface->h);

@@ -134,9 +134,9 @@ class ArtCache {
   void keep_job(Job& job) const;
   Raster take(Job& job);
   static std::filesystem::path disk_file(const std::filesystem::path& dir, const Entry& entry, int width);
-  // From the disk cache, else from the shipped rasters.
-  bool read_disk(const Entry& entry, int width, PixelData& out) const;
-  bool read_raster(const std::filesystem::path& file, const Entry& entry, int width, PixelData& out) const;
+  // From the disk cache, else from the shipped rasters: the picture readied for the backend.
+  bool read_disk(const Entry& entry, int width, Raster& out) const;
+  bool read_raster(const std::filesystem::path& file, const Entry& entry, int width, Raster& out) const;
   bool write_disk(const Entry& entry, int width, const uint8_t* rgba, int w, int h) const;
   // The picture decoded or rasterised as RGBA rows; null, with the warning in `error`, if it fails.
   SDL_Surface* load_surface(const std::string& name, const Entry& entry, int width, std::string& error) const;

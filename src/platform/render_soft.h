@@ -6,6 +6,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -15,11 +17,32 @@ class WorkerPool;
 
 namespace hr::soft {
 
+// Leaves new elements unset: a texture's texels are all written as it is made, so zeroing them
+// first would only touch megabytes of fresh memory twice.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitialisedAllocator<U>;
+  };
+  UninitialisedAllocator() = default;
+  template <class U>
+  UninitialisedAllocator(const UninitialisedAllocator<U>&) {}
+  template <class U>
+  void construct(U* p) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
 // A picture in premultiplied ARGB8888, one row after another with no padding.
 struct Texture {
   int width = 0, height = 0;
   bool opaque = false;  // every texel has alpha 255: a 1:1 untinted draw is a plain copy
-  std::vector<uint32_t> texels;
+  std::vector<uint32_t, UninitialisedAllocator<uint32_t>> texels;
   // Each row cut into runs of clear, opaque and mixed texels, for art drawn 1:1: clear runs are
   // skipped, opaque ones copied, only the mixed blended. Row y's runs are
   // runs[row_runs[y]] .. runs[row_runs[y + 1]].
