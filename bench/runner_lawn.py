@@ -11,11 +11,13 @@ all of them alike. Steady play is the difference of the two: start-up, the first
 spawns fall into both and cancel.
 
 Prints, per binary, the medians: whole run (ms and simulated/wall), and steady play (us a frame and
-simulated/wall); and, with two binaries, the ratio of each figure of the first to the second per
-round, and its median.
+simulated/wall), in wall time and in the process's CPU time (what a quiet machine's wall time
+would be: on a shared one the wall counts the other programs too); and, with two binaries, the
+ratio of each figure of the first to the second per round, and its median.
 """
 import argparse
 import os
+import resource
 import statistics
 import subprocess
 import tempfile
@@ -59,32 +61,37 @@ def main():
     def timed(binary, seconds):
         cmd = pin + [binary, "--headless", "--scene", args.scene, "--seconds", str(seconds), "--dt", "0.02",
                      "--seed", "7", "--script", script]
+        before = resource.getrusage(resource.RUSAGE_CHILDREN)
         start = time.perf_counter()
         subprocess.run(cmd, env=env, cwd=root, check=True, capture_output=True)
-        return time.perf_counter() - start
+        wall = time.perf_counter() - start
+        after = resource.getrusage(resource.RUSAGE_CHILDREN)
+        cpu = (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+        return wall, cpu
 
     frames = (args.seconds - args.short) / 0.02
-    whole = {b: [] for b in args.binaries}
-    steady = {b: [] for b in args.binaries}
+    figures = {b: {"whole": [], "steady": [], "whole_cpu": [], "steady_cpu": []} for b in args.binaries}
     for _ in range(args.rounds):
         for b in args.binaries:
-            long_run = timed(b, args.seconds)
-            short_run = timed(b, args.short)
-            whole[b].append(long_run)
-            steady[b].append((long_run - short_run) / frames)
+            long_wall, long_cpu = timed(b, args.seconds)
+            short_wall, short_cpu = timed(b, args.short)
+            f = figures[b]
+            f["whole"].append(long_wall)
+            f["steady"].append((long_wall - short_wall) / frames)
+            f["whole_cpu"].append(long_cpu)
+            f["steady_cpu"].append((long_cpu - short_cpu) / frames)
     for b in args.binaries:
-        w, s = statistics.median(whole[b]), statistics.median(steady[b])
-        print(f"whole {w * 1000:8.1f} ms ({args.seconds / w:6.1f}x real time)   "
-              f"steady {s * 1e6:6.1f} us/frame ({0.02 / s:6.1f}x real time)   {b}")
+        f = {k: statistics.median(v) for k, v in figures[b].items()}
+        print(f"wall: whole {f['whole'] * 1000:7.1f} ms ({args.seconds / f['whole']:6.1f}x)  "
+              f"steady {f['steady'] * 1e6:6.1f} us/frame ({0.02 / f['steady']:6.1f}x)   "
+              f"cpu: whole {f['whole_cpu'] * 1000:7.1f} ms ({args.seconds / f['whole_cpu']:6.1f}x)  "
+              f"steady {f['steady_cpu'] * 1e6:6.1f} us/frame ({0.02 / f['steady_cpu']:6.1f}x)   {b}")
     if len(args.binaries) == 2:
         a, b = args.binaries
-        rw = [x / y for x, y in zip(whole[a], whole[b])]
-        rs = [x / y for x, y in zip(steady[a], steady[b])]
-        print("per-round ratio first/second, whole: " + " ".join(f"{r:.2f}" for r in rw) +
-              f"  median {statistics.median(rw):.2f}")
-        print("per-round ratio first/second, steady: " + " ".join(f"{r:.2f}" for r in rs) +
-              f"  median {statistics.median(rs):.2f}")
-
+        for key in ("whole", "steady", "whole_cpu", "steady_cpu"):
+            r = [x / y for x, y in zip(figures[a][key], figures[b][key])]
+            print(f"ratio first/second, {key:10s}: " + " ".join(f"{v:.2f}" for v in r) +
+                  f"  median {statistics.median(r):.2f}")
 
 if __name__ == "__main__":
     main()
