@@ -165,17 +165,10 @@ struct ImageApi {
 
 // Null, with the reason in `error`, when the library cannot be had. Safe on any thread.
 const ImageApi* image_api(std::string& error) {
-  static std::string failure;
-  static const ImageApi* const api = []() -> const ImageApi* {
-    static LoadedLibrary library("libSDL2_image-2.0.so.0");
-    static ImageApi m;
+  return load_api<ImageApi>("libSDL2_image-2.0.so.0", [](LoadedLibrary& library, ImageApi& m) {
     library.get(m.load_sized_svg, "IMG_LoadSizedSVG_RW");
     library.get(m.load, "IMG_Load_RW");
-    failure = library.error();
-    return failure.empty() ? &m : nullptr;
-  }();
-  if (!api) error = failure;
-  return api;
+  }, error);
 }
 
 // SDL_image's own test for an SVG file: "<svg" within its first 4095 bytes (up to a NUL byte).

@@ -285,10 +285,7 @@ struct MixerApi {
 
 // The mixer's functions, loaded on the first call and kept; null, with the reason, if it cannot be.
 const MixerApi* load_mixer(std::string& error) {
-  static std::string failure;
-  static const MixerApi* const api = []() -> const MixerApi* {
-    static LoadedLibrary library(kMixerLibrary);
-    static MixerApi m;
+  return load_api<MixerApi>(kMixerLibrary, [](LoadedLibrary& library, MixerApi& m) {
     library.get(m.open_audio, "Mix_OpenAudio");
     library.get(m.close_audio, "Mix_CloseAudio");
     library.get(m.allocate_channels, "Mix_AllocateChannels");
@@ -301,11 +298,7 @@ const MixerApi* load_mixer(std::string& error) {
     library.get(m.playing, "Mix_Playing");
     library.get(m.paused, "Mix_Paused");
     library.get(m.volume, "Mix_Volume");
-    failure = library.error();
-    return failure.empty() ? &m : nullptr;
-  }();
-  if (!api) error = failure;
-  return api;
+  }, error);
 }
 
 class SdlAudio final : public ClipCacheDevice {

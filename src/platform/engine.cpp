@@ -10,6 +10,7 @@
 #include "platform/audio.h"
 #include "platform/block_arena.h"
 #include "platform/block_pool.h"
+#include "platform/free_list.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
@@ -419,14 +420,7 @@ void Engine::Wheel::clear() {
 
 void Engine::invoke(Component& target, std::string_view method, float delay, float period, Value arg) {
   target.m_object->m_scheduled = true;
-  uint32_t index;
-  if (!m_free_invocations.empty()) {
-    index = m_free_invocations.back();
-    m_free_invocations.pop_back();
-  } else {
-    index = static_cast<uint32_t>(m_invocations.size());
-    m_invocations.emplace_back();
-  }
+  const uint32_t index = take_slot(m_invocations, m_free_invocations);
   Invocation& inv = m_invocations[index];
   inv = {m_time + std::max(0.f, delay), period, target.m_object->m_handle, target.m_slot, intern(method), std::move(arg),
          ++m_serial};
@@ -451,14 +445,7 @@ bool Engine::is_invoking(const Component& target, std::string_view method) const
 
 void Engine::start_routine(ObjectHandle owner, float seconds, std::function<void()> then) {
   if (GameObject* o = resolve(owner)) o->m_scheduled = true;
-  uint32_t index;
-  if (!m_free_routines.empty()) {
-    index = m_free_routines.back();
-    m_free_routines.pop_back();
-  } else {
-    index = static_cast<uint32_t>(m_routines.size());
-    m_routines.emplace_back();
-  }
+  const uint32_t index = take_slot(m_routines, m_free_routines);
   Routine& r = m_routines[index];
   r = {m_time + std::max(0.f, seconds), owner, std::move(then), ++m_serial};
   m_queue.push({r.due, r.serial, index, true});

@@ -30,4 +30,21 @@ class LoadedLibrary {
   std::string m_error;
 };
 
+// The table of functions `Api` that `fill(library, api)` takes from `soname`, made on the first
+// call and kept; null, with the reason in `error`, when the library or any function is missing.
+// One table per Api type. Safe on any thread.
+template <class Api, class Fill>
+const Api* load_api(const char* soname, Fill fill, std::string& error) {
+  static std::string failure;
+  static const Api* const api = [&]() -> const Api* {
+    static LoadedLibrary library(soname);
+    static Api table;
+    fill(library, table);
+    failure = library.error();
+    return failure.empty() ? &table : nullptr;
+  }();
+  if (!api) error = failure;
+  return api;
+}
+
 }  // namespace hr

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/free_list.h"
 
 namespace hr {
 
@@ -52,14 +53,7 @@ void BoxCollider::on_destroy() {
 Physics::~Physics() = default;
 
 void Physics::attach(BoxCollider& c) {
-  uint32_t index;
-  if (!m_free.empty()) {
-    index = m_free.back();
-    m_free.pop_back();
-  } else {
-    index = static_cast<uint32_t>(m_entries.size());
-    m_entries.emplace_back();
-  }
+  const uint32_t index = take_slot(m_entries, m_free);
   Entry& e = m_entries[index];
   ++e.generation;
   e.live = true;

@@ -38,9 +38,8 @@ struct FontconfigApi {
 };
 
 const FontconfigApi* fontconfig_api() {
-  static const FontconfigApi* const api = []() -> const FontconfigApi* {
-    static LoadedLibrary library("libfontconfig.so.1");
-    static FontconfigApi m;
+  std::string error;
+  const FontconfigApi* api = load_api<FontconfigApi>("libfontconfig.so.1", [](LoadedLibrary& library, FontconfigApi& m) {
     library.get(m.init_load_config_and_fonts, "FcInitLoadConfigAndFonts");
     library.get(m.config_destroy, "FcConfigDestroy");
     library.get(m.name_parse, "FcNameParse");
@@ -52,10 +51,8 @@ const FontconfigApi* fontconfig_api() {
     library.get(m.char_set_has_char, "FcCharSetHasChar");
     library.get(m.pattern_get_string, "FcPatternGetString");
     library.get(m.pattern_get_integer, "FcPatternGetInteger");
-    if (library.error().empty()) return &m;
-    log_warning("text: " + library.error() + "; no font can be looked up");
-    return nullptr;
-  }();
+  }, error);
+  if (!api) log_warning("text: " + error + "; no font can be looked up");
   return api;
 }
 
