@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace hr::soft {
@@ -231,6 +233,28 @@ TEST(WorkerPool, RunsEveryTaskOnceACall) {
       EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), static_cast<std::ptrdiff_t>(count)) << threads << " threads";
     }
   }
+}
+
+// HEDGEROW_THREADS sets the count when it is a whole number from 1 to 64; anything else leaves it
+// to the CPUs the process may run on, within the cap.
+TEST(WorkerPool, DefaultThreadsTakeTheEnvironmentsCountOrTheCpus) {
+  const char* kept = std::getenv("HEDGEROW_THREADS");
+  const std::string before = kept ? kept : "";
+  unsetenv("HEDGEROW_THREADS");
+  const unsigned cpus = WorkerPool::default_threads(64);
+  EXPECT_GE(cpus, 1u);
+  EXPECT_LE(WorkerPool::default_threads(2), 2u);
+  const struct {
+    const char* value;
+    unsigned want;
+  } cases[] = {{"3", 3}, {"64", 64}, {"1", 1}, {"0", cpus}, {"65", cpus}, {"2x", cpus}, {"", cpus}, {"-4", cpus}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    setenv("HEDGEROW_THREADS", c.value, 1);
+    EXPECT_EQ(WorkerPool::default_threads(64), c.want);
+  }
+  if (kept) setenv("HEDGEROW_THREADS", before.c_str(), 1);
+  else unsetenv("HEDGEROW_THREADS");
 }
 
 }  // namespace
