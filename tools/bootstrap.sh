@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libsqlite3-dev libcli11-dev libfontconfig-dev zlib1g-dev
-  fonts-wqy-microhei
+  fonts-wqy-microhei python3
   libgtest-dev libgmock-dev libbenchmark-dev libbox2d-dev
   xvfb xauth
 )

@@ -74,11 +74,27 @@ json AssetDb::parse_json_file(const fs::path& file) {
   }
 }
 
+namespace {
+
+// The pipeline's marker on a file's top level: checked and dropped, so no object reader sees it.
+void drop_generated_marker(json& def, const std::string& file) {
+  if (!def.is_object()) return;
+  auto it = def.find(kGeneratedKey);
+  if (it == def.end()) return;
+  if (!it->is_string())
+    throw AssetError(file, "", kGeneratedKey, "expected a string naming the table the file is made from");
+  def.erase(it);
+}
+
+}  // namespace
+
 json AssetDb::load_json(const fs::path& relative) const {
   const fs::path file = m_root / relative;
   std::error_code ec;
   if (!fs::exists(file, ec)) throw AssetError(file.string(), "", "", "missing file");
-  return parse_json_file(file);
+  json def = parse_json_file(file);
+  drop_generated_marker(def, file.string());
+  return def;
 }
 
 namespace {
@@ -306,7 +322,8 @@ ObjectHandle AssetDb::load_prototype(const std::string& name) {
   if (m_building.size() >= static_cast<size_t>(kMaxObjectDepth))
     throw AssetError(it->second.string(), "", "template",
                      "templates based on templates more than " + std::to_string(kMaxObjectDepth) + " deep");
-  const json def = parse_json_file(it->second);
+  json def = parse_json_file(it->second);
+  drop_generated_marker(def, it->second.string());
   m_building.push_back(name);
   struct Unwind {
     std::vector<std::string>& building;
@@ -320,8 +337,9 @@ const SceneAsset& AssetDb::scene(const std::string& name) {
   auto fit = m_scene_files.find(name);
   if (fit == m_scene_files.end()) throw AssetError(name, "", "", "no scene of this name under " + (m_root / "scenes").string());
   const std::string file = fit->second.string();
-  const json def = parse_json_file(fit->second);
+  json def = parse_json_file(fit->second);
   if (!def.is_object()) fail(file, "", "", "a scene must be a JSON object");
+  drop_generated_marker(def, file);
 
   auto scene = std::make_unique<SceneAsset>();
   scene->name = name;

@@ -24,6 +24,10 @@ class GameObject;
 // Objects may nest this deep in a template or scene, templates they are based on included.
 constexpr int kMaxObjectDepth = 64;
 
+// Files the content pipeline writes name the table they come from under this top-level key, so a
+// reader knows where to edit them; the loaders accept it (a string) and ignore it.
+inline constexpr const char* kGeneratedKey = "_generated";
+
 struct SceneAsset {
   std::string name;
   std::vector<ObjectHandle> roots;                // prototypes, copied into the scene on load
@@ -47,7 +51,8 @@ class AssetDb {
   std::vector<std::string> scene_names() const;
   std::filesystem::path template_file(std::string_view name) const;
 
-  // A JSON file under the asset root; throws AssetError on a missing or malformed file.
+  // A JSON file under the asset root, without the pipeline's marker; throws AssetError on a missing or
+  // malformed file.
   nlohmann::json load_json(const std::filesystem::path& relative) const;
   static nlohmann::json parse_json_file(const std::filesystem::path& file);
 

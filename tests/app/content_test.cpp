@@ -1,7 +1,10 @@
 // Every asset the game ships loads, and every template instantiates, without a fault.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/assets.h"
 #include "platform/render_components.h"
@@ -34,6 +37,35 @@ TEST(Content, EverySceneLoads) {
       ADD_FAILURE() << e.what();
     }
   }
+}
+
+// An effect that plays once goes only at its clip's "DEATH": a clip without one would leave every
+// such effect ever shown in the scene, invisible and never freed. (A looping one, the imitator's,
+// is removed by whoever made it.)
+TEST(Content, EveryOneShotEffectEndsOnDeath) {
+  GameFixture f;
+  int effects = 0;
+  for (const std::string& name : f.engine.assets().template_names()) {
+    const nlohmann::json def = f.engine.assets().load_json(f.engine.assets().template_file(name).lexically_relative(
+        f.engine.assets().root()));
+    std::string armature, clip;
+    for (const nlohmann::json& c : def.value("components", nlohmann::json::array())) {
+      if (c.value("type", "") == "Armature") armature = c.value("armature", "");
+      if (c.value("type", "") == "TX_动画特效") clip = c.value("动画", "");
+    }
+    if (clip.empty()) continue;
+    SCOPED_TRACE(name);
+    ++effects;
+    const nlohmann::json arm = f.engine.assets().load_json("armatures/" + armature + ".json");
+    const nlohmann::json play = arm["animations"].value(clip, nlohmann::json::object());
+    ASSERT_FALSE(play.empty()) << armature << " has no clip " << clip;
+    if (play.value("play_times", 1) == 0) continue;
+    const nlohmann::json events = play.value("events", nlohmann::json::array());
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(),
+                            [](const nlohmann::json& e) { return e.value("name", "") == "DEATH"; }))
+        << armature << " " << clip;
+  }
+  EXPECT_GT(effects, 10);
 }
 
 TEST(Content, EveryArmatureAndClipLoads) {

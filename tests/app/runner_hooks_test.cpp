@@ -99,22 +99,30 @@ TEST(RunnerHooks, ASpawnLineWithoutCampOrFacingLeavesThemUnset) {
 
 TEST(RunnerHooks, HeaderListsTheCellsByRowAndColumn) {
   install_game_runner_hooks();
-  CellLawn w;
+  CellLawn w;  // the test lawn's five rows of nine cells, the base line at column 1
   Data_地图格子* far = w.cell(2, 3);
   far->底线格子 = true;
   far->阵营 = 2;
-  w.cell(2, 1);
   Data_地图格子* pool = w.cell(1, 2);
   pool->格子类型_地面可放置 = false;
   pool->格子类型_水中可放置 = pool->格子类型_空中可放置 = true;
   nlohmann::json header;
   runner_hooks().describe_scene(w.engine, header);
-  const nlohmann::json want = nlohmann::json::parse(R"([
-    {"row": 1, "column": 1, "x": -3.9, "y": 2.4, "camp": 1, "flags": ["水中", "空中"]},
-    {"row": 2, "column": 1, "x": -5.5, "y": 0.8, "camp": 1, "flags": ["地面"]},
-    {"row": 2, "column": 2, "x": -2.3, "y": 0.8, "camp": 2, "flags": ["地面", "底线"]}
-  ])");
-  EXPECT_EQ(header["cells"], want) << header["cells"].dump();
+  const nlohmann::json& cells = header["cells"];
+  ASSERT_EQ(cells.size(), 45u) << cells.dump();
+  struct Want {
+    size_t at;
+    const char* cell;
+  };
+  for (const Want& want : {
+           Want{0, R"({"row": 1, "column": 1, "x": -5.5, "y": 2.4, "camp": 1, "flags": ["地面", "底线"]})"},
+           Want{1, R"({"row": 1, "column": 2, "x": -3.9, "y": 2.4, "camp": 1, "flags": ["水中", "空中"]})"},
+           Want{9, R"({"row": 2, "column": 1, "x": -5.5, "y": 0.8, "camp": 1, "flags": ["地面", "底线"]})"},
+           Want{11, R"({"row": 2, "column": 3, "x": -2.3, "y": 0.8, "camp": 2, "flags": ["地面", "底线"]})"},
+           Want{44, R"({"row": 5, "column": 9, "x": 7.3, "y": -4.0, "camp": 1, "flags": ["地面"]})"}}) {
+    SCOPED_TRACE(want.cell);
+    EXPECT_EQ(cells[want.at], nlohmann::json::parse(want.cell));
+  }
 }
 
 }  // namespace

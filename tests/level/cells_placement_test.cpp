@@ -52,6 +52,35 @@ TEST(CellPlanting, GreenCardPlantsHalfAUnitBelowTheCentreAndPaysAtOnce) {
   EXPECT_EQ(pea->判断_行, 2) << "a planted unit stands on its row's trigger";
 }
 
+// The test lawn and pool plant through their own cells: the pool's rows 3 and 4 take water units
+// only, its other rows and every row of the lawn take ground units.
+TEST(CellPlanting, TheTestScenesPlantThroughTheirOwnCells) {
+  struct Case {
+    const char* scene;
+    int row;
+    bool water_card;
+    int planted;
+    const char* kind;  // what the placement check reports
+  };
+  for (const Case& c : {Case{"场景_测试_草坪", 3, false, 1, "地面"}, Case{"场景_测试_泳池", 2, false, 1, "地面"},
+                        Case{"场景_测试_泳池", 3, false, 0, "地面"}, Case{"场景_测试_泳池", 4, true, 1, "水中"},
+                        Case{"场景_测试_草坪", 4, true, 0, "地面"}}) {
+    SCOPED_TRACE(std::string(c.scene) + " row " + std::to_string(c.row));
+    CellLawn w(c.scene);
+    Data_地图格子* cell = w.scene_cell(c.row, 5);
+    ASSERT_NE(cell, nullptr);
+    json fields = kNormal;
+    if (c.water_card) fields["特性_可下水"] = true;  // a water unit, or it drowns as it lands
+    auto* k = w.card(w.kind("试种", fields), 100);
+    k->种植_地面单位 = !c.water_card;
+    k->种植_水中单位 = c.water_card;
+    cell->点击();
+    EXPECT_EQ(w.count_on(cell), c.planted);
+    EXPECT_EQ(w.ui->资源_阳光, c.planted ? 400 : 500);
+    EXPECT_EQ(cell->种植类型, c.kind);
+  }
+}
+
 // A refused tap pays nothing, places nothing and keeps the card selected.
 TEST(CellPlanting, RefusedTapsChangeNothing) {
   struct Case {

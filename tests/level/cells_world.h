@@ -19,16 +19,20 @@
 namespace hr::test {
 
 struct CellLawn : TestLawn {
+  explicit CellLawn(const std::string& scene = "场景_测试_草坪") : TestLawn(scene) {}
   Mannger_UI管理器* ui = Mannger_UI管理器::GetMannger;
 
   // Cell centres of the front lawn: a unit planted in row r stands on its row trigger.
   static constexpr float kCellY[6] = {0, 2.4f, 0.8f, -0.8f, -2.4f, -4.0f};
   static float col_x(int c) { return -5.5f + 1.6f * (c - 1); }
 
+  // The scene's cell at (row, col) as a plain ground cell of camp 1, as the cell template makes one.
   Data_地图格子* cell(int row, int col) {
-    GameObject* o = engine.instantiate("地图格子");
-    o->set_position({col_x(col), kCellY[row], 0});
-    return o->get_component<Data_地图格子>();
+    Data_地图格子* c = scene_cell(row, col);
+    c->格子类型_地面可放置 = true;
+    c->格子类型_水中可放置 = c->格子类型_空中可放置 = c->底线格子 = false;
+    c->阵营 = c->方向 = 1;
+    return c;
   }
 
   // A plant-like unit template: one "单位" collider from its feet up, no behaviour.

@@ -86,6 +86,8 @@ TEST(Scenes, SwitchDestroysTheOldSceneButKeptObjects) {
 }
 
 // A scratch asset folder with the given files.
+using Files = std::vector<std::pair<std::string, std::string>>;
+
 struct BadAssets {
   explicit BadAssets(const std::vector<std::pair<std::string, std::string>>& files) {
     root = fs::temp_directory_path() / ("hedgerow-assets-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
@@ -106,11 +108,12 @@ struct BadCase {
   const char* extra;         // an extra template file named 测试_坏.json, or null
   const char* field;         // expected in the error's field
   const char* fault;         // expected in the error's fault
+  const char* object = "甲";  // expected as the error's object
 };
 
 TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
   const BadCase cases[] = {
-      {"malformed json", "{\"objects\": [", nullptr, "", "malformed JSON"},
+      {"malformed json", "{\"objects\": [", nullptr, "", "malformed JSON", ""},
       {"unknown component", R"({"objects":[{"name":"甲","components":[{"type":"不存在"}]}]})", nullptr, "不存在",
        "unknown component type"},
       {"unknown field", R"({"objects":[{"name":"甲","components":[{"type":"Recorder","不存在":1}]}]})", nullptr,
@@ -128,6 +131,10 @@ TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
       {"bad template behind a ref",
        R"({"objects":[{"name":"甲","components":[{"type":"Recorder","target":{"asset":"测试_坏"}}]}]})",
        R"({"components":[{"type":"Recorder","whole":1.5}]})", "Recorder.target", "whole number"},
+      // The pipeline's marker is taken on a file's top level only, as a string; no other key is.
+      {"marker on an object", R"({"objects":[{"name":"甲","_generated":"x"}]})", nullptr, "_generated", "unknown key"},
+      {"marker not a string", R"({"_generated":1,"objects":[]})", nullptr, "_generated", "expected a string", ""},
+      {"another file key", R"({"_made":"x","objects":[]})", nullptr, "_made", "unknown key", ""},
   };
   for (const BadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -147,9 +154,7 @@ TEST(AssetErrors, EachFaultNamesFileObjectAndField) {
       EXPECT_THAT(e.file, ::testing::HasSubstr("场景_坏.json"));
       EXPECT_THAT(e.field, ::testing::HasSubstr(c.field));
       EXPECT_THAT(e.fault, ::testing::HasSubstr(c.fault));
-      if (std::string(c.what) != "malformed json") {
-        EXPECT_EQ(e.object, "甲");
-      }
+      EXPECT_EQ(e.object, c.object);
     }
     // No partial scene: the old one is still there, untouched.
     EXPECT_EQ(engine.scene_name(), "场景_好");
@@ -217,6 +222,36 @@ TEST(AssetErrors, BuildingAPrototypeStopsAtTheObjectLimit) {
   } catch (const AssetError& e) {
     EXPECT_EQ(e.file, "code");
     EXPECT_THAT(e.fault, ::testing::HasSubstr("nested deeper than 64"));
+  }
+}
+
+// The content pipeline's marker names where to edit a file: a string on its top level, ignored by
+// the scene and template readers; on a template's child object it is a fault as any unknown key.
+TEST(Templates, TheGeneratedMarkerOnAFilesTopLevelIsIgnored) {
+  register_test_components();
+  {
+    BadAssets dir(Files{{"scenes/场景_好.json",
+                         R"({"_generated":"tools/content/x.py","objects":[{"template":"测试_乙","name":"乙"}]})"},
+                        {"templates/测试_乙.json", R"({"_generated":"tools/content/x.py: row 乙","name":"测试_乙",
+                                                       "components":[{"type":"Recorder","number":3}]})"}});
+    EngineDef def;
+    def.asset_root = dir.root.string();
+    Engine engine(def);
+    engine.load_scene_now("场景_好");
+    ASSERT_TRUE(engine.find("乙"));
+    EXPECT_EQ(engine.find("乙")->get_component<Recorder>()->number, 3);
+  }
+  BadAssets dir(Files{{"templates/测试_坏.json", R"({"_generated":"x","children":[{"name":"子","_generated":"x"}]})"}});
+  EngineDef def;
+  def.asset_root = dir.root.string();
+  Engine engine(def);
+  try {
+    engine.assets().prototype("测试_坏");
+    ADD_FAILURE() << "no error";
+  } catch (const AssetError& e) {
+    EXPECT_THAT(e.file, ::testing::HasSubstr("测试_坏.json"));
+    EXPECT_EQ(e.object, "子");
+    EXPECT_EQ(e.field, "_generated");
   }
 }
 

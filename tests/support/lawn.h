@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Data_单位主属性.h"
+#include "core/cells/Data_地图格子.h"
 #include "core/debris/Data_掉落物主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "platform/sound_object.h"
@@ -19,7 +20,7 @@ constexpr float row_y(int row) {
 }
 
 struct TestLawn : GameFixture {
-  TestLawn() { load("场景_测试_草坪"); }
+  explicit TestLawn(const std::string& scene = "场景_测试_草坪") { load(scene); }
   static constexpr float row_y(int row) { return test::row_y(row); }
 
   // Live scene objects that pass `keep`.
@@ -52,6 +53,12 @@ struct TestLawn : GameFixture {
     return d;
   }
   Data_单位主属性* zombie(float x, int row = 3) { return spawn("Obj_普通僵尸", x, row, 2, -1); }
+  // The scene's cell of a row and column (row 1 at the top, column 1 by the house), as the scene
+  // has it: ground everywhere and water on the pool's rows 3 and 4, a base line at column 1.
+  Data_地图格子* scene_cell(int row, int col) const {
+    GameObject* o = engine.find("格子_" + std::to_string(row) + "_" + std::to_string(col));
+    return o ? o->get_component<Data_地图格子>() : nullptr;
+  }
   Data_单位主属性* pea_shooter(float x, int row = 3) { return spawn("Obj_豌豆射手", x, row, 1, 1); }
   static void speed(float gs) { Mannger_游戏管理器::GetMannger->游戏属性_游戏速度 = gs; }
   // Runs until `done` holds or `limit` seconds have passed; false on the limit.

@@ -40,12 +40,12 @@ struct Lawn : TestLawn {
     输出::输出_伤害(&from->game_object(), &z->game_object(), damage, 伤害_攻击类型::切割, attr,
                  伤害_弹药类型::直线弹药, false);
   }
-  // Lawn cells along a row, as the battle scenes have them (centre 0.4 above the row line).
+  // The scene's cells along a row as water cells (water units only) or as the lawn's ground cells.
   void cells(int row, bool water = false) {
-    for (float cx = -5.5f; cx < 8.5f; cx += 1.6f) {
-      GameObject* c = engine.instantiate("地图格子");
-      c->set_position({cx, row_y(row) + 0.4f, 0});
-      c->get_component<Data_地图格子>()->格子类型_水中可放置 = water;
+    for (int col = 1; col <= 9; ++col) {
+      Data_地图格子* c = scene_cell(row, col);
+      c->格子类型_地面可放置 = !water;
+      c->格子类型_水中可放置 = water;
     }
   }
   template <class C>
@@ -546,7 +546,7 @@ TEST(DiscoZombie, TheEdgeRowsHaveNoDancerBeyondThemAndDoNotCastForOne) {
 
 TEST(DiscoZombie, AWaterRowGetsNoDancerAndEveryFullCoolDownCastsAgain) {
   Disco f;
-  f.cells(2, true);  // row 2 is water; the dry cells of row 2 come after them
+  f.cells(2, true);  // row 2 is water
   f.cells(4);
   f.cells(1);  // dry, but two rows away from the zombie
   f.disco = f.zombie("迪斯科僵尸", 5, 3);
