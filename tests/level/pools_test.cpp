@@ -2,7 +2,9 @@
 // offers every plant and zombie card, and a purple upgrade goes over its base plant in a level.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,19 +51,34 @@ std::vector<std::string> carded(hr::test::UiWorld& w, const std::string& folder)
 TEST(Pools, EveryPlantKindIsOfferedByALevelAndTheSandboxOffersEveryKind) {
   hr::test::UiWorld w;
   std::set<std::string> in_levels;
+  std::vector<std::set<std::string>> level_pools;
   for (const std::string& scene : w.engine.assets().scene_names()) {
     const bool level = scene.rfind("场景_关卡_", 0) == 0 || scene.rfind("场景_挑战_", 0) == 0 || scene.rfind("场景_无尽_", 0) == 0;
     if (!level) continue;
-    for (const std::string& k : pool_of(w, scene)) in_levels.insert(k);
+    level_pools.push_back(pool_of(w, scene));
+    in_levels.insert(level_pools.back().begin(), level_pools.back().end());
   }
   const std::set<std::string> sandbox = pool_of(w, "场景_沙盒");
   const std::vector<std::string> plants = carded(w, "plants"), zombies = carded(w, "zombies");
   ASSERT_GT(plants.size(), 40u);
   ASSERT_GT(zombies.size(), 25u);
+  // A guard mushroom is planted only beside a king mushroom: a level offers it with the king, and
+  // none while the king has no card.
+  const std::map<std::string, std::string> companion = {{"侍卫菇", "国王菇"}};
+  const std::set<std::string> carded_plants(plants.begin(), plants.end());
   for (const std::string& k : plants) {
     SCOPED_TRACE(k);
-    EXPECT_TRUE(in_levels.count(k)) << "no level offers this plant";
     EXPECT_TRUE(sandbox.count(k)) << "the sandbox does not offer it";
+    const auto c = companion.find(k);
+    if (c == companion.end()) {
+      EXPECT_TRUE(in_levels.count(k)) << "no level offers this plant";
+    } else if (carded_plants.count(c->second)) {
+      const bool together = std::any_of(level_pools.begin(), level_pools.end(),
+                                        [&](const auto& pool) { return pool.count(k) && pool.count(c->second); });
+      EXPECT_TRUE(together) << "no level offers it with " << c->second;
+    } else {
+      EXPECT_FALSE(in_levels.count(k)) << "offered where every cell refuses it: " << c->second << " has no card";
+    }
   }
   for (const std::string& k : zombies) EXPECT_TRUE(sandbox.count(k)) << k << ": the sandbox does not offer it";
 }

@@ -27,9 +27,10 @@ CHALLENGE_POOL = POOL_LATER + ["毒蝎草", "冰花", "魔法柠檬", "魔法玫
                                "宇宙苹果", "宇宙西瓜", "宇宙榛子炮"]
 # By night the mushrooms are awake: the free small spray for the front, the timid one for reach,
 # the revenge mushroom behind a mushroom line; no sun falls, so sun mushrooms and sunflowers pay.
-# The guard mushroom stands only by a king mushroom.
+# The guard mushroom stands only by a king mushroom, so it joins a pool with the king: a card
+# that every cell refuses would only puzzle a player.
 NIGHT_POOL = ["小喷菇", "阳光菇", "胆小菇", "复仇菇", "向日葵", "豌豆射手",
-              "大喷菇", "黏液菇", "雷蘑菇", "双子向日葵", "复制松果", "山竹花", "侍卫菇"]
+              "大喷菇", "黏液菇", "雷蘑菇", "双子向日葵", "复制松果", "山竹花"]
 # The two-player plant side, before its perks.
 PVP_POOL = POOL_LATER
 # The sandbox offers every kind; these plants come first, every other one after them.
