@@ -1,8 +1,13 @@
 // Milliseconds per headless 1280x720 frame of the game's own scenes, drawn by our rasteriser and by
 // SDL's software renderer: a full lawn (45 pea shooters, 200 zombies, peas in flight), the main
-// menu and the level selection. Only the drawing is timed; the scene stands still.
+// menu and the level selection. Only the drawing is timed, in wall time (the rasteriser fills the
+// frame on a few threads). Still: the scene stands still between draws. Live: a frame of play
+// runs between draws (untimed), so every armature is posed afresh and shots come and go, as in a
+// window; the first seconds of play are rehearsed first, so no first loads fall into the timing.
+// `threads` is our rasteriser's (1: the drawing thread alone; 0: its default).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -37,7 +42,12 @@ void populate(hr::Engine& e, int zombies) {
 
 enum Scene { kBattlefield, kMainMenu, kLevelSelect };
 
-// Range 0: the scene; range 1: 0 for our rasteriser, 1 for SDL's.
+double wall_seconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// Range 0: the scene; range 1: 0 for our rasteriser, 1 for SDL's; range 2: 1 for live play;
+// range 3: our rasteriser's threads.
 void BM_GameFrame(benchmark::State& state) {
   hr::log_set_min_level(hr::LogLevel::Error);
   hr::register_all_components();
@@ -54,19 +64,38 @@ void BM_GameFrame(benchmark::State& state) {
     // Six seconds: past the notice the game opens with, to the menu itself.
     for (int i = 0; i < 300; ++i) engine.frame(0.02f);
   }
+  const bool live = state.range(2) != 0;
   hr::RenderDef def;
   def.headless_rasteriser = state.range(1) ? hr::Rasteriser::Sdl : hr::Rasteriser::Own;
+  def.raster_threads = static_cast<unsigned>(state.range(3));
   hr::Presentation view(hr::create_headless_backend(1280, 720, def), engine.assets().root());
   view.render(engine);  // art rasterised and text rendered once, as in play
+  if (live)
+    for (int i = 0; i < 100; ++i) {  // two seconds of play and drawing: the sizes and shots it meets
+      engine.frame(0.02f);
+      view.render(engine);
+    }
   if (const char* png = std::getenv("HEDGEROW_BENCH_PNG"))
     view.save_png(std::string(png) + "_" + std::to_string(state.range(0)) + "_" + std::to_string(state.range(1)) + ".png");
-  for (auto _ : state) view.render(engine);
+  for (auto _ : state) {
+    if (live) engine.frame(0.02f);
+    const double t0 = wall_seconds();
+    view.render(engine);
+    state.SetIterationTime(wall_seconds() - t0);
+  }
   state.SetLabel(std::string(scene == kBattlefield ? "battlefield" : scene == kMainMenu ? "main menu" : "level select") +
-                 (state.range(1) ? ", SDL software renderer" : ", own rasteriser"));
+                 (state.range(1) ? ", SDL software renderer" : ", own rasteriser") + (live ? ", live" : ", still"));
 }
 BENCHMARK(BM_GameFrame)
-    ->ArgsProduct({{kBattlefield, kMainMenu, kLevelSelect}, {0, 1}})
-    ->ArgNames({"scene", "sdl"})
+    ->ArgsProduct({{kBattlefield, kMainMenu, kLevelSelect}, {0, 1}, {0, 1}, {0}})
+    ->ArgNames({"scene", "sdl", "live", "threads"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+// The rasteriser on the drawing thread alone, for the threads' gain.
+BENCHMARK(BM_GameFrame)
+    ->ArgsProduct({{kBattlefield}, {0}, {0, 1}, {1}})
+    ->ArgNames({"scene", "sdl", "live", "threads"})
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

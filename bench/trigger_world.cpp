@@ -15,15 +15,19 @@
 // walkers, the rest shots; walkers meet plants, rows and shots, nothing else pairs. With 0,
 // every box may pair with every box but static ones with each other.
 //
-// Counters: pairs = overlapping pairs after the step, events = Enters + Exits per step,
-// allocs = operator new calls per step in the timed loop.
+// BM_Versus runs both sides on twin fields within each repetition, a chunk of steps of one and
+// then of the other, taking turns at going first, so a busy machine weighs on both alike; each
+// repetition reports both costs and their ratio. Times are the thread's CPU time.
+//
+// Counters: ours_ns and box2d_ns per step, box2d_over_ours, pairs = overlapping pairs after the
+// step, events = Enters + Exits per step, allocs = operator new calls per step of ours.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <map>
+#include <ctime>
 #include <new>
 #include <random>
 #include <string>
@@ -227,38 +231,75 @@ class Box2DSide {
   size_t m_touching = 0;
 };
 
-template <class Side>
-void run_steps(benchmark::State& state) {
-  Field field(static_cast<int>(state.range(0)), state.range(1) != 0);
-  Side side(field);
-  for (int i = 0; i < kWarmup; ++i) {
-    field.step();
-    side.step(field);
-  }
-  size_t events = 0;
-  const uint64_t allocs = hr::bench::allocations();
-  for (auto _ : state) {
-    field.step();
-    side.step(field);
-    events += side.event_count();
-    benchmark::ClobberMemory();
-  }
-  const double steps = static_cast<double>(state.iterations());
-  state.counters["allocs"] = static_cast<double>(hr::bench::allocations() - allocs) / steps;
-  state.counters["events"] = static_cast<double>(events) / steps;
-  state.counters["pairs"] = static_cast<double>(side.pair_count());
+// The thread's own CPU time: on a shared machine, wall time counts the other programs too.
+double cpu_ns() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return 1e9 * static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec);
 }
 
-void BM_Hedgerow(benchmark::State& state) { run_steps<HedgerowSide>(state); }
-void BM_Box2D(benchmark::State& state) { run_steps<Box2DSide>(state); }
+constexpr int kChunk = 100;  // steps of one side before the other takes its turn
+
+void BM_Versus(benchmark::State& state) {
+  const int movers = static_cast<int>(state.range(0));
+  const bool layered = state.range(1) != 0;
+  // Twin fields: the steps are the same numbers on both, so both sides see the same motion.
+  Field ours_field(movers, layered), peer_field(movers, layered);
+  HedgerowSide ours(ours_field);
+  Box2DSide peer(peer_field);
+  for (int i = 0; i < kWarmup; ++i) {
+    ours_field.step();
+    ours.step(ours_field);
+    peer_field.step();
+    peer.step(peer_field);
+  }
+  double ours_ns = 0, peer_ns = 0;
+  size_t events = 0, steps = 0;
+  uint64_t allocs = 0;
+  bool ours_first = true;
+  const auto run_ours = [&] {
+    const uint64_t a = hr::bench::allocations();
+    const double t0 = cpu_ns();
+    for (int i = 0; i < kChunk; ++i) {
+      ours_field.step();
+      ours.step(ours_field);
+      events += ours.event_count();
+    }
+    ours_ns += cpu_ns() - t0;
+    allocs += hr::bench::allocations() - a;
+  };
+  const auto run_peer = [&] {
+    const double t0 = cpu_ns();
+    for (int i = 0; i < kChunk; ++i) {
+      peer_field.step();
+      peer.step(peer_field);
+      benchmark::ClobberMemory();
+    }
+    peer_ns += cpu_ns() - t0;
+  };
+  for (auto _ : state) {
+    const double before = ours_ns + peer_ns;
+    if (ours_first) run_ours(), run_peer();
+    else run_peer(), run_ours();
+    ours_first = !ours_first;
+    steps += kChunk;
+    state.SetIterationTime((ours_ns + peer_ns - before) * 1e-9);
+  }
+  const double n = static_cast<double>(steps);
+  state.counters["ours_ns"] = ours_ns / n;
+  state.counters["box2d_ns"] = peer_ns / n;
+  state.counters["box2d_over_ours"] = ours_ns > 0 ? peer_ns / ours_ns : 0;
+  state.counters["allocs"] = static_cast<double>(allocs) / n;
+  state.counters["events"] = static_cast<double>(events) / n;
+  state.counters["pairs"] = static_cast<double>(ours.pair_count());
+}
 
 void field_args(benchmark::internal::Benchmark* b) {
   for (int layered : {0, 1})
     for (int n : {64, 256, 1024}) b->Args({n, layered});
-  b->ArgNames({"N", "layered"});
+  b->ArgNames({"N", "layered"})->Iterations(40)->Repetitions(5)->UseManualTime()->Unit(benchmark::kMicrosecond);
 }
-BENCHMARK(BM_Hedgerow)->Apply(field_args);
-BENCHMARK(BM_Box2D)->Apply(field_args);
+BENCHMARK(BM_Versus)->Apply(field_args);
 
 // Not timed: both sides must report the very same Enters and Exits, step for step.
 bool same_events(int movers, bool layered, int steps) {
@@ -278,29 +319,6 @@ bool same_events(int movers, bool layered, int steps) {
   return true;
 }
 
-// Prints, after the usual table, Box2D's time per step over ours for each field.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& r : runs)
-      if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-        m_ns[r.run_name.args][r.run_name.function_name] = r.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Finalize() override {
-    ConsoleReporter::Finalize();
-    std::printf("\n%-22s %14s %14s %12s\n", "field", "hedgerow ns", "box2d ns", "box2d/ours");
-    for (const auto& [args, by] : m_ns) {
-      const auto ours = by.find("BM_Hedgerow"), peer = by.find("BM_Box2D");
-      if (ours == by.end() || peer == by.end()) continue;
-      std::printf("%-22s %14.0f %14.0f %11.2fx\n", args.c_str(), ours->second, peer->second, peer->second / ours->second);
-    }
-  }
-
- private:
-  std::map<std::string, std::map<std::string, double>> m_ns;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -310,8 +328,7 @@ int main(int argc, char** argv) {
   std::printf("checked: both sides give identical Enter/Exit lists for 600 steps of every field\n");
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;
 }

@@ -174,7 +174,8 @@ PIECES = {"cone": cone, "bucket": bucket, "helmet": helmet, "grille_door": grill
 # ---- kinds -------------------------------------------------------------------------------------
 
 # kind, AI class, armour slot, art stem, piece size (w, h), piece offset on its bone (x, y), bone,
-# armour name, armour points, metal, debris field, clip field, hit clips, debris height factor.
+# armour name, armour points, metal, front (the piece guards the front only: hits from behind pass
+# it by), debris field, clip field, hit clips, debris height factor.
 KINDS = {
     "路障僵尸": dict(ai="AI_路障僵尸ai", slot="路障", art="cone", size=(0.52, 0.56), at=(0.03, 0.64), bone="head",
                  name="路障", armour=370, metal=False, debris="掉落物_路障", clips="音效_路障",
@@ -189,11 +190,11 @@ KINDS = {
                   hits=["projectile/hit_helmet.wav"], tip="橄榄球僵尸：跑得快，头盔很厚。",
                   desc="速度快，防具厚。\n他在球场上从不传球，只管往前冲。"),
     "铁栅门僵尸": dict(ai="AI_铁栅门僵尸ai", slot="铁栅门", art="grille_door", size=(0.62, 1.24), at=(0.0, 0.0),
-                  bone="door", name="铁栅门", armour=1100, metal=True, debris="掉落物_铁门", clips="音效_铁门",
+                  bone="door", name="铁栅门", armour=1100, metal=True, front=True, debris="掉落物_铁门", clips="音效_铁门",
                   hits=["projectile/hit_bucket.wav"], tip="铁栅门僵尸：举着铁门，挡住正面的子弹。",
                   desc="门受到的子弹打不到身上。\n这扇门是他从自家院子拆下来的。"),
     "玻璃门僵尸": dict(ai="AI_玻璃门僵尸ai", slot="铁栅门", art="glass_door", size=(0.62, 1.24), at=(0.0, 0.0),
-                  bone="door", name="玻璃门", armour=800, metal=False, debris="掉落物_铁门", clips="音效_铁门",
+                  bone="door", name="玻璃门", armour=800, metal=False, front=True, debris="掉落物_铁门", clips="音效_铁门",
                   hits=["projectile/hit_glass.wav"], tip="玻璃门僵尸：举着玻璃门，比铁门轻一些。",
                   desc="门受到的子弹打不到身上。\n他说这是最新款的防弹玻璃，其实不是。"),
     "读报僵尸": dict(ai="AI_读报僵尸ai", slot="报纸", art="paper", size=(0.56, 0.72), at=(0.0, 0.0), bone="paper",
@@ -335,6 +336,8 @@ def unit_template(kind, k):
     data.update({"防具_名称": k["name"], "防具_上限值": k["armour"], "防具_当前值": k["armour"]})
     if k["metal"]:
         data["防具_特性_金属"] = True
+    if k.get("front"):
+        data["防具_特性_仅前端保护"] = True
     if kind == "橄榄球僵尸":
         data.update({"移动_移动速度": 1.0, "生命值_上限值": 300, "生命值_当前值": 300, "生命值_临界值": 100})
     new_ai = {"type": k["ai"]}

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "app/registry.h"
+#include "platform/art_cache.h"
 #include "platform/asset_error.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
@@ -332,6 +333,9 @@ int run(const RunOptions& opt) {
   // takes longer than drawing a frame.
   RenderDef render;
   if (engine.settings().persistent()) render.font_record = engine.settings().file().parent_path() / "font";
+  // What the build rasterised and found, read where this run keeps nothing of its own.
+  const fs::path shipped = ArtCache::shipped_rasters_for(engine.assets().root());
+  render.font_shipped = shipped / "font";
   try {
     if (!opt.headless) {
       WindowDef window;
@@ -346,6 +350,7 @@ int run(const RunOptions& opt) {
     return 1;
   }
   if (view) {
+    view->art().set_shipped_rasters(shipped);
     view->install(engine);
     if (opt.headless) engine.on_render = nullptr;
   }

@@ -344,8 +344,11 @@ void Data_单位主属性::定义_状态定义() {
   if (!m_碰撞体) m_碰撞体 = get_component<hr::BoxCollider>();
   if (auto* box = m_碰撞体; box && 属性修正_尺寸 != 0 && std::isfinite(属性修正_尺寸)) {
     const float h = 属性修正_Y碰撞体 / 属性修正_尺寸;
-    box->size.y = h;
-    box->offset.y = h * 0.5f;
+    // Mostly the height it had: written only when it changes, so the box's memory stays clean.
+    if (box->size.y != h || box->offset.y != h * 0.5f) {
+      box->size.y = h;
+      box->offset.y = h * 0.5f;
+    }
   }
 
   const float dt = hr::engine().delta_time() * Mannger_游戏管理器::当前游戏速度();

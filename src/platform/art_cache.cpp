@@ -18,10 +18,14 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
-#include <sched.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/loaded_library.h"
 #include "platform/log.h"
+#include "platform/worker_pool.h"
 
 namespace hr {
 namespace {
@@ -151,6 +155,29 @@ int raster_width(float aspect, int& last_exact, bool none_held, const Held& held
 
 constexpr int kWaiting = 0, kMaking = 1, kMade = 2;  // states of a planned raster
 
+// SDL2_image is loaded when a picture is first rasterised or decoded, not at start: a run that
+// reads every picture from the rasters made at build time loads neither it nor the codec
+// libraries it brings.
+struct ImageApi {
+  decltype(&IMG_LoadSizedSVG_RW) load_sized_svg = nullptr;
+  decltype(&IMG_Load_RW) load = nullptr;
+};
+
+// Null, with the reason in `error`, when the library cannot be had. Safe on any thread.
+const ImageApi* image_api(std::string& error) {
+  return load_api<ImageApi>("libSDL2_image-2.0.so.0", [](LoadedLibrary& library, ImageApi& m) {
+    library.get(m.load_sized_svg, "IMG_LoadSizedSVG_RW");
+    library.get(m.load, "IMG_Load_RW");
+  }, error);
+}
+
+// SDL_image's own test for an SVG file: "<svg" within its first 4095 bytes (up to a NUL byte).
+bool looks_like_svg(std::string_view data) {
+  data = data.substr(0, 4095);
+  data = data.substr(0, data.find('\0'));
+  return data.find("<svg") != std::string_view::npos;
+}
+
 }  // namespace
 
 ArtCache::ArtCache(RenderBackend& backend, std::filesystem::path asset_root)
@@ -224,19 +251,23 @@ ArtCache::Entry ArtCache::make_entry(const std::string& name) {
   // The aspect turns a requested box into one width to rasterise at. Most files declare it; the
   // others get a small trial raster, which also checks that they parse.
   // Files that are not SVG at all are turned away before the parser, which leaks on them.
-  SDL_RWops* rw = entry.svg.empty() ? nullptr : SDL_RWFromConstMem(entry.svg.data(), int(entry.svg.size()));
-  const bool looks_svg = rw && IMG_isSVG(rw);
+  const bool looks_svg = looks_like_svg(entry.svg);
   if (looks_svg) {
     if (const auto aspect = declared_aspect(entry.svg)) {
-      SDL_RWclose(rw);
       entry.aspect = *aspect;
       return entry;
     }
   }
-  SDL_Surface* probe = looks_svg ? IMG_LoadSizedSVG_RW(rw, 256, 0) : nullptr;
+  std::string unloaded;
+  const ImageApi* img = looks_svg ? image_api(unloaded) : nullptr;
+  SDL_RWops* rw = img ? SDL_RWFromConstMem(entry.svg.data(), int(entry.svg.size())) : nullptr;
+  SDL_Surface* probe = rw ? img->load_sized_svg(rw, 256, 0) : nullptr;
   if (rw) SDL_RWclose(rw);
   if (!probe || probe->h <= 0) {
-    const std::string why = entry.svg.empty() ? "empty file" : !looks_svg ? "not an SVG file" : IMG_GetError();
+    const std::string why = entry.svg.empty() ? "empty file"
+                            : !looks_svg      ? "not an SVG file"
+                            : !img            ? unloaded
+                                              : IMG_GetError();
     entry.warning = "art: broken picture \"" + name + "\" (" + file.string() + "): " + why;
     entry.failed = true;
   } else {
@@ -252,41 +283,62 @@ void ArtCache::set_disk_cache(std::filesystem::path dir) {
   m_disk_failed = false;
 }
 
-std::filesystem::path ArtCache::disk_file(const Entry& entry, int width) const {
+void ArtCache::set_shipped_rasters(std::filesystem::path dir) {
+  plan_end();
+  m_shipped = std::move(dir);
+}
+
+std::filesystem::path ArtCache::shipped_rasters_for(const std::filesystem::path& asset_root) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(asset_root, HEDGEROW_SOURCE_ASSETS, ec)) return HEDGEROW_BUILD_RASTERS;
+  return asset_root.parent_path() / "rasters";
+}
+
+std::filesystem::path ArtCache::disk_file(const std::filesystem::path& dir, const Entry& entry, int width) {
   char name[64];
   std::snprintf(name, sizeof name, "%016llx-%zu-%d.rgba", static_cast<unsigned long long>(entry.svg_hash),
                 entry.svg.size(), width);
-  return m_disk / name;
+  return dir / name;
 }
 
-bool ArtCache::read_disk(const Entry& entry, int width, PixelData& out) const {
-  std::ifstream in(disk_file(entry, width), std::ios::binary);
-  if (!in) return false;
+bool ArtCache::read_disk(const Entry& entry, int width, Raster& out) const {
+  return (!m_disk.empty() && read_raster(disk_file(m_disk, entry, width), entry, width, out)) ||
+         (!m_shipped.empty() && read_raster(disk_file(m_shipped, entry, width), entry, width, out));
+}
+
+bool ArtCache::read_raster(const std::filesystem::path& file, const Entry& entry, int width, Raster& out) const {
+  // Mapped rather than read: the backend readies its texture straight from the file's pages, with
+  // no copy of megabytes of pixels into fresh memory on the way.
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  const bool sized = fstat(fd, &st) == 0 && size_t(st.st_size) >= sizeof(DiskHeader);
+  void* map = sized ? mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0) : MAP_FAILED;
+  close(fd);
+  if (map == MAP_FAILED) return false;
+  const size_t size = size_t(st.st_size);
   DiskHeader want, got;
+  std::memcpy(&got, map, sizeof got);
   want.width_step = uint32_t(width);
   want.hash = entry.svg_hash;
   want.svg_size = entry.svg.size();
-  if (!in.read(reinterpret_cast<char*>(&got), sizeof got)) return false;
-  if (std::memcmp(got.magic, want.magic, sizeof want.magic) != 0 || got.rasteriser != want.rasteriser ||
-      got.width_step != want.width_step || got.hash != want.hash || got.svg_size != want.svg_size)
-    return false;
-  if (got.width == 0 || got.height == 0 || got.width > kMaxRaster || got.height > 16u * kMaxRaster ||
-      (width > 0 && got.width != uint32_t(width)))
-    return false;
-  out.width = int(got.width);
-  out.height = int(got.height);
-  out.rgba.resize(size_t(got.width) * got.height * 4);
-  if (!in.read(reinterpret_cast<char*>(out.rgba.data()), std::streamsize(out.rgba.size())) || in.peek() != EOF) {
-    out = {};
-    return false;
+  const bool ok =
+      std::memcmp(got.magic, want.magic, sizeof want.magic) == 0 && got.rasteriser == want.rasteriser &&
+      got.width_step == want.width_step && got.hash == want.hash && got.svg_size == want.svg_size && got.width != 0 &&
+      got.height != 0 && got.width <= kMaxRaster && got.height <= 16u * kMaxRaster &&
+      (width <= 0 || got.width == uint32_t(width)) && size == sizeof got + size_t(got.width) * got.height * 4;
+  if (ok) {
+    out.prepared = m_backend.prepare_image(static_cast<const uint8_t*>(map) + sizeof got, int(got.width), int(got.height));
+    out.from_disk = true;
   }
-  return true;
+  munmap(map, size);
+  return ok;
 }
 
 bool ArtCache::write_disk(const Entry& entry, int width, const uint8_t* rgba, int w, int h) const {
   std::error_code ec;
   std::filesystem::create_directories(m_disk, ec);
-  const std::filesystem::path file = disk_file(entry, width);
+  const std::filesystem::path file = disk_file(m_disk, entry, width);
   // Written aside and renamed over, so a run reading at the same time never sees half a file. The
   // aside name is this process's and this write's own: two threads may keep the same raster.
   static std::atomic<unsigned> writes{0};
@@ -312,6 +364,12 @@ bool ArtCache::write_disk(const Entry& entry, int width, const uint8_t* rgba, in
 
 SDL_Surface* ArtCache::load_surface(const std::string& name, const Entry& entry, int width, std::string& error) const {
   const std::filesystem::path file = m_root / "art" / name;
+  std::string unloaded;
+  const ImageApi* img = image_api(unloaded);
+  if (!img) {
+    error = "art: cannot rasterise \"" + name + "\" (" + file.string() + "): " + unloaded;
+    return nullptr;
+  }
   SDL_RWops* rw = entry.vector ? SDL_RWFromConstMem(entry.svg.data(), int(entry.svg.size()))
                                : SDL_RWFromFile(file.c_str(), "rb");
   // SDL keeps its error text per thread, so it is read here, on the thread that failed.
@@ -320,7 +378,7 @@ SDL_Surface* ArtCache::load_surface(const std::string& name, const Entry& entry,
     return nullptr;
   }
   // IMG_Load would also take an SVG, but only at the size written in the file.
-  SDL_Surface* surface = entry.vector ? IMG_LoadSizedSVG_RW(rw, width, 0) : IMG_Load_RW(rw, 0);
+  SDL_Surface* surface = entry.vector ? img->load_sized_svg(rw, width, 0) : img->load(rw, 0);
   SDL_RWclose(rw);
   if (!surface) {
     error = "art: broken picture \"" + name + "\" (" + file.string() + "): " + IMG_GetError();
@@ -332,10 +390,7 @@ SDL_Surface* ArtCache::load_surface(const std::string& name, const Entry& entry,
 ArtCache::Raster ArtCache::make_raster(const std::string& name, const Entry& entry, int width, bool read_cache,
                                        bool write_cache) const {
   Raster r;
-  if (read_cache && read_disk(entry, width, r.px)) {
-    r.from_disk = true;
-    return r;
-  }
+  if (read_cache && read_disk(entry, width, r)) return r;
   SDL_Surface* surface = load_surface(name, entry, width, r.error);
   if (!surface) return r;
   r.px = to_pixels(surface);
@@ -348,11 +403,7 @@ ArtCache::Raster ArtCache::make_raster(const std::string& name, const Entry& ent
 void ArtCache::make_job(Job& job) const {
   Raster& r = job.raster;
   try {
-    if (!m_disk.empty() && read_disk(*job.entry, job.width, r.px)) {
-      r.from_disk = true;
-      r.prepared = m_backend.prepare_image(r.px.rgba.data(), r.px.width, r.px.height);
-      r.px = {};
-    } else if ((job.surface = load_surface(job.name, *job.entry, job.width, r.error))) {
+    if (!read_disk(*job.entry, job.width, r) && (job.surface = load_surface(job.name, *job.entry, job.width, r.error))) {
       // Straight from the rasteriser's bytes: the texture first, the disk's copy after.
       r.prepared = m_backend.prepare_image(static_cast<const uint8_t*>(job.surface->pixels), job.surface->w,
                                            job.surface->h);
@@ -391,12 +442,13 @@ ArtCache::Raster ArtCache::take(Job& job) {
 
 ImageId ArtCache::rasterise(const std::string& name, Entry& entry, int width) {
   const bool keep = entry.vector && !m_disk.empty();
+  const bool read = entry.vector && (!m_disk.empty() || !m_shipped.empty());
   Raster r;
   if (auto ready = m_ready.find({name, width}); ready != m_ready.end()) {
     r = take(*ready->second);
     m_ready.erase(ready);
   } else {
-    r = make_raster(name, entry, width, keep, keep && !m_disk_failed);
+    r = make_raster(name, entry, width, read, keep && !m_disk_failed);
   }
   const auto create = [&] {
     return r.prepared ? m_backend.create_prepared_image(std::move(r.prepared)) : m_backend.create_image(r.px);
@@ -469,13 +521,7 @@ ImageId ArtCache::load(std::string_view art_name, int pixel_w, int pixel_h) {
   return image;
 }
 
-unsigned ArtCache::default_threads() {
-  unsigned cpus = 0;
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) == 0) cpus = unsigned(CPU_COUNT(&set));
-  if (cpus == 0) cpus = std::thread::hardware_concurrency();
-  return std::clamp(cpus, 1u, 8u);
-}
+unsigned ArtCache::default_threads() { return WorkerPool::default_threads(8); }
 
 void ArtCache::plan_begin() {
   plan_end();

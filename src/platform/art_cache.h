@@ -55,6 +55,12 @@ class ArtCache {
   // A cached file that is damaged or does not match is ignored and written afresh.
   void set_disk_cache(std::filesystem::path dir);
   const std::filesystem::path& disk_cache() const { return m_disk; }
+  // Rasters made when the game was built, in the disk cache's format: read when the disk cache
+  // has none, never written. Empty: none.
+  void set_shipped_rasters(std::filesystem::path dir);
+  // Where the rasters made for the art under `asset_root` are shipped: beside that folder, or, for
+  // the source tree's own assets, in the build folder.
+  static std::filesystem::path shipped_rasters_for(const std::filesystem::path& asset_root);
 
   // Planning a frame: between plan_begin and plan_rasterise, load() only notes the SVG rasters it
   // would make (at the widths it would pick) and returns no image. plan_rasterise starts making
@@ -66,7 +72,7 @@ class ArtCache {
   void plan_end();
   // Rasters planned that no load() has taken yet.
   size_t planned_rasters() const { return m_ready.size(); }
-  // Threads plan_rasterise starts at most (default: the CPUs this process may run on, at most 8);
+  // Threads plan_rasterise starts at most (default: WorkerPool::default_threads, at most 8);
   // 0 leaves every raster to the load() that asks for it.
   void set_threads(unsigned threads) { m_threads = threads; }
   static unsigned default_threads();
@@ -127,8 +133,10 @@ class ArtCache {
   // After make_job, once its picture is handed over: writes it to the disk cache and frees it.
   void keep_job(Job& job) const;
   Raster take(Job& job);
-  std::filesystem::path disk_file(const Entry& entry, int width) const;
-  bool read_disk(const Entry& entry, int width, PixelData& out) const;
+  static std::filesystem::path disk_file(const std::filesystem::path& dir, const Entry& entry, int width);
+  // From the disk cache, else from the shipped rasters: the picture readied for the backend.
+  bool read_disk(const Entry& entry, int width, Raster& out) const;
+  bool read_raster(const std::filesystem::path& file, const Entry& entry, int width, Raster& out) const;
   bool write_disk(const Entry& entry, int width, const uint8_t* rgba, int w, int h) const;
   // The picture decoded or rasterised as RGBA rows; null, with the warning in `error`, if it fails.
   SDL_Surface* load_surface(const std::string& name, const Entry& entry, int width, std::string& error) const;
@@ -136,6 +144,7 @@ class ArtCache {
   RenderBackend& m_backend;
   std::filesystem::path m_root;
   std::filesystem::path m_disk;
+  std::filesystem::path m_shipped;
   bool m_disk_failed = false;  // a write failed: reported once, no more tried
   std::unordered_map<std::string, Entry, NameHash, std::equal_to<>> m_entries;
   ImageId m_placeholder;

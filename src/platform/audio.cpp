@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/loaded_library.h"
 #include "platform/log.h"
 
 namespace hr {
@@ -284,38 +285,20 @@ struct MixerApi {
 
 // The mixer's functions, loaded on the first call and kept; null, with the reason, if it cannot be.
 const MixerApi* load_mixer(std::string& error) {
-  static std::string failure;
-  static const MixerApi* const api = []() -> const MixerApi* {
-    void* library = SDL_LoadObject(kMixerLibrary);
-    if (!library) {
-      failure = std::string("cannot load ") + kMixerLibrary + ": " + SDL_GetError();
-      return nullptr;
-    }
-    static MixerApi m;
-    const auto get = [&](auto& function, const char* name) {
-      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(SDL_LoadFunction(library, name));
-      if (!function && failure.empty()) failure = std::string(kMixerLibrary) + " has no " + name;
-    };
-    get(m.open_audio, "Mix_OpenAudio");
-    get(m.close_audio, "Mix_CloseAudio");
-    get(m.allocate_channels, "Mix_AllocateChannels");
-    get(m.load_wav_rw, "Mix_LoadWAV_RW");
-    get(m.free_chunk, "Mix_FreeChunk");
-    get(m.play_channel, "Mix_PlayChannel");
-    get(m.halt_channel, "Mix_HaltChannel");
-    get(m.pause, "Mix_Pause");
-    get(m.resume, "Mix_Resume");
-    get(m.playing, "Mix_Playing");
-    get(m.paused, "Mix_Paused");
-    get(m.volume, "Mix_Volume");
-    if (!failure.empty()) {
-      SDL_UnloadObject(library);
-      return nullptr;
-    }
-    return &m;
-  }();
-  if (!api) error = failure;
-  return api;
+  return load_api<MixerApi>(kMixerLibrary, [](LoadedLibrary& library, MixerApi& m) {
+    library.get(m.open_audio, "Mix_OpenAudio");
+    library.get(m.close_audio, "Mix_CloseAudio");
+    library.get(m.allocate_channels, "Mix_AllocateChannels");
+    library.get(m.load_wav_rw, "Mix_LoadWAV_RW");
+    library.get(m.free_chunk, "Mix_FreeChunk");
+    library.get(m.play_channel, "Mix_PlayChannel");
+    library.get(m.halt_channel, "Mix_HaltChannel");
+    library.get(m.pause, "Mix_Pause");
+    library.get(m.resume, "Mix_Resume");
+    library.get(m.playing, "Mix_Playing");
+    library.get(m.paused, "Mix_Paused");
+    library.get(m.volume, "Mix_Volume");
+  }, error);
 }
 
 class SdlAudio final : public ClipCacheDevice {

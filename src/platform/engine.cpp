@@ -3,17 +3,20 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 #include "platform/ads.h"
 #include "platform/assets.h"
 #include "platform/audio.h"
 #include "platform/block_arena.h"
 #include "platform/block_pool.h"
+#include "platform/free_list.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/physics.h"
 #include "platform/settings_store.h"
 #include "platform/sound_object.h"
+#include "platform/ui.h"
 
 namespace hr {
 
@@ -44,6 +47,7 @@ Engine::Engine(const EngineDef& def) : m_def(def), m_random(def.seed) {
   m_settings = SettingsStore::open_in_memory();
   m_audio = create_null_audio(m_assets->root());
   m_sounds = std::make_unique<SoundIndex>();
+  m_canvases = std::make_unique<CanvasIndex>();
   m_ads = std::make_unique<LocalAdBridge>(*this);
 }
 
@@ -53,6 +57,7 @@ Engine::~Engine() {
   m_pending_start.clear();
   m_invocations.clear();
   m_routines.clear();
+  m_queue.clear();
   for (size_t i = 0; i < m_slots.size(); ++i) {
     m_views[i].object = nullptr;
     m_slots[i].object.reset();
@@ -364,10 +369,62 @@ bool Engine::call_method(Component& target, NameId method, const Value& arg) {
 
 // ---- scheduling ----------------------------------------------------------------------------
 
+namespace {
+int64_t tick_of(double t, double tick) {
+  // Far beyond any game's length, but finite: a huge delay lands in the wheel's list of later calls.
+  return static_cast<int64_t>(std::floor(std::min(t / tick, 1e15)));
+}
+}  // namespace
+
+void Engine::Wheel::push(const Queued& q) {
+  const int64_t t = std::max(tick_of(q.due, kTick), tick);  // one already due goes into this tick
+  if (t - tick >= static_cast<int64_t>(kWheel)) {
+    later.push_back(q);
+    later_tick = std::min(later_tick, t);
+    return;
+  }
+  buckets[static_cast<size_t>(t) % kWheel].push_back(q);
+}
+
+void Engine::Wheel::take_due(double now, std::vector<Queued>& out) {
+  const int64_t now_tick = tick_of(now, kTick);
+  // Ticks wholly past are taken whole, and the current one for what is due in it; a gap longer
+  // than the wheel (a clock that jumped) visits each bucket once.
+  const int64_t last = std::min(now_tick, tick + static_cast<int64_t>(kWheel) - 1);
+  for (int64_t t = tick; t <= last; ++t) {
+    std::vector<Queued>& b = buckets[static_cast<size_t>(t) % kWheel];
+    size_t kept = 0;
+    for (const Queued& q : b) {
+      if (q.due <= now) out.push_back(q);
+      else b[kept++] = q;
+    }
+    b.resize(kept);
+  }
+  tick = std::max(tick, now_tick);
+  // The later calls come into the wheel once it turns near them.
+  if (later_tick - tick < static_cast<int64_t>(kWheel)) {
+    std::vector<Queued> waiting;
+    waiting.swap(later);
+    later_tick = INT64_MAX;
+    for (const Queued& q : waiting)
+      if (q.due <= now) out.push_back(q);
+      else push(q);
+  }
+}
+
+void Engine::Wheel::clear() {
+  for (auto& b : buckets) b.clear();
+  later.clear();
+  later_tick = INT64_MAX;
+}
+
 void Engine::invoke(Component& target, std::string_view method, float delay, float period, Value arg) {
   target.m_object->m_scheduled = true;
-  m_invocations.push_back({m_time + std::max(0.f, delay), period, target.m_object->m_handle, target.m_slot,
-                           intern(method), std::move(arg), ++m_serial});
+  const uint32_t index = take_slot(m_invocations, m_free_invocations);
+  Invocation& inv = m_invocations[index];
+  inv = {m_time + std::max(0.f, delay), period, target.m_object->m_handle, target.m_slot, intern(method), std::move(arg),
+         ++m_serial};
+  m_queue.push({inv.due, inv.serial, index, false});
 }
 
 void Engine::cancel_invoke(const Component& target, std::string_view method) {
@@ -388,7 +445,10 @@ bool Engine::is_invoking(const Component& target, std::string_view method) const
 
 void Engine::start_routine(ObjectHandle owner, float seconds, std::function<void()> then) {
   if (GameObject* o = resolve(owner)) o->m_scheduled = true;
-  m_routines.push_back({m_time + std::max(0.f, seconds), owner, std::move(then), ++m_serial});
+  const uint32_t index = take_slot(m_routines, m_free_routines);
+  Routine& r = m_routines[index];
+  r = {m_time + std::max(0.f, seconds), owner, std::move(then), ++m_serial};
+  m_queue.push({r.due, r.serial, index, true});
 }
 
 void Engine::run_scheduler() {
@@ -404,53 +464,42 @@ void Engine::run_scheduler() {
   }
 
   // Invocations and routines due now run in order of due time, then of scheduling; anything
-  // scheduled while they run waits for the next pass, so a delay of 0 is never synchronous.
-  struct Due {
-    double due;
-    uint64_t serial;
-    bool routine;
-    size_t index;
-  };
-  static thread_local std::vector<Due> due;
-  due.clear();
-  for (size_t i = 0; i < m_invocations.size(); ++i)
-    if (!m_invocations[i].cancelled && m_invocations[i].due <= m_time)
-      due.push_back({m_invocations[i].due, m_invocations[i].serial, false, i});
-  for (size_t i = 0; i < m_routines.size(); ++i)
-    if (m_routines[i].due <= m_time) due.push_back({m_routines[i].due, m_routines[i].serial, true, i});
-  if (due.empty()) return;
-  std::sort(due.begin(), due.end(),
-            [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.serial < b.serial; });
-
-  // Calls may append entries (which wait for the next pass) but never remove any before the
-  // loop ends, so the indices taken above stay valid; the serial guards against mistakes.
-  for (const Due& d : due) {
+  // scheduled while they run (a repeating call's next time included) waits for the next pass, so
+  // a delay of 0 is never synchronous. So the pass's calls are all taken off the queue first.
+  m_due.clear();
+  m_queue.take_due(m_time, m_due);
+  std::sort(m_due.begin(), m_due.end(),
+            [](const Queued& a, const Queued& b) { return a.due != b.due ? a.due < b.due : a.serial < b.serial; });
+  // Calls may schedule more, growing the pools, but slots in m_due stay theirs until freed here.
+  for (const Queued& d : m_due) {
     if (d.routine) {
       Routine& r = m_routines[d.index];
-      if (r.serial != d.serial || !r.then) continue;
       auto then = std::move(r.then);
       r.then = nullptr;
-      if (r.owner.is_null() || resolve(r.owner)) then();
+      const ObjectHandle owner = r.owner;
+      m_free_routines.push_back(d.index);
+      if (then && (owner.is_null() || resolve(owner))) then();
       continue;
     }
-    Invocation* inv = &m_invocations[d.index];
-    if (inv->serial != d.serial || inv->cancelled) continue;
-    GameObject* o = resolve(inv->object);
-    if (!o || inv->slot >= o->m_components.size()) {
-      inv->cancelled = true;
+    Invocation& inv = m_invocations[d.index];
+    GameObject* o = inv.cancelled ? nullptr : resolve(inv.object);
+    if (!o || inv.slot >= o->m_components.size()) {
+      inv.cancelled = true;
+      m_free_invocations.push_back(d.index);
       continue;
     }
-    const NameId method = inv->method;
-    const Value arg = inv->arg;
-    if (inv->period >= 0) {
-      inv->due += inv->period;
+    const NameId method = inv.method;
+    const Value arg = inv.arg;
+    const uint32_t slot = inv.slot;
+    if (inv.period >= 0) {
+      inv.due += inv.period;
+      m_queue.push({inv.due, inv.serial, d.index, false});
     } else {
-      inv->cancelled = true;
+      inv.cancelled = true;
+      m_free_invocations.push_back(d.index);
     }
-    call_method(*o->m_components[inv->slot], method, arg);
+    call_method(*o->m_components[slot], method, arg);
   }
-  std::erase_if(m_routines, [](const Routine& r) { return !r.then; });
-  std::erase_if(m_invocations, [](const Invocation& v) { return v.cancelled; });
 }
 
 // ---- frame ---------------------------------------------------------------------------------
@@ -605,9 +654,11 @@ void Engine::destroy_now(GameObject* object) {
   object = resolve(h);
   if (!object) return;
   if (object->m_scheduled) {
+    // Their queue entries stay until due, and then free the slots.
     for (auto& inv : m_invocations)
       if (inv.object == h) inv.cancelled = true;
-    std::erase_if(m_routines, [h](const Routine& r) { return r.owner == h; });
+    for (auto& r : m_routines)
+      if (r.owner == h) r.then = nullptr;
   }
   if (GameObject* p = object->parent()) std::erase(p->m_children, h);
   free_object(object);

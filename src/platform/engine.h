@@ -18,6 +18,7 @@ namespace hr {
 class AdBridge;
 class AssetDb;
 class AudioDevice;
+class CanvasIndex;
 class Physics;
 class SettingsStore;
 class Input;
@@ -105,6 +106,8 @@ class Engine {
   AudioDevice& audio() { return *m_audio; }
   // The scene's loaded sound components by clip.
   SoundIndex& sounds() { return *m_sounds; }
+  // The scene's loaded interface canvases.
+  CanvasIndex& canvases() { return *m_canvases; }
   // The local stand-in unless the host platform provides a bridge.
   AdBridge& ads() { return *m_ads; }
   void set_ads(std::unique_ptr<AdBridge> bridge);
@@ -147,8 +150,32 @@ class Engine {
   struct Routine {
     double due;
     ObjectHandle owner;
-    std::function<void()> then;
+    std::function<void()> then;  // empty once run or dropped
     uint64_t serial;
+  };
+  // An entry of the queue of scheduled calls: the invocation or routine in slot `index` of its
+  // pool, due at `due`. Each scheduled call has exactly one entry; its pool slot is freed when the
+  // entry leaves the queue, so a slot seen through an entry is never another call's.
+  struct Queued {
+    double due;
+    uint64_t serial;
+    uint32_t index;
+    bool routine;
+  };
+  // The queue: a wheel of buckets, each a tick of engine time wide, for the calls due within its
+  // turn, and a list for those due later. A frame takes the buckets it has passed and sorts only
+  // the calls it found due; scheduling is an append.
+  static constexpr double kTick = 1.0 / 64;
+  static constexpr size_t kWheel = 256;  // four seconds
+  struct Wheel {
+    std::vector<Queued> buckets[kWheel];
+    std::vector<Queued> later;      // due kWheel ticks or more after `tick`
+    int64_t tick = 0;               // the first tick not yet wholly taken
+    int64_t later_tick = INT64_MAX; // the earliest tick in `later`
+    void push(const Queued& q);
+    // Appends every entry due by `now`, in no order.
+    void take_due(double now, std::vector<Queued>& out);
+    void clear();
   };
   struct DelayedDestroy {
     double due;
@@ -207,10 +234,15 @@ class Engine {
   std::vector<ComponentRefBase> m_start_batch;
   std::vector<ObjectHandle> m_pending_destroy;
   std::vector<ObjectHandle> m_destroy_batch;
+  // Pools of scheduled calls (slots are reused), and the queue of their due times, so a frame
+  // looks only at what is due.
   std::vector<Invocation> m_invocations;
+  std::vector<uint32_t> m_free_invocations;
   std::vector<Routine> m_routines;
+  std::vector<uint32_t> m_free_routines;
+  Wheel m_queue;
+  std::vector<Queued> m_due;  // this pass's calls, taken off the queue before any runs
   std::vector<DelayedDestroy> m_delayed_destroy;
-  std::vector<size_t> m_due_scratch;
   std::vector<std::pair<ObjectHandle, ObjectHandle>> m_clone_map;  // instantiate's, kept
   std::vector<GameObject*> m_clone_objects;
   // Copies of child lists for walks that run game code, stacked for nested walks; each walk
@@ -251,6 +283,7 @@ class Engine {
   std::unique_ptr<SettingsStore> m_settings;
   std::unique_ptr<AudioDevice> m_audio;
   std::unique_ptr<SoundIndex> m_sounds;
+  std::unique_ptr<CanvasIndex> m_canvases;
   std::unique_ptr<AdBridge> m_ads;
   Presentation* m_presentation = nullptr;
 

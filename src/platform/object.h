@@ -41,6 +41,9 @@ class alignas(64) GameObject {
   }
   void set_active(bool active);
 
+  // Counts up with every object made: scene objects stand in the scene in this order.
+  uint64_t creation_serial() const { return m_creation_serial; }
+
   // A template (prototype) is never part of the scene: it never runs a step.
   bool is_prototype() const { return m_prototype; }
   // Destroy was requested; the object still runs until the end of the frame.

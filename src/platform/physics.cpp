@@ -1,9 +1,11 @@
 // Box colliders and their dispatch of trigger entries and exits.
 #include "platform/physics.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine.h"
+#include "platform/free_list.h"
 
 namespace hr {
 
@@ -51,14 +53,7 @@ void BoxCollider::on_destroy() {
 Physics::~Physics() = default;
 
 void Physics::attach(BoxCollider& c) {
-  uint32_t index;
-  if (!m_free.empty()) {
-    index = m_free.back();
-    m_free.pop_back();
-  } else {
-    index = static_cast<uint32_t>(m_entries.size());
-    m_entries.emplace_back();
-  }
+  const uint32_t index = take_slot(m_entries, m_free);
   Entry& e = m_entries[index];
   ++e.generation;
   e.live = true;
@@ -76,10 +71,16 @@ void Physics::attach(BoxCollider& c) {
   def.user = (static_cast<uint64_t>(e.generation) << 32) | index;
   e.proxy = m_world.create(def);
   c.m_entry = index;
+  if (def.is_static) m_static.push_back(index);
 }
 
 void Physics::detach(BoxCollider& c) {
   Entry& e = m_entries[c.m_entry];
+  if (m_world.proxy(e.proxy).is_static) {
+    auto at = std::find(m_static.begin(), m_static.end(), c.m_entry);
+    *at = m_static.back();
+    m_static.pop_back();
+  }
   m_world.destroy(e.proxy);
   e.live = false;
   e.collider = {};
@@ -181,6 +182,23 @@ void Physics::query_point(Vec2 point, std::vector<BoxCollider*>& out, uint32_t l
   sync_boxes();
   m_query.clear();
   m_world.query_point(point.x, point.y, layer_mask, m_query);
+  for (ProxyId id : m_query)
+    if (BoxCollider* c = collider_of(m_world.proxy(id).user)) out.push_back(c);
+}
+
+void Physics::query_point_static(Vec2 point, std::vector<BoxCollider*>& out, uint32_t layer_mask) {
+  if (!std::isfinite(point.x) || !std::isfinite(point.y)) return;
+  m_query.clear();
+  for (uint32_t index : m_static) {
+    Entry& e = m_entries[index];
+    sync_box(e);
+    const ProxyDef& d = m_world.proxy(e.proxy);
+    if (d.enabled && ((layer_mask >> d.layer) & 1u) && d.box.min_x <= point.x && point.x <= d.box.max_x &&
+        d.box.min_y <= point.y && point.y <= d.box.max_y)
+      m_query.push_back(e.proxy);
+  }
+  // In proxy order, as the world's own queries answer.
+  std::sort(m_query.begin(), m_query.end());
   for (ProxyId id : m_query)
     if (BoxCollider* c = collider_of(m_world.proxy(id).user)) out.push_back(c);
 }

@@ -52,6 +52,10 @@ class Physics {
   // Inclusive edges; colliders created or moved this frame are seen; `layer_mask` bit per layer.
   void query_point(Vec2 point, std::vector<BoxCollider*>& out, uint32_t layer_mask = ~0u);
   void query_box(Vec2 center, Vec2 size, std::vector<BoxCollider*>& out, uint32_t layer_mask = ~0u);
+  // The same among static colliders alone (field objects: water, rows, cells), in the same order:
+  // only their boxes are brought up to date first, so a test for the ground under a unit does not
+  // wait for every moving box to be synced.
+  void query_point_static(Vec2 point, std::vector<BoxCollider*>& out, uint32_t layer_mask = ~0u);
 
   void set_layers_collide(int a, int b, bool collide) { m_world.set_layers_collide(a, b, collide); }
   bool layers_collide(int a, int b) const { return m_world.layers_collide(a, b); }
@@ -87,6 +91,7 @@ class Physics {
   TriggerWorld m_world;
   std::vector<Entry> m_entries;
   std::vector<uint32_t> m_free;
+  std::vector<uint32_t> m_static;  // entries of static colliders, in no order
   std::vector<TriggerEvent> m_dispatch;
   std::vector<ProxyId> m_query;
 };

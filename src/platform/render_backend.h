@@ -66,8 +66,12 @@ struct RenderDef {
   std::filesystem::path font_file{};  // empty: the CJK font found through fontconfig
   int font_index = -1;              // face in a collection; -1 with font_file set means 0
   std::filesystem::path font_record{};  // where the font found is remembered between runs; empty: not kept
+  std::filesystem::path font_shipped{};  // a record made when the game was built, read only; empty: none
   size_t text_cache_entries = 256;  // rendered strings kept, least recently drawn dropped first
   Rasteriser headless_rasteriser = Rasteriser::Own;  // the window always uses its SDL renderer
+  // Threads our rasteriser fills a frame on, the drawing thread included; 0: one per CPU this
+  // process may run on, at most four (HEDGEROW_THREADS sets the number). One uses no other thread.
+  unsigned raster_threads = 0;
 };
 
 struct WindowDef {

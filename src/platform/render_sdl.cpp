@@ -18,6 +18,7 @@
 #include "platform/render_backend.h"
 #include "platform/render_sdl.h"
 #include "platform/render_soft.h"
+#include "platform/worker_pool.h"
 
 namespace hr {
 namespace {
@@ -587,7 +588,10 @@ class SoftHeadlessBackend final : public HeadlessFrame<SdlBackend> {
   };
 
  public:
-  SoftHeadlessBackend(int width, int height, const RenderDef& def) : HeadlessFrame(width, height), m_raster(m_surface) {
+  SoftHeadlessBackend(int width, int height, const RenderDef& def)
+      : HeadlessFrame(width, height),
+        m_pool(raster_pool(def.raster_threads)),
+        m_raster(m_surface, soft::Rasteriser::wide_spans(), m_pool.get()) {
     attach(width, height, def);
   }
   ~SoftHeadlessBackend() override { release(); }
@@ -629,6 +633,15 @@ class SoftHeadlessBackend final : public HeadlessFrame<SdlBackend> {
   }
 
  private:
+  // No pool on one thread: the frame is filled on the thread that draws.
+  static std::unique_ptr<WorkerPool> raster_pool(unsigned threads) {
+    if (threads == 0) threads = WorkerPool::default_threads(kRasterThreads);
+    return threads > 1 ? std::make_unique<WorkerPool>(threads) : nullptr;
+  }
+  // Beyond four bands at a time the frame's memory, not the arithmetic, sets the pace.
+  static constexpr unsigned kRasterThreads = 4;
+
+  std::unique_ptr<WorkerPool> m_pool;
   soft::Rasteriser m_raster;
 };
 

@@ -3,6 +3,8 @@
 // multiply of the destination, and the tint folded into the texel fetch.
 #include "platform/render_soft.h"
 
+#include "platform/worker_pool.h"
+
 #include <emmintrin.h>
 
 #include <algorithm>
@@ -325,7 +327,7 @@ struct Span {
   const uint32_t* texels;
   int32_t u, v, step_u, step_v;
   int width, height;
-  const uint32_t* frame_end;  // one past the frame's last pixel: how far a whole group may reach
+  const uint32_t* band_end;  // one past the band's last pixel: how far a whole group may reach
 };
 
 template <bool Tinted>
@@ -361,9 +363,9 @@ __attribute__((target("avx2"))) void span(uint32_t* out, int n, const Span& sp, 
     const __m256i y = _mm256_min_epi32(_mm256_max_epi32(_mm256_srai_epi32(v, 16), zero), last_y);
     const __m256i s = _mm256_and_si256(mask, fetch(sp.texels, _mm256_add_epi32(_mm256_mullo_epi32(y, width), x)));
     if (_mm256_testz_si256(s, s)) return;
-    // Where the frame goes on past the group, the whole eight pixels are read and written back,
+    // Where the band goes on past the group, the whole eight pixels are read and written back,
     // those past the span unchanged: a masked store costs many times a plain one.
-    if (out + i + 8 <= sp.frame_end) {
+    if (out + i + 8 <= sp.band_end) {
       auto* p = reinterpret_cast<__m256i*>(out + i);
       const __m256i d = _mm256_loadu_si256(p);
       _mm256_storeu_si256(p, _mm256_blendv_epi8(d, over<Tinted>(s, d, rb_tint, ag_tint), mask));
@@ -559,24 +561,76 @@ Texture make_texture_rgba(const uint8_t* rgba, int width, int height) {
 bool Rasteriser::wide_spans() { return kHasAvx2; }
 
 void Rasteriser::clear(SDL_Color c) {
-  m_clear = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-  m_clear_pending = true;
-  m_backdrop = nullptr;
+  const uint32_t colour = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+  m_commands.push_back({nullptr, 0, 0, 0, 0, true, colour});
+}
+
+void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) {
+  if ((tex && tex->texels.empty()) || vert_count <= 0 || index_count <= 0) return;
+  const auto first_vert = uint32_t(m_verts.size()), first_index = uint32_t(m_indices.size());
+  m_verts.insert(m_verts.end(), verts, verts + vert_count);
+  m_indices.insert(m_indices.end(), indices, indices + index_count);
+  m_commands.push_back({tex, first_vert, uint32_t(vert_count), first_index, uint32_t(index_count), false, 0});
+}
+
+void Rasteriser::forget(const Texture* tex) {
+  for (const Command& c : m_commands)
+    if (c.tex == tex) {
+      finish();
+      return;
+    }
 }
 
 uint32_t* Rasteriser::row(int y) const {
   return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(m_frame->pixels) + size_t(y) * size_t(m_frame->pitch));
 }
 
+namespace {
+// Rows per band at least: a band replays every draw of the frame, so a thin one costs more in
+// set-up than it saves. Each thread takes a few bands, so one busy band (a crowded lane) does not
+// hold up the others.
+constexpr int kLeastBandRows = 32;
+constexpr unsigned kBandsPerThread = 3;
+}  // namespace
+
 void Rasteriser::finish() {
-  if (m_backdrop) {
-    for (int y = 0; y < m_frame->h; ++y)
-      std::memcpy(row(y), m_backdrop->texels.data() + size_t(y) * size_t(m_frame->w), size_t(m_frame->w) * 4);
-    m_backdrop = nullptr;
+  if (m_commands.empty()) return;
+  const int h = m_frame->h;
+  const unsigned threads = m_pool ? m_pool->threads() : 1;
+  const int bands = threads <= 1 ? 1 : std::clamp(int(threads * kBandsPerThread), 1, std::max(1, h / kLeastBandRows));
+  m_bands.clear();
+  for (int i = 0; i < bands; ++i) m_bands.push_back({h * i / bands, h * (i + 1) / bands});
+  if (bands == 1) replay(m_bands[0]);
+  else m_pool->run(m_bands.size(), [this](size_t i) { replay(m_bands[i]); });
+  m_commands.clear();
+  m_verts.clear();
+  m_indices.clear();
+}
+
+void Rasteriser::replay(Band& band) const {
+  for (const Command& c : m_commands) {
+    if (c.clear) {
+      band.clear = c.colour;
+      band.clear_pending = true;
+      band.backdrop = nullptr;
+      continue;
+    }
+    draw_band(band, c.tex, m_verts.data() + c.first_vert, int(c.vert_count), m_indices.data() + c.first_index,
+              int(c.index_count));
   }
-  if (!m_clear_pending) return;
-  m_clear_pending = false;
-  for (int y = 0; y < m_frame->h; ++y) fill_row(row(y), m_clear, m_frame->w);
+  finish_band(band);
+}
+
+void Rasteriser::finish_band(Band& band) const {
+  const int w = m_frame->w;
+  if (band.backdrop) {
+    for (int y = band.y0; y < band.y1; ++y)
+      std::memcpy(row(y), band.backdrop->texels.data() + size_t(y) * size_t(w), size_t(w) * 4);
+    band.backdrop = nullptr;
+  }
+  if (!band.clear_pending) return;
+  band.clear_pending = false;
+  for (int y = band.y0; y < band.y1; ++y) fill_row(row(y), band.clear, w);
 }
 
 bool Rasteriser::backdrop(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
@@ -622,36 +676,36 @@ bool Rasteriser::covers_frame(const SDL_Vertex* verts, int vert_count, const int
          area(0) > 0 && area(3) > 0;
 }
 
-void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices, int index_count) {
-  if (tex && tex->texels.empty()) return;
+void Rasteriser::draw_band(Band& band, const Texture* tex, const SDL_Vertex* verts, int vert_count, const int* indices,
+                           int index_count) const {
   // The clear is left undone until something is drawn: when that first thing is an opaque
   // picture or colour over the whole frame (a menu's backdrop), it would only be overwritten.
   // A backdrop picture is left uncopied in the same way: a veil over the whole frame next (a
   // dimmed menu behind a panel) is then blended straight from the picture in one pass.
-  if (m_backdrop) {
-    const Texture* under = m_backdrop;
-    m_backdrop = nullptr;
+  if (band.backdrop) {
+    const Texture* under = band.backdrop;
+    band.backdrop = nullptr;
     const bool veil_shape = !tex && index_count == 6 && covers_frame(verts, vert_count, indices) &&
                             std::memcmp(&verts[indices[0]].color, &verts[indices[3]].color, sizeof(SDL_Color)) == 0;
     const SDL_Color c = veil_shape ? verts[indices[0]].color : SDL_Color{};
     if (veil_shape && c.a > 0 && c.a < 255) {
       const uint32_t veil = Tint(c).flat();
-      for (int y = 0; y < m_frame->h; ++y)
+      for (int y = band.y0; y < band.y1; ++y)
         blend_flat(row(y), under->texels.data() + size_t(y) * size_t(m_frame->w), veil, m_frame->w);
       return;
     }
-    m_backdrop = under;
-    finish();
+    band.backdrop = under;
+    finish_band(band);
   }
-  if (m_clear_pending) {
+  if (band.clear_pending) {
     if (covers_frame(tex, verts, vert_count, indices, index_count)) {
-      m_clear_pending = false;
+      band.clear_pending = false;
       if (backdrop(tex, verts, vert_count, indices, index_count)) {
-        m_backdrop = tex;
+        band.backdrop = tex;
         return;
       }
     } else {
-      finish();
+      finish_band(band);
     }
   }
   const auto valid = [&](int k) { return k >= 0 && k < vert_count; };
@@ -662,11 +716,11 @@ void Rasteriser::draw(const Texture* tex, const SDL_Vertex* verts, int vert_coun
     // set up once instead of once per triangle.
     if (i + 5 < index_count && indices[i + 3] == a && indices[i + 4] == c && valid(indices[i + 5]) &&
         parallelogram(verts[a], verts[b], verts[c], verts[indices[i + 5]])) {
-      triangle(tex, verts[a], verts[b], verts[c], &verts[indices[i + 5]]);
+      triangle(band, tex, verts[a], verts[b], verts[c], &verts[indices[i + 5]]);
       i += 3;
       continue;
     }
-    triangle(tex, verts[a], verts[b], verts[c]);
+    triangle(band, tex, verts[a], verts[b], verts[c]);
   }
 }
 
@@ -681,20 +735,26 @@ bool Rasteriser::parallelogram(const SDL_Vertex& a, const SDL_Vertex& b, const S
          near(a.tex_coord.y + c.tex_coord.y, b.tex_coord.y + d.tex_coord.y, 1e-5f);
 }
 
-void Rasteriser::triangle(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
-                          const SDL_Vertex* vd) {
-  if (m_wide) triangle_wide(tex, va, vb, vc, vd);
-  else fill<false>(tex, va, vb, vc, vd);
+void Rasteriser::triangle(const Band& band, const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb,
+                          const SDL_Vertex& vc, const SDL_Vertex* vd) const {
+  // Most of a frame's triangles lie wholly in other bands: passed over before any set-up. A row
+  // is drawn only when its centre lies within the corners' span, so a pixel's margin is plenty.
+  float top = std::min({va.position.y, vb.position.y, vc.position.y});
+  float bottom = std::max({va.position.y, vb.position.y, vc.position.y});
+  if (vd) top = std::min(top, vd->position.y), bottom = std::max(bottom, vd->position.y);
+  if (top > float(band.y1) + 1 || bottom < float(band.y0) - 1) return;
+  if (m_wide) triangle_wide(band, tex, va, vb, vc, vd);
+  else fill<false>(band, tex, va, vb, vc, vd);
 }
 
-void Rasteriser::triangle_wide(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
-                               const SDL_Vertex* vd) {
-  fill<true>(tex, va, vb, vc, vd);
+void Rasteriser::triangle_wide(const Band& band, const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb,
+                               const SDL_Vertex& vc, const SDL_Vertex* vd) const {
+  fill<true>(band, tex, va, vb, vc, vd);
 }
 
 template <bool Wide>
-void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb, const SDL_Vertex& vc,
-                      const SDL_Vertex* vd) {
+void Rasteriser::fill(const Band& band, const Texture* tex, const SDL_Vertex& va, const SDL_Vertex& vb,
+                      const SDL_Vertex& vc, const SDL_Vertex* vd) const {
   if (!finite(va) || !finite(vb) || !finite(vc)) return;
   const Tint tint(va.color);
   if (tint.a == 0) return;
@@ -731,10 +791,12 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
     side_count = 4;
   }
 
+  // A whole group of the wide spans may reach past its span's end, reading and writing back the
+  // pixels there unchanged; never past the band's last pixel, which another band may be filling.
   const int width = m_frame->w, height = m_frame->h;
-  const uint32_t* frame_end = row(height - 1) + width;
-  const int y_begin = std::max(0, row_at_or_below(y_top));
-  const int y_end = std::min(height, row_at_or_below(y_bottom));
+  const uint32_t* band_end = row(band.y1 - 1) + width;
+  const int y_begin = std::max(band.y0, row_at_or_below(y_top));
+  const int y_end = std::min(band.y1, row_at_or_below(y_bottom));
   if (y_begin >= y_end) return;
 
   // Texture coordinates in texels are an affine function of the pixel position.
@@ -848,7 +910,7 @@ void Rasteriser::fill(const Texture* tex, const SDL_Vertex& va, const SDL_Vertex
       continue;
     }
     if constexpr (Wide) {
-      const wide::Span sp{texels, fu, fv, step_u, step_v, tw, th, frame_end};
+      const wide::Span sp{texels, fu, fv, step_u, step_v, tw, th, band_end};
       if (tint.white) wide::span<false>(out, n, sp, tint);
       else wide::span<true>(out, n, sp, tint);
       continue;

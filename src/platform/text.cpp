@@ -13,6 +13,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "platform/loaded_library.h"
 #include "platform/log.h"
 #include "platform/render_sdl.h"
 
@@ -20,34 +21,69 @@ namespace hr {
 
 namespace {
 
+// Fontconfig is loaded for a lookup, not at start: a run that finds its font remembered loads
+// neither it nor the XML parser it brings.
+struct FontconfigApi {
+  decltype(&FcInitLoadConfigAndFonts) init_load_config_and_fonts = nullptr;
+  decltype(&FcConfigDestroy) config_destroy = nullptr;
+  decltype(&FcNameParse) name_parse = nullptr;
+  decltype(&FcConfigSubstitute) config_substitute = nullptr;
+  decltype(&FcDefaultSubstitute) default_substitute = nullptr;
+  decltype(&FcFontMatch) font_match = nullptr;
+  decltype(&FcPatternDestroy) pattern_destroy = nullptr;
+  decltype(&FcPatternGetCharSet) pattern_get_char_set = nullptr;
+  decltype(&FcCharSetHasChar) char_set_has_char = nullptr;
+  decltype(&FcPatternGetString) pattern_get_string = nullptr;
+  decltype(&FcPatternGetInteger) pattern_get_integer = nullptr;
+};
+
+const FontconfigApi* fontconfig_api() {
+  std::string error;
+  const FontconfigApi* api = load_api<FontconfigApi>("libfontconfig.so.1", [](LoadedLibrary& library, FontconfigApi& m) {
+    library.get(m.init_load_config_and_fonts, "FcInitLoadConfigAndFonts");
+    library.get(m.config_destroy, "FcConfigDestroy");
+    library.get(m.name_parse, "FcNameParse");
+    library.get(m.config_substitute, "FcConfigSubstitute");
+    library.get(m.default_substitute, "FcDefaultSubstitute");
+    library.get(m.font_match, "FcFontMatch");
+    library.get(m.pattern_destroy, "FcPatternDestroy");
+    library.get(m.pattern_get_char_set, "FcPatternGetCharSet");
+    library.get(m.char_set_has_char, "FcCharSetHasChar");
+    library.get(m.pattern_get_string, "FcPatternGetString");
+    library.get(m.pattern_get_integer, "FcPatternGetInteger");
+  }, error);
+  if (!api) log_warning("text: " + error + "; no font can be looked up");
+  return api;
+}
+
 // Matching never fails in fontconfig (it returns its best guess), so each candidate is checked
 // for glyphs the game actually uses before it is accepted.
-bool covers_chinese(FcPattern* font) {
+bool covers_chinese(const FontconfigApi& fc, FcPattern* font) {
   FcCharSet* chars = nullptr;
-  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch || !chars) return false;
+  if (fc.pattern_get_char_set(font, FC_CHARSET, 0, &chars) != FcResultMatch || !chars) return false;
   for (FcChar32 c : {0x5411u, 0x65E5u, 0x8475u})  // 向 日 葵
-    if (!FcCharSetHasChar(chars, c)) return false;
+    if (!fc.char_set_has_char(chars, c)) return false;
   return true;
 }
 
-std::optional<FontFile> match_font(FcConfig* config, const char* pattern_text) {
-  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(pattern_text));
+std::optional<FontFile> match_font(const FontconfigApi& fc, FcConfig* config, const char* pattern_text) {
+  FcPattern* pattern = fc.name_parse(reinterpret_cast<const FcChar8*>(pattern_text));
   if (!pattern) return std::nullopt;
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
+  fc.config_substitute(config, pattern, FcMatchPattern);
+  fc.default_substitute(pattern);
   FcResult result = FcResultNoMatch;
-  FcPattern* font = FcFontMatch(config, pattern, &result);
-  FcPatternDestroy(pattern);
+  FcPattern* font = fc.font_match(config, pattern, &result);
+  fc.pattern_destroy(pattern);
   if (!font) return std::nullopt;
   std::optional<FontFile> out;
   FcChar8* file = nullptr;
   int index = 0;
-  if (result == FcResultMatch && covers_chinese(font) &&
-      FcPatternGetString(font, FC_FILE, 0, &file) == FcResultMatch && file) {
-    if (FcPatternGetInteger(font, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+  if (result == FcResultMatch && covers_chinese(fc, font) &&
+      fc.pattern_get_string(font, FC_FILE, 0, &file) == FcResultMatch && file) {
+    if (fc.pattern_get_integer(font, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
     out = FontFile{reinterpret_cast<const char*>(file), index};
   }
-  FcPatternDestroy(font);
+  fc.pattern_destroy(font);
   return out;
 }
 
@@ -57,14 +93,15 @@ std::optional<FontFile> find_cjk_font() {
   // Looked up once: fontconfig's scan of the font directories is slow and the answer fixed.
   // A private configuration, destroyed after use, so fontconfig keeps nothing alive afterwards.
   static const std::optional<FontFile> found = [] {
-    FcConfig* config = FcInitLoadConfigAndFonts();
+    const FontconfigApi* fc = fontconfig_api();
+    FcConfig* config = fc ? fc->init_load_config_and_fonts() : nullptr;
     if (!config) return std::optional<FontFile>{};
     std::optional<FontFile> out;
     for (const char* pattern : {"WenQuanYi Micro Hei:lang=zh-cn", "WenQuanYi Zen Hei:lang=zh-cn",
                                 "Noto Sans CJK SC:lang=zh-cn", "Source Han Sans SC:lang=zh-cn",
                                 "Droid Sans Fallback:lang=zh-cn", ":lang=zh-cn"})
-      if ((out = match_font(config, pattern))) break;
-    FcConfigDestroy(config);
+      if ((out = match_font(*fc, config, pattern))) break;
+    fc->config_destroy(config);
     return out;
   }();
   return found;
@@ -127,11 +164,15 @@ void write_font_record(const std::filesystem::path& record, const FontFile& font
 
 }  // namespace
 
-std::optional<FontFile> find_cjk_font(const std::filesystem::path& remembered) {
-  if (remembered.empty()) return find_cjk_font();
-  if (auto font = read_font_record(remembered)) return font;
+std::optional<FontFile> find_cjk_font(const std::filesystem::path& remembered) { return find_cjk_font(remembered, {}); }
+
+std::optional<FontFile> find_cjk_font(const std::filesystem::path& remembered, const std::filesystem::path& shipped) {
+  if (!remembered.empty())
+    if (auto font = read_font_record(remembered)) return font;
+  if (!shipped.empty())
+    if (auto font = read_font_record(shipped)) return font;
   auto font = find_cjk_font();
-  if (font) write_font_record(remembered, *font);
+  if (font && !remembered.empty()) write_font_record(remembered, *font);
   return font;
 }
 
@@ -165,7 +206,7 @@ bool TextCache::ensure_font() {
   FontFile file;
   if (!m_def.font_file.empty()) {
     file = {m_def.font_file, std::max(0, m_def.font_index)};
-  } else if (auto found = find_cjk_font(m_def.font_record)) {
+  } else if (auto found = find_cjk_font(m_def.font_record, m_def.font_shipped)) {
     file = *found;
   } else {
     log_error("text: no installed font covers Chinese (looked for \"WenQuanYi Micro Hei\" through fontconfig); "

@@ -35,5 +35,8 @@ std::optional<FontFile> find_cjk_font();
 // has the size and time it had when found; a missing, damaged or stale record is looked up afresh
 // and rewritten. An empty path looks up every time.
 std::optional<FontFile> find_cjk_font(const std::filesystem::path& remembered);
+// The same, with a record made when the game was built (`shipped`, read only) asked after
+// `remembered` and before fontconfig; either may be empty.
+std::optional<FontFile> find_cjk_font(const std::filesystem::path& remembered, const std::filesystem::path& shipped);
 
 }  // namespace hr

@@ -33,6 +33,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/free_list.h"
+
 namespace hr {
 namespace {
 
@@ -107,14 +109,7 @@ const ProxyDef& TriggerWorld::proxy(ProxyId id) const { return slot(id, "proxy")
 ProxyId TriggerWorld::create(const ProxyDef& def) {
   check_layer(def.layer, "create");
   check_box(def.box, "create");
-  ProxyId id;
-  if (!m_free.empty()) {
-    id = m_free.back();
-    m_free.pop_back();
-  } else {
-    id = static_cast<ProxyId>(m_slots.size());
-    m_slots.emplace_back();
-  }
+  const ProxyId id = take_slot(m_slots, m_free);
   Slot& s = m_slots[id];
   s.def = def;
   s.pair_head = kNone;
@@ -245,14 +240,7 @@ void TriggerWorld::rehash(size_t size) {
 uint32_t TriggerWorld::add_pair(ProxyId a, ProxyId b, uint64_t key) {
   // Keep the load at or under one half, so probe runs stay short.
   if ((m_pair_count + 1) * 2 > m_table.size()) rehash(m_table.size() * 2);
-  uint32_t index;
-  if (!m_free_pairs.empty()) {
-    index = m_free_pairs.back();
-    m_free_pairs.pop_back();
-  } else {
-    index = static_cast<uint32_t>(m_pairs.size());
-    m_pairs.emplace_back();
-  }
+  const uint32_t index = take_slot(m_pairs, m_free_pairs);
   Pair& p = m_pairs[index];
   p.a = a;
   p.b = b;

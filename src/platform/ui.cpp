@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "platform/camera.h"
@@ -401,15 +402,33 @@ void InputField::end_edit() {
 
 // ---- placement helpers ------------------------------------------------------------------------
 
-void collect_canvases(Engine& engine, std::vector<Canvas*>& out) {
+void Canvas::on_load() { engine().canvases().add(*this); }
+void Canvas::on_destroy() { engine().canvases().remove(*this); }
+
+void CanvasIndex::add(const Canvas& canvas) {
+  const uint64_t serial = canvas.game_object().creation_serial();
+  // Objects are mostly made after those listed: the search starts at the end.
+  auto at = m_entries.end();
+  while (at != m_entries.begin() && std::prev(at)->serial > serial) --at;
+  m_entries.insert(at, {serial, Ref<Canvas>(&canvas)});
+}
+
+void CanvasIndex::remove(const Canvas& canvas) {
+  const Ref<Canvas> ref(&canvas);
+  std::erase_if(m_entries, [&](const Entry& e) { return e.canvas == ref; });
+}
+
+void CanvasIndex::collect(std::vector<Canvas*>& out) {
   out.clear();
-  for (ObjectHandle h : engine.scene_objects()) {
-    GameObject* o = h.get();
-    if (!o || !o->active_in_hierarchy()) continue;
-    Canvas* c = o->get_component<Canvas>();
-    if (c && c->enabled && c->visible) out.push_back(c);
+  std::erase_if(m_entries, [](const Entry& e) { return !e.canvas; });
+  for (const Entry& e : m_entries) {
+    Canvas* c = e.canvas.get();
+    const GameObject& o = c->game_object();
+    if (o.active_in_hierarchy() && c->enabled && c->visible && o.get_component<Canvas>() == c) out.push_back(c);
   }
 }
+
+void collect_canvases(Engine& engine, std::vector<Canvas*>& out) { engine.canvases().collect(out); }
 
 bool widget_to_design(const GameObject& object, const Camera& camera, Affine& out) {
   Affine m;

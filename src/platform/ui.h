@@ -85,6 +85,29 @@ class Canvas : public Component {
 
   // Canvas units to design pixels (y down), for the camera's current view.
   Affine to_design(const Camera& camera) const;
+
+  // A loaded canvas is listed in its engine's canvas index until its destruction step.
+  void on_load() override;
+  void on_destroy() override;
+};
+
+// The loaded canvases of the scene by their objects' creation order, so the interface finds them
+// every frame without a walk over the whole scene. Entries of canvases gone without a destruction
+// step (a failed load) test empty and are dropped by the next collect.
+class CanvasIndex {
+ public:
+  void add(const Canvas& canvas);
+  void remove(const Canvas& canvas);
+  // The visible, enabled canvases of active objects, in creation order; an object counts with its
+  // first canvas only.
+  void collect(std::vector<Canvas*>& out);
+
+ private:
+  struct Entry {
+    uint64_t serial;  // the object's creation serial
+    Ref<Canvas> canvas;
+  };
+  std::vector<Entry> m_entries;
 };
 
 // The part every widget shares: its rectangle, centred on its object.

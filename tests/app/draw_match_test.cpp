@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "app/registry.h"
@@ -107,6 +108,36 @@ TEST(DrawMatch, OwnRasteriserMatchesSdlsOnTheGamesScenes) {
     // Whole pictures out of place, a wrong blend or a lost tint would push these far over.
     EXPECT_LT(d.far_pixels, 1280 * 720 / 200) << "worst channel difference " << d.worst;
     EXPECT_LT(d.mean, 2.0);
+  }
+  log_set_min_level(LogLevel::Info);
+}
+
+// Filling the frame in bands on several threads draws the very frame one thread draws.
+TEST(DrawMatch, BandsOnThreadsDrawTheSingleThreadedFrameBitForBit) {
+  log_set_min_level(LogLevel::Error);
+  register_all_components();
+  for (const char* scene : {"场景_主菜单", "场景_关卡选择", "场景_测试_草坪"}) {
+    SCOPED_TRACE(scene);
+    Engine engine;
+    engine.load_scene_now(scene);
+    if (std::string_view(scene) == "场景_测试_草坪") lawn_battle(engine);
+    else for (int i = 0; i < 300; ++i) engine.frame(0.02f);
+    RenderDef one;
+    one.raster_threads = 1;
+    Presentation single(create_headless_backend(1280, 720, one), engine.assets().root());
+    single.draw(engine);
+    const std::vector<Rgba8> want = frame_of(single.backend());
+    for (unsigned threads : {2u, 3u, 7u}) {
+      SCOPED_TRACE(threads);
+      RenderDef def;
+      def.raster_threads = threads;
+      Presentation banded(create_headless_backend(1280, 720, def), engine.assets().root());
+      // Two frames: the second starts from the first's pixels, as play does.
+      banded.draw(engine);
+      banded.present();
+      banded.draw(engine);
+      EXPECT_TRUE(frame_of(banded.backend()) == want);
+    }
   }
   log_set_min_level(LogLevel::Info);
 }

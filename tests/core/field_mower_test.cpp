@@ -102,6 +102,20 @@ TEST(FieldMower, SinksInWaterWithSplashEvenBeforeStarting) {
   EXPECT_TRUE(w.mower(1) != nullptr);          // the dry rows keep theirs
 }
 
+// The water test runs again only once the mower has moved; a waiting one put onto water is moved.
+TEST(FieldMower, AWaitingMowerPutOntoWaterLaterSinks) {
+  FieldWorld w("场景_测试_泳池");
+  Wj_割草机* m = w.mower(3);
+  GameObject& mo = m->game_object();
+  const ObjectHandle h = mo.handle();
+  mo.set_position({-20, mo.position().y, 0});  // off the pool
+  w.f.frames(3);
+  ASSERT_TRUE(h.get());
+  mo.set_position({0, mo.position().y, 0});
+  w.f.frames(1);
+  EXPECT_FALSE(h.get());
+}
+
 TEST(FieldMower, StartedMowerReachesTheWaterAndSinks) {
   FieldWorld w("场景_测试_泳池");
   Wj_割草机* m = w.mower(4);

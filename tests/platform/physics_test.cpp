@@ -184,5 +184,33 @@ TEST(Queries, SeeEveryChangeSinceTheLastSync) {
   }
 }
 
+// The static query finds static colliders only, as they stand now (moved, resized, switched off or
+// destroyed this frame), in proxy order, under the layer mask.
+TEST(Queries, StaticQueryFindsStaticCollidersAsTheyStandNow) {
+  Field f;
+  GameObject* water = f.box("water", {0, 0}, {4, 1}, 3, true);
+  GameObject* row = f.box("row", {0, 0}, {20, 0.4f}, 0, true);
+  f.box("unit", {0, 0}, {1, 1});
+  f.frames(1);
+  const auto names_at = [&](Vec2 at, uint32_t mask = ~0u) {
+    std::vector<BoxCollider*> hits;
+    f.engine.physics().query_point_static(at, hits, mask);
+    std::vector<std::string> out;
+    for (auto* c : hits) out.push_back(c->game_object().name());
+    return out;
+  };
+  EXPECT_THAT(names_at({0, 0}), ElementsAre("water", "row"));
+  EXPECT_THAT(names_at({0, 0}, 1u << 3), ElementsAre("water"));
+  water->set_local_position({10, 0, 0});  // moved since the last step
+  EXPECT_THAT(names_at({0, 0}), ElementsAre("row"));
+  EXPECT_THAT(names_at({10, 0}), ElementsAre("water", "row"));
+  row->get_component<BoxCollider>()->enabled = false;
+  EXPECT_THAT(names_at({10, 0}), ElementsAre("water"));
+  f.engine.destroy(water);
+  f.frames(1);
+  EXPECT_TRUE(names_at({10, 0}).empty());
+  EXPECT_TRUE(names_at({0, 0}).empty());
+}
+
 }  // namespace
 }  // namespace hr::test

@@ -3,12 +3,17 @@
 // pixels they should.
 #include "platform/render_soft.h"
 
+#include "platform/worker_pool.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace hr::soft {
@@ -147,6 +152,109 @@ TEST(SoftRasteriser, FlatFillsCoverThePixelsWhoseCentresLieInside) {
         }
     }
   }
+}
+
+// The frame filled in bands on a pool draws what one band over the whole frame draws, bit for bit:
+// art at any angle across the bands' edges, tints, flat shapes, clears, a backdrop picture and a
+// veil over it, spans ending at every offset of a group near a band's last pixel.
+TEST(SoftRasteriser, BandsOnAPoolDrawTheSinglePassPixels) {
+  std::mt19937 rng(5);
+  std::uniform_real_distribution<float> unit(0, 1);
+  const auto between = [&](float lo, float hi) { return lo + (hi - lo) * unit(rng); };
+  const int kW = 211, kH = 517;  // tall, so there are many bands, and odd
+  std::vector<Texture> pictures;
+  for (int i = 0; i < 8; ++i) pictures.push_back(picture(rng, 1 + int(rng() % 120), 1 + int(rng() % 120)));
+  std::vector<uint32_t> opaque(size_t(kW) * kH);
+  for (uint32_t& p : opaque) p = 0xff000000u | (rng() & 0xffffffu);
+  const Texture backdrop = make_texture(opaque.data(), kW, kH, kW * 4);
+  const std::vector<uint32_t> under(size_t(kW) * kH, 0xff204060u);
+  WorkerPool pool2(2), pool3(3), pool5(5);
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE(round);
+    const Surface single_frame = frame(kW, kH, under);
+    Rasteriser single(single_frame.get());
+    std::vector<Surface> frames;
+    std::vector<std::unique_ptr<Rasteriser>> banded;
+    for (WorkerPool* pool : {&pool2, &pool3, &pool5}) {
+      frames.push_back(frame(kW, kH, under));
+      banded.push_back(std::make_unique<Rasteriser>(frames.back().get(), Rasteriser::wide_spans(), pool));
+    }
+    const auto both = [&](const Texture* tex, const SDL_Vertex* verts, int n, const int* indices, int count) {
+      single.draw(tex, verts, n, indices, count);
+      for (auto& r : banded) r->draw(tex, verts, n, indices, count);
+    };
+    const int quad[6] = {0, 1, 2, 0, 2, 3};
+    const auto cover = [&](const Texture* tex, SDL_Color c) {
+      const SDL_Vertex v[4] = {{{0, 0}, c, {0, 0}}, {{float(kW), 0}, c, {1, 0}}, {{float(kW), float(kH)}, c, {1, 1}},
+                               {{0, float(kH)}, c, {0, 1}}};
+      both(tex, v, 4, quad, 6);
+    };
+    if (round % 3 == 0) {
+      single.clear({10, 20, 30, 255});
+      for (auto& r : banded) r->clear({10, 20, 30, 255});
+    }
+    if (round % 4 == 1) cover(&backdrop, {255, 255, 255, 255});
+    if (round % 4 == 1 && round % 8 == 1) cover(nullptr, {0, 0, 0, 120});  // a veil over the backdrop
+    for (int q = 0; q < 80; ++q) {
+      const bool flat = rng() % 4 == 0;
+      const Texture& tex = pictures[rng() % pictures.size()];
+      const float cx = between(-30, kW + 30), cy = between(-30, kH + 30), angle = rng() % 2 ? between(0, 6.2832f) : 0.f;
+      const float sx = between(0.5f, 2.5f) * float(tex.width), sy = between(0.5f, 2.5f) * float(tex.height);
+      const SDL_FPoint e1{std::cos(angle) * sx, std::sin(angle) * sx}, e2{-std::sin(angle) * sy, std::cos(angle) * sy};
+      const SDL_FPoint a{cx - (e1.x + e2.x) / 2, cy - (e1.y + e2.y) / 2};
+      const SDL_Color tint = rng() % 3 ? SDL_Color{255, 255, 255, 255}
+                                       : SDL_Color{uint8_t(rng()), uint8_t(rng()), uint8_t(rng()), uint8_t(rng())};
+      const SDL_Vertex verts[4] = {{a, tint, {0, 0}},
+                                   {{a.x + e1.x, a.y + e1.y}, tint, {1, 0}},
+                                   {{a.x + e1.x + e2.x, a.y + e1.y + e2.y}, tint, {1, 1}},
+                                   {{a.x + e2.x, a.y + e2.y}, tint, {0, 1}}};
+      both(flat ? nullptr : &tex, verts, 4, quad, rng() % 5 == 0 ? 3 : 6);
+    }
+    single.finish();
+    for (size_t k = 0; k < banded.size(); ++k) {
+      banded[k]->finish();
+      for (int y = 0; y < kH; ++y)
+        ASSERT_EQ(std::memcmp(static_cast<uint8_t*>(frames[k]->pixels) + size_t(y) * size_t(frames[k]->pitch),
+                              static_cast<uint8_t*>(single_frame->pixels) + size_t(y) * size_t(single_frame->pitch),
+                              size_t(kW) * 4),
+                  0)
+            << "pool " << k << ", row " << y;
+    }
+  }
+}
+
+// A pool runs every task once, on its threads and the caller, and is reused call after call.
+TEST(WorkerPool, RunsEveryTaskOnceACall) {
+  for (unsigned threads : {1u, 2u, 4u}) {
+    WorkerPool pool(threads);
+    for (size_t count : {size_t(0), size_t(1), size_t(3), size_t(64)}) {
+      std::vector<int> runs(count, 0);
+      pool.run(count, [&](size_t i) { ++runs[i]; });
+      EXPECT_EQ(std::count(runs.begin(), runs.end(), 1), static_cast<std::ptrdiff_t>(count)) << threads << " threads";
+    }
+  }
+}
+
+// HEDGEROW_THREADS sets the count when it is a whole number from 1 to 64; anything else leaves it
+// to the CPUs the process may run on, within the cap.
+TEST(WorkerPool, DefaultThreadsTakeTheEnvironmentsCountOrTheCpus) {
+  const char* kept = std::getenv("HEDGEROW_THREADS");
+  const std::string before = kept ? kept : "";
+  unsetenv("HEDGEROW_THREADS");
+  const unsigned cpus = WorkerPool::default_threads(64);
+  EXPECT_GE(cpus, 1u);
+  EXPECT_LE(WorkerPool::default_threads(2), 2u);
+  const struct {
+    const char* value;
+    unsigned want;
+  } cases[] = {{"3", 3}, {"64", 64}, {"1", 1}, {"0", cpus}, {"65", cpus}, {"2x", cpus}, {"", cpus}, {"-4", cpus}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    setenv("HEDGEROW_THREADS", c.value, 1);
+    EXPECT_EQ(WorkerPool::default_threads(64), c.want);
+  }
+  if (kept) setenv("HEDGEROW_THREADS", before.c_str(), 1);
+  else unsetenv("HEDGEROW_THREADS");
 }
 
 }  // namespace

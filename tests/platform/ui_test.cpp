@@ -305,6 +305,44 @@ TEST_F(UiFixture, NumericFieldTakesOnlyANumberAndEndsOnReturnOrPressElsewhere) {
   EXPECT_FALSE(in().text_capture());
 }
 
+// The canvas list the interface reads each frame is the scene's: visible, enabled canvases of active
+// objects, each object's first one, in creation order, whenever they were made, shown or destroyed.
+TEST(UiCanvases, TheIndexListsTheScenesShownCanvasesInCreationOrder) {
+  test::EngineFixture f;
+  f.engine.make_current();
+  const auto canvas_on = [&](const char* name) {
+    GameObject* o = f.engine.create_object(name);
+    o->add_component<Canvas>();
+    return o;
+  };
+  const auto listed = [&] {
+    std::vector<Canvas*> out;
+    collect_canvases(f.engine, out);
+    std::vector<std::string> names;
+    for (Canvas* c : out) names.push_back(c->game_object().name());
+    return names;
+  };
+  GameObject* late = f.engine.create_object("late");  // made first, given its canvas last
+  late->set_active(false);
+  GameObject* a = canvas_on("a");
+  GameObject* b = canvas_on("b");
+  GameObject* hidden = canvas_on("hidden");
+  hidden->get_component<Canvas>()->visible = false;
+  GameObject* child = canvas_on("child");
+  child->set_parent(b);
+  b->add_component<Canvas>();  // a second canvas on one object counts once
+  late->add_component<Canvas>();
+  EXPECT_EQ(listed(), (std::vector<std::string>{"a", "b", "child"}));
+  late->set_active(true);
+  b->set_active(false);  // its child goes with it
+  EXPECT_EQ(listed(), (std::vector<std::string>{"late", "a"}));
+  a->get_component<Canvas>()->enabled = false;
+  b->set_active(true);
+  f.engine.destroy(child);
+  f.frames(1);
+  EXPECT_EQ(listed(), (std::vector<std::string>{"late", "b"}));
+}
+
 TEST(UiInput, TypedTextAndBackspaceKeepTheirOrder) {
   struct Case {
     std::vector<std::string> feed;  // "\b" is Backspace

@@ -250,23 +250,36 @@ TEST(DoorZombie, DoorFallsWhileEatingAndTheBiteGoesOnWithoutIt) {
   EXPECT_EQ(f.count_named("掉落物_铁栅门"), 1);
 }
 
-TEST(DoorZombie, ClanksOnlyWhenStruckFromTheFront) {
+// The door guards the front only: a shot or blow from behind (or level with it) passes it by and
+// makes no clank; a lobbed shell is never behind for it.
+TEST(DoorZombie, GuardsAndClanksOnlyAtTheFront) {
+  struct Door {
+    const char* kind;
+    const char* clip;
+  };
   struct Case {
     const char* name;
     float attacker_x;  // the zombie stands at 5 facing left
-    bool clank;
+    伤害_弹药类型 ammo;
+    bool door, clank;
   };
-  for (const Case c : {Case{"in front", 2, true}, Case{"behind", 7, false}, Case{"level", 5, false}}) {
-    SCOPED_TRACE(c.name);
-    Lawn f;
-    Data_单位主属性* p = f.plant(c.attacker_x);
-    Data_单位主属性* z = f.zombie("铁栅门僵尸", 5);
-    f.frames(2);
-    z->game_object().set_position({5, Lawn::row_y(3), 0});
-    Lawn::hit(p, z, 10, 伤害_弹药类型::直线弹药);
-    EXPECT_EQ(f.count_sounds("projectile/hit_bucket.wav"), c.clank ? 1 : 0);
-    EXPECT_FLOAT_EQ(z->防具_当前值, z->防具_上限值 - 10);  // the door takes it from any side
-  }
+  for (const Door door : {Door{"铁栅门僵尸", "projectile/hit_bucket.wav"}, Door{"玻璃门僵尸", "projectile/hit_glass.wav"}})
+    for (const Case c : {Case{"in front", 2, 伤害_弹药类型::直线弹药, true, true},
+                         Case{"behind", 7, 伤害_弹药类型::直线弹药, false, false},
+                         Case{"level", 5, 伤害_弹药类型::直线弹药, false, false},
+                         Case{"a blow from behind", 7, 伤害_弹药类型::常规近战, false, false},
+                         Case{"lobbed from behind", 7, 伤害_弹药类型::投掷弹药, true, false}}) {
+      SCOPED_TRACE(std::string(door.kind) + ", " + c.name);
+      Lawn f;
+      Data_单位主属性* p = f.plant(c.attacker_x);
+      Data_单位主属性* z = f.zombie(door.kind, 5);
+      f.frames(2);
+      z->game_object().set_position({5, Lawn::row_y(3), 0});
+      Lawn::hit(p, z, 10, c.ammo);
+      EXPECT_EQ(f.count_sounds(door.clip), c.clank ? 1 : 0);
+      EXPECT_FLOAT_EQ(z->防具_当前值, z->防具_上限值 - (c.door ? 10 : 0));
+      EXPECT_FLOAT_EQ(z->生命值_当前值, z->生命值_上限值 - (c.door ? 0 : 10));
+    }
 }
 
 TEST(DoorZombie, RestoredWithoutADoorDropsNothingAndWalksPlain) {
@@ -447,6 +460,23 @@ TEST(ArmouredEndToEnd, TheDoorSoaksUpPeasUntilItBreaks) {
   EXPECT_FLOAT_EQ(z->生命值_当前值, z->生命值_上限值);
   EXPECT_EQ(f.count_named("掉落物_玻璃门"), 1);
   EXPECT_TRUE(f.run_until([&] { return z->生命值_当前值 < z->生命值_上限值; }, 5));
+}
+
+// The sniper's shot pierces a door for its plain damage, where intact plain armour would take
+// half as much again.
+TEST(ArmouredEndToEnd, TheSniperShootsThroughTheDoor) {
+  for (const char* kind : kDoors) {
+    SCOPED_TRACE(kind);
+    Lawn f;
+    Data_单位主属性* s = f.spawn("Obj_狙击豌豆", -5, 3, 1, 1);
+    Data_单位主属性* z = f.zombie(kind, 6);
+    z->移动_移动速度 = 0;
+    f.frames(2);
+    s->攻击_间隔 = s->攻击_间隔上限;
+    ASSERT_TRUE(f.run_until([&] { return z->生命值_当前值 < z->生命值_上限值; }, 4));
+    EXPECT_FLOAT_EQ(z->生命值_上限值 - z->生命值_当前值, s->攻击_伤害值);
+    EXPECT_FLOAT_EQ(z->防具_当前值, z->防具_上限值);
+  }
 }
 
 TEST(ArmouredEndToEnd, PeasTearThePaperAndTheZombieRagesFaster) {

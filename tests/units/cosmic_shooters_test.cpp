@@ -211,7 +211,7 @@ TEST(CosmicShooters, CannonFiresOnATap) {
 }
 
 // Taps that must do nothing: paused, a card held, already attacking, no energy; and an
-// "attack" set from elsewhere on an empty cannon fires no empty shot.
+// "attack" set from elsewhere on an empty cannon fires a small shot of no damage.
 TEST(CosmicShooters, CannonIgnoresTapsItCannotAnswer) {
   struct Case {
     const char* name;
@@ -235,8 +235,13 @@ TEST(CosmicShooters, CannonIgnoresTapsItCannotAnswer) {
   }
   CannonLawn w;
   w.cannon->状态机_状态 = "attack";
-  EXPECT_EQ(w.next_shot(nullptr, w.cannon, 1.5f), nullptr) << "no shot without energy";
-  EXPECT_EQ(w.cannon->状态机_状态, "stand");
+  Data_子弹主属性* s = w.next_shot(nullptr, w.cannon, 1.5f);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->game_object().name(), "BT_子弹_宇宙榛子炮");
+  EXPECT_FLOAT_EQ(s->移动_移动速度, 14);
+  EXPECT_FLOAT_EQ(s->攻击_伤害值, 0);
+  EXPECT_EQ(w.cannon->宇宙能量_当前值, 0);
+  EXPECT_TRUE(w.run_until([&] { return w.cannon->状态机_状态 == "stand"; }, 1.5f));
 }
 
 }  // namespace

@@ -14,6 +14,16 @@ namespace {
 
 AI_西瓜迫击炮ai* mortar_ai(Data_单位主属性* d) { return d->get_component<AI_西瓜迫击炮ai>(); }
 
+// The mortar's purple card played on the cell; the mortar planted there, or nullptr.
+Data_单位主属性* plant_mortar(CellLawn& w, Data_地图格子* cell) {
+  Data_卡槽* k = w.card(w.engine.assets().prototype("Obj_西瓜迫击炮"), 300);
+  k->绿卡 = false;
+  k->紫卡 = true;
+  cell->点击();
+  w.frames(2);
+  return w.unit_of(cell, "西瓜迫击炮");
+}
+
 // The purple card on a lobber: the kind, the shells of "BT_子弹_" + kind, that shell's icon, and
 // the kind's own base damage even when the consumed lobber's damage had been raised.
 TEST(Mortar, PlantedOnALobberTakesOverItsShellsIconAndBaseDamage) {
@@ -33,12 +43,7 @@ TEST(Mortar, PlantedOnALobberTakesOverItsShellsIconAndBaseDamage) {
     w.frames(2);
     const float base = lobber->攻击_伤害值;
     lobber->攻击_伤害值 = base * 3;  // raised by some status at the moment of the upgrade
-    Data_卡槽* k = w.card(w.engine.assets().prototype("Obj_西瓜迫击炮"), 300);
-    k->绿卡 = false;
-    k->紫卡 = true;
-    cell->点击();
-    w.frames(2);
-    Data_单位主属性* m = w.unit_of(cell, "西瓜迫击炮");
+    Data_单位主属性* m = plant_mortar(w, cell);
     ASSERT_NE(m, nullptr);
     EXPECT_EQ(w.unit_of(cell, c.lobber), nullptr) << "consumed";
     AI_西瓜迫击炮ai* ai = mortar_ai(m);
@@ -49,6 +54,25 @@ TEST(Mortar, PlantedOnALobberTakesOverItsShellsIconAndBaseDamage) {
     EXPECT_FLOAT_EQ(m->攻击_初始伤害值, base);
     EXPECT_TRUE(cell->标签.empty()) << "the cell forgets the kind once handed over";
   }
+}
+
+// A hand-over kept from an earlier click names a kind with no shells: the mortar keeps its own
+// shells and damage, and the cell forgets the kind all the same.
+TEST(Mortar, AHandOverOfAKindWithoutShellsChangesNothingAndTheCellForgetsIt) {
+  CellLawn w;
+  Data_地图格子* cell = w.cell(3, 4);
+  cell->标签 = "无弹投手";
+  cell->攻击力 = 999;
+  w.ui->沙盒数据_植物叠加 = true;  // the purple card needs no lobber to consume
+  Data_单位主属性* m = plant_mortar(w, cell);
+  ASSERT_NE(m, nullptr);
+  const ObjectHandle proto = w.engine.assets().prototype("Obj_西瓜迫击炮");
+  const AI_西瓜迫击炮ai* own = proto.get()->get_component<AI_西瓜迫击炮ai>();
+  EXPECT_EQ(mortar_ai(m)->子弹名字, own->子弹名字);
+  EXPECT_EQ(mortar_ai(m)->物体_子弹, own->物体_子弹);
+  EXPECT_FLOAT_EQ(m->攻击_伤害值, proto.get()->get_component<Data_单位主属性>()->攻击_伤害值);
+  EXPECT_TRUE(cell->标签.empty());
+  EXPECT_FLOAT_EQ(cell->攻击力, 0);
 }
 
 // An enemy in the row beside the mortar can be its target; two rows away cannot.
@@ -122,18 +146,13 @@ TEST(Mortar, ReplacingAPitcherItShellsThreeRows) {
   Data_地图格子* cell = w.cell(3, 1);
   w.on(cell, w.engine.assets().prototype("Obj_冰西瓜投手"));
   w.frames(2);
-  Data_卡槽* k = w.card(w.engine.assets().prototype("Obj_西瓜迫击炮"), 300);
-  k->绿卡 = false;
-  k->紫卡 = true;
-  cell->点击();
+  Data_单位主属性* m = plant_mortar(w, cell);
+  ASSERT_NE(m, nullptr);
   Ref<Data_单位主属性> zs[3];
   for (int r = 2; r <= 4; ++r) {
     zs[r - 2] = Ref<Data_单位主属性>(w.zombie(-2.5f, r));
     zs[r - 2]->状态_无法移动 = true;
   }
-  w.frames(2);
-  Data_单位主属性* m = w.unit_of(cell, "西瓜迫击炮");
-  ASSERT_NE(m, nullptr);
   m->攻击_间隔 = m->攻击_间隔上限;
   const float hp = zs[0]->生命值_当前值;
   bool chilled = false;

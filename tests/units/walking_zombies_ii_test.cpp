@@ -478,10 +478,10 @@ TEST(Ninja, APlantLevelWithItIsInFrontOneJustBehindIsNot) {
 struct Disco : Lawn {
   Data_单位主属性* disco = nullptr;
   AI_迪斯科僵尸ai* ai_ = nullptr;
-  // A disco zombie whose cool-down is full, in `row` with dry cells around it.
+  // A disco zombie whose cool-down is full, in `row` of a lawn of dry cells: every row has its
+  // cells, as in the battle scenes, so a search that reached two rows away would be seen.
   void cast_in(int row, float at = 5) {
-    for (int r = row - 1; r <= row + 1; ++r)
-      if (r >= 1 && r <= 5) cells(r);
+    for (int r = 1; r <= 5; ++r) cells(r);
     disco = zombie("迪斯科僵尸", at, row);
     disco->攻击_间隔 = disco->攻击_间隔上限;
     ai_ = ai<AI_迪斯科僵尸ai>(disco);
@@ -505,13 +505,17 @@ TEST(DiscoZombie, ACastFillsFourPlacesAndTheDancersJoinTheirRows) {
     int slot;
     float dx;
     int row;
+    float dy;  // from the row's line
   };
   f.frames(3);
-  for (const Place p : {Place{1, -2.5f, 3}, Place{2, 2.5f, 3}, Place{3, 0, 4}, Place{4, 0, 2}}) {
+  // In the rows beside, a dancer stands where a cell puts a walking unit: 0.8 below the cell's
+  // centre, which is 0.4 above the line.
+  for (const Place p : {Place{1, -2.5f, 3, 0}, Place{2, 2.5f, 3, 0}, Place{3, 0, 4, -0.4f}, Place{4, 0, 2, -0.4f}}) {
     SCOPED_TRACE(p.slot);
     Data_单位主属性* d = f.slot(p.slot);
     ASSERT_NE(d, nullptr);
     EXPECT_NEAR(Lawn::x(d), x + p.dx, 0.3f);
+    EXPECT_NEAR(d->game_object().position().y, Lawn::row_y(p.row) + p.dy, 1e-4f);
     EXPECT_EQ(d->判断_行, p.row);
     EXPECT_EQ(d->判断_阵营, 2);
     EXPECT_EQ(d->判断_前进方向, -1);
@@ -544,6 +548,7 @@ TEST(DiscoZombie, AWaterRowGetsNoDancerAndEveryFullCoolDownCastsAgain) {
   Disco f;
   f.cells(2, true);  // row 2 is water; the dry cells of row 2 come after them
   f.cells(4);
+  f.cells(1);  // dry, but two rows away from the zombie
   f.disco = f.zombie("迪斯科僵尸", 5, 3);
   f.disco->攻击_间隔 = f.disco->攻击_间隔上限;
   f.ai_ = f.ai<AI_迪斯科僵尸ai>(f.disco);
@@ -584,9 +589,12 @@ TEST(DiscoZombie, OneEatingDancerHoldsTheGroupAndTheGroupWalksOnAfter) {
   f.cast_in(3, 6);
   ASSERT_TRUE(f.run_until([&] { return f.cast_done(); }, 3));
   ASSERT_TRUE(f.run_until([&] { return f.slot(3)->状态机_状态 == "walk"; }, 4));
-  // A plant in the row below, just ahead of that dancer.
+  // A plant in the row below, just ahead of that dancer, standing and as thick as the lawn's
+  // plants are (0.5 below its cell's centre; the dancer stands 0.3 lower).
   Data_单位主属性* p = f.plant(Lawn::x(f.slot(3)) - 0.3f, 4);
   p->生命值_上限值 = p->生命值_当前值 = 100000;
+  p->判断_厚度 = 0.3f;
+  p->game_object().set_position({Lawn::x(p), Lawn::row_y(4) - 0.1f, 0});
   ASSERT_TRUE(f.run_until([&] { return f.slot(3)->状态机_状态 == "attack"; }, 3));
   f.frames(2);
   const float x = Lawn::x(f.disco), ahead = Lawn::x(f.slot(1)), behind = Lawn::x(f.slot(2));

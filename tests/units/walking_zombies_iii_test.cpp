@@ -352,7 +352,7 @@ TEST(DarkKnight, PulsesOncePerGameSecondAndNotWhilePaused) {
   (void)k;
 }
 
-TEST(DarkKnight, HelmLooksFollowTheHitPointsAndALostHeadStaysLost) {
+TEST(DarkKnight, HelmLooksFollowTheHitPointsAndAHealedHeadComesBack) {
   Lawn f;
   Data_单位主属性* k = f.zombie("黑暗骑士僵尸", 4);
   f.frames(2);
@@ -376,16 +376,20 @@ TEST(DarkKnight, HelmLooksFollowTheHitPointsAndALostHeadStaysLost) {
   const float bled = k->生命值_当前值;
   f.frames(10);
   EXPECT_NEAR(bled - k->生命值_当前值, 60 * 0.2f, 0.5f);
-  k->生命值_当前值 = at(0.2f);  // healed: the head does not come back
-  f.frames(5);
+  k->生命值_当前值 = at(0.2f);  // healed into the last band: the helmet is back and the bleeding stops
+  f.frames(1);
+  EXPECT_EQ(k->生命值_临界状态, 2);
+  EXPECT_EQ(k->Data_Arm->display_index("头部"), 2);
+  f.frames(10);
+  EXPECT_FLOAT_EQ(k->生命值_当前值, at(0.2f));
+  k->生命值_当前值 = lo;  // and it falls again, with a second set of pieces
+  f.frames(1);
   EXPECT_EQ(k->生命值_临界状态, 3);
   EXPECT_EQ(k->Data_Arm->display_index("头部"), -1);
-  k->生命值_当前值 = lo;
-  f.frames(1);
-  EXPECT_EQ(f.count_debris(), 6);  // no second set of pieces
+  EXPECT_EQ(f.count_debris(), 12);
 }
 
-TEST(DarkKnight, GuardMarkersEndWithTheGuardOnceTheKnightIsGone) {
+TEST(DarkKnight, ADyingKnightGuardsOnAndTheMarkersEndOnceItIsGone) {
   Lawn f;
   Data_单位主属性* k = f.zombie("黑暗骑士僵尸", 3);
   Data_单位主属性* a = f.ally(3.4f);
@@ -394,6 +398,17 @@ TEST(DarkKnight, GuardMarkersEndWithTheGuardOnceTheKnightIsGone) {
   f.frames(1);
   ASSERT_EQ(f.markers("Tx_特效_黑暗骑士守护Buff"), 2);
   f.hit(p, k, 50000, 伤害_属性类型::火焰);
+  f.frames(1);
+  ASSERT_EQ(k->状态机_状态, "death");
+  k->生命值_当前值 = k->生命值_临界值 + 1;  // a heal into the last band wakes no corpse
+  f.frames(1);
+  EXPECT_EQ(k->状态机_状态, "death");
+  EXPECT_EQ(k->生命值_临界状态, 4);
+  const ObjectHandle knight = k->game_object().handle();
+  // Its death animation outlasts a pulse: the ally's guard is renewed while it dies.
+  const float left = a->状态_黑暗骑士守护;
+  EXPECT_TRUE(f.run_until([&] { return a->状态_黑暗骑士守护 > left; }, 1.2f));
+  ASSERT_TRUE(f.run_until([&] { return !knight; }, 3));
   // No more pulses: the last guard runs out within its 2 s, and its marker with it.
   EXPECT_TRUE(f.run_until([&] { return f.markers("Tx_特效_黑暗骑士守护Buff") == 0; }, 2.2f));
   EXPECT_LE(a->状态_黑暗骑士守护, 0);

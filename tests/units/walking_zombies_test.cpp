@@ -353,8 +353,7 @@ TEST(Caravan, RamsThePlantInItsWayUntilItIsCrushedThenDrivesOn) {
   EXPECT_LT(x(z), x0);
 }
 
-TEST(Caravan, AfterAHoldWithAPlantInFrontItRamsAgain) {
-  // It rams from "walk": standing in front of a target must not last for ever.
+TEST(Caravan, AfterAHoldItStandsWhileItHoldsATargetAndDrivesOnWhenTheTargetIsGone) {
   Lawn f;
   Data_单位主属性* p = f.plant(0);
   p->生命值_上限值 = p->生命值_当前值 = 5000;
@@ -364,11 +363,18 @@ TEST(Caravan, AfterAHoldWithAPlantInFrontItRamsAgain) {
   f.frames(3);
   ASSERT_EQ(z->状态机_状态, "stand");
   z->状态_无法移动 = false;
-  f.frames(2);
-  const float hp = p->生命值_当前值;
+  const float hp = p->生命值_当前值, x0 = x(z);
   f.seconds(0.5f);
+  // Only a caravan without a target drives off; with no attack state it rams nothing from here.
+  EXPECT_EQ(z->状态机_状态, "stand");
+  EXPECT_EQ(z->判断_当前目标.get(), p);
+  EXPECT_FLOAT_EQ(p->生命值_当前值, hp);
+  EXPECT_FLOAT_EQ(x(z), x0);
+  p->生命值_当前值 = 0;
+  f.frames(3);
   EXPECT_EQ(z->状态机_状态, "walk");
-  EXPECT_LT(p->生命值_当前值, hp);
+  f.seconds(0.5f);
+  EXPECT_LT(x(z), x0);
 }
 
 TEST(Caravan, BodyLooksFollowItsHitPointsBothWays) {

@@ -292,7 +292,11 @@ void Data_地图格子::种植(种植卡牌& 卡) {
     o->set_position({q.x, q.y - 0.3f, q.z});
   }
   d->特性_使用咖啡豆 = m_有保留咖啡豆 && m_保留咖啡豆;
-  if (!标签.empty() && 接管(*o, 标签, 攻击力)) 标签.clear();
+  // Once the new unit has dealt with the hand-over, taken or not, the cell keeps nothing of it.
+  if (!标签.empty() && 接管(*o, 标签, 攻击力)) {
+    标签.clear();
+    攻击力 = 0;
+  }
 
   if (ui->沙盒模式) {
     d->判断_阵营 = ui->沙盒数据_阵营;

@@ -66,12 +66,13 @@ class Data_地图格子 : public hr::Component {
 
   // A kind that takes over what its purple card consumed (the mortar and the lobber's shells):
   // called with the new unit, the consumed kind (the cell's 标签) and its damage (攻击力) right
-  // after the unit is made, before its creation step. It answers whether the unit took the kind
-  // over (a unit of that 标签 without the behaviour does not); the cell then forgets the kind.
+  // after the unit is made, before its creation step. It answers whether the unit is one that
+  // takes kinds over (a unit of that 标签 without the behaviour is not); the cell then forgets the
+  // kind, also when the kind named has nothing to hand over (no shell template, say).
   using 接管动作 = bool (*)(hr::GameObject& 单位, std::string_view 消耗标签, float 攻击力);
   static void 注册接管动作(std::string_view 标签, 接管动作 动作);
   // Runs the take-over of the unit's kind, if its kind has one (the endless restore gives a mortar
-  // back its ammunition this way); false when nothing took the kind over.
+  // back its ammunition this way); false when the unit takes no kind over.
   static bool 接管(hr::GameObject& 单位, std::string_view 消耗标签, float 攻击力);
 
   // Load step: the picture turns fully transparent (still tappable) and the button calls 点击.

@@ -41,7 +41,7 @@ bool Data_掉落物主属性::沉入水中() {
   const hr::Vec3 p = o.position();
   static std::vector<hr::BoxCollider*> 碰撞;  // landings are rare; the buffer is kept anyway
   碰撞.clear();
-  e.physics().query_point({p.x, p.y}, 碰撞);
+  e.physics().query_point_static({p.x, p.y}, 碰撞);  // water is a static field object
   bool 水 = false;
   for (hr::BoxCollider* c : 碰撞)
     if (c && c->game_object().tag() == "水路") 水 = true;

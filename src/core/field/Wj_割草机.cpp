@@ -38,12 +38,16 @@ void Wj_割草机::update() {
     self.set_local_position(lp);
   }
 
-  // Water sinks it, also while it still waits.
+  // Water sinks it, also while it still waits. Water is a static field object that lies where the
+  // scene put it, so a mower that has not moved since its last test is tested no more.
+  const hr::Vec2 at = self.position().xy();
+  if (m_tested && at.x == m_tested_at.x && at.y == m_tested_at.y) return;
+  m_tested = true;
+  m_tested_at = at;
   m_hits.clear();
-  e.physics().query_point(self.position().xy(), m_hits);
+  e.physics().query_point_static(at, m_hits);
   for (hr::BoxCollider* c : m_hits) {
     if (c->game_object().tag() != "水路") continue;
-    const hr::Vec3 at = self.position();
     if (auto* gm = Mannger_游戏管理器::GetMannger) gm->水花({at.x, at.y - 0.25f, 0}, 0.6f);
     e.destroy(&self);
     return;

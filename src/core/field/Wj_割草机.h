@@ -35,4 +35,6 @@ class Wj_割草机 : public hr::Component {
  private:
   hr::Armature* arm();
   std::vector<hr::BoxCollider*> m_hits;  // point-query scratch, reused
+  bool m_tested = false;                 // the water test has run at m_tested_at
+  hr::Vec2 m_tested_at{};
 };

@@ -17,10 +17,9 @@ void AI_宇宙榛子炮ai::显示_能量(int 能量) { 宇宙能量::显示_槽(
 
 void AI_宇宙榛子炮ai::事件_攻击() {
   Data_单位主属性& d = *数据();
+  // The tap refuses an empty cannon, but "attack" can be set from elsewhere: with no energy it
+  // still fires, a small shot of no damage.
   const int n = d.宇宙能量_当前值;
-  // The tap refuses an empty cannon, but "attack" can be set from elsewhere: with no energy the
-  // shot would do nothing, so none is fired.
-  if (n <= 0) return;
   const bool large = n >= 4;
   射击参数 p = 射击_参数();
   p.写入冷却 = false;

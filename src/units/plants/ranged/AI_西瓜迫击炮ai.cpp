@@ -7,6 +7,7 @@
 #include "platform/asset_error.h"
 #include "platform/assets.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "projectiles/Data_子弹主属性.h"
 
 void AI_西瓜迫击炮ai::reflect(hr::TypeBuilder<AI_西瓜迫击炮ai>& b) {
@@ -16,10 +17,15 @@ void AI_西瓜迫击炮ai::reflect(hr::TypeBuilder<AI_西瓜迫击炮ai>& b) {
 
 bool AI_西瓜迫击炮ai::接管弹药(hr::GameObject& 迫击炮, std::string_view 种类, float 攻击力) {
   AI_西瓜迫击炮ai* ai = 迫击炮.get_component<AI_西瓜迫击炮ai>();
-  if (!ai || 种类.empty()) return false;
+  if (!ai) return false;
+  if (种类.empty()) return true;
   hr::AssetDb& assets = hr::engine().assets();
   const std::string 弹名 = "BT_子弹_" + std::string(种类);
-  if (!assets.has_template(弹名)) return false;
+  if (!assets.has_template(弹名)) {
+    // A mortar with no shells would never fire: it keeps its own, and the kind is dropped.
+    hr::log_warning("西瓜迫击炮: no shell template " + 弹名 + "; it keeps its own shells");
+    return true;
+  }
   ai->子弹名字 = std::string(种类);
   ai->物体_子弹 = assets.prototype(弹名);
   if (hr::GameObject* 弹 = ai->物体_子弹.get())

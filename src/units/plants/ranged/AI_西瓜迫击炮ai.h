@@ -21,7 +21,8 @@ class AI_西瓜迫击炮ai final : public AI_西瓜投手ai {
   // The take-over, right after the mortar is made and before its creation step: the shells of
   // "BT_子弹_" + kind, that template's icon, and the base damage of the lobber kind's own template
   // (never a value raised by the lobber's statuses; 攻击力 only when the kind has no template).
-  // False (nothing changed) without the mortar's behaviour or a shell template for the kind.
+  // False (nothing changed) without the mortar's behaviour. A kind with no shell template changes
+  // nothing either, but is answered true: the mortar has dealt with it and the cell forgets it.
   static bool 接管弹药(hr::GameObject& 迫击炮, std::string_view 种类, float 攻击力);
 
  protected:

@@ -66,13 +66,6 @@ void AI_大篷车僵尸ai::行动_生命值检测() {
   }
 }
 
-void AI_大篷车僵尸ai::状态改变_移动() {
-  // A target in reach is rammed from "walk", so standing still in front of it would leave the
-  // plant untouched for ever (after a hold that ended with a plant in front, say).
-  const Data_单位主属性& d = *数据();
-  if (!有目标() || !d.特征_无法攻击) 数据()->状态机_状态 = "walk";
-}
-
 void AI_大篷车僵尸ai::行动_额外状态(std::string_view 状态, float dt) {
   Data_单位主属性& d = *数据();
   if (状态 == "walk") {

@@ -20,8 +20,6 @@ class AI_大篷车僵尸ai final : public AI_普通僵尸ai {
 
   // Body looks, the wreck's burning and the destruction; no limbs.
   void 行动_生命值检测() override;
-  // Drives on from "stand" when nothing blocks it, or when what blocks it may be rammed.
-  void 状态改变_移动() override;
   // A caravan has no attack state.
   void 状态改变_攻击() override {}
   // "DEATH" and "BT_END" only.

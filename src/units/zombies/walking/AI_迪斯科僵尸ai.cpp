@@ -15,11 +15,16 @@ constexpr AI_普通僵尸ai::槽位设置 k胳膊[] = {
 constexpr AI_普通僵尸ai::槽位设置 k头部[] = {
     {"头部", -1, "null"}, {"嘴", -1, "null"}, {"眼镜", -1, "null"}, {"头发", -1, "null"}};
 
-// Where the neighbouring rows' cells are looked for, from the zombie's feet: our lawn rows are 1.6
-// apart and a cell's centre sits 0.4 above its row line. A dancer stands on a cell's planting line.
-constexpr float k邻行距 = 1.6f, k格子高 = 0.4f, k站位 = 0.5f;
+// The search box (2 x 1) is centred on the neighbouring row's cells, a row's pitch from the cell
+// the zombie walks under. Our rows are 1.6 apart and a cell's centre sits 0.4 above its row line,
+// so that is 1.2 below the zombie's feet and 2.0 above them; on a lawn of rows 2.5 apart whose
+// units stand 0.5 below their cells' centres the same boxes sit 2 below and 3 above. A box of
+// those larger offsets would reach two rows away on ours, or straddle two rows.
+constexpr float k邻行距 = 1.6f, k格子高 = 0.4f;
 constexpr hr::Vec2 k查找框{2, 1};
 constexpr float k舞者间距 = 2.5f;
+// A dancer walks, so it stands where the cells put a walking unit: 0.8 below the cell's centre.
+constexpr float k站位 = 0.8f;
 
 bool 已空(const hr::Ref<Data_单位主属性>& r) { return r.get() == nullptr; }
 

@@ -24,8 +24,10 @@ AI_黑暗骑士僵尸ai::AI_黑暗骑士僵尸ai() {
 
 void AI_黑暗骑士僵尸ai::行动_肢体阶段() {
   Data_单位主属性& d = *数据();
-  // A head knocked off stays off: no healing brings it (or a second set of its pieces) back.
-  if (d.生命值_临界状态 <= 2) 行动_外观分段("头部");
+  // The bands follow a heal both ways, a headless knight's too: healed into the last band (above
+  // its critical value, up to a third of the way) it shows the last helmet look again, stops
+  // bleeding, and loses the head anew later. A death once begun is final: no band wakes a corpse.
+  if (d.生命值_临界状态 < 肢体.死亡阶段) 行动_外观分段("头部");
   if (d.生命值_临界状态 <= 2 && d.生命值_当前值 <= d.生命值_临界值) {
     if (hr::Armature* arm = 骨架()) arm->set_display_index("头部", -1);
     d.生命值_临界状态 = 3;
@@ -66,8 +68,8 @@ void AI_黑暗骑士僵尸ai::行动_目标集判断() {
   Data_单位主属性* d = 数据();
   if (!d || d->判断_行 == 0) return;
   AI_普通僵尸ai::行动_目标集判断();
-  // A dying knight guards no one: its last guard runs out, and its markers with it.
-  if (间隔 <= 0 && d->生命值_当前值 > 0) 守护();
+  // Headless or dying it guards on, until "DEATH" removes it.
+  if (间隔 <= 0) 守护();
 }
 
 bool AI_黑暗骑士僵尸ai::判断_目标判断_范围(const Data_单位主属性& 单位) const {

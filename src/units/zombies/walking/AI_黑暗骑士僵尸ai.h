@@ -22,7 +22,7 @@ class AI_黑暗骑士僵尸ai final : public AI_普通僵尸ai {
   bool 判断_目标判断_范围(const Data_单位主属性& 单位) const;
   // "ATTACK" strikes, "ATTACK_END" ends the swing, "WALK2" halts the stride; no fall sound.
   void 响应_事件响应(std::string_view 事件) override;
-  // The row scan, then the guard pulse when it is due and the knight still alive.
+  // The row scan, then the guard pulse when it is due, headless or dying too.
   void 行动_目标集判断() override;
   // A living target restarts the swing from its beginning.
   void 状态改变_攻击() override;
@@ -30,7 +30,8 @@ class AI_黑暗骑士僵尸ai final : public AI_普通僵尸ai {
   void 行动_状态机() override;
 
  protected:
-  // Helmet looks by band, the head loss with its six pieces, bleeding 60 a second, death.
+  // Helmet looks by band (a healed headless knight gets its helmet back), the head loss with its
+  // six pieces, bleeding 60 a second, death.
   void 行动_肢体阶段() override;
   // No bite: the swing runs until "ATTACK_END".
   void 行动_啃咬(float dt) override;
