@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "../level/cells_world.h"
+#include "level/cells_world.h"
 #include "level/cards/Data_卡槽.h"
 #include "platform/assets.h"
 #include "support/run_binary.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "../level/economy_world.h"
+#include "level/economy_world.h"
 #include "core/Data_单位主属性.h"
 #include "core/Mannger_游戏管理器.h"
 #include "core/输出.h"
